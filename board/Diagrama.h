@@ -1,0 +1,113 @@
+// One chess position with all its redundant forms kept in step: bitboards by
+// kind and colour, occupancy by colour, the square array, king squares,
+// piece counts, the two running piece-square sums and the cached key. It
+// also carries its move list, the ordering hints the search hands to the
+// move picker, and the evaluation's working record.
+#pragma once
+#include <cstdio>
+#include "board/move.h"
+#include "board/types.h"
+
+class CDiagrama {
+public:
+    // --- the position ------------------------------------------------------
+    u64 clave;  // pieces and side to move; 0 = not computed yet
+    int ColorJuegan;
+    int materialApertura, materialFinal;
+    u64 ocupadas[2];
+    u64 piezas[8][2];  // [kind][colour]; rows 0 and 7 stay empty
+    int PosReyes[2];
+    int casillas[64];  // piece code colour * 8 + kind, 0 = empty
+    int enroques;      // bits of rights lost: 1 a1, 2 h1, 4 white king, 8 black king, 16 a8, 32 h8
+    int en_pasant;     // square passed over by the last double push, 0 = none
+    s16 pstApertura, pstFinal;  // wrap modulo 2^16
+    int numPiezas[16];
+    int jugadaHash;
+    int killer1, killer2;
+    int jugadas[MAX_JUGADAS];
+    int numJugadas;
+    char letrasColumna[9];
+    char letrasFila[9];
+    char letrasPieza[8];
+
+    // --- evaluation working record (written by every evaluation) -----------
+    int valor;
+    int casillaRey[2];
+    u8 menoresBlancos, damasBlancas, caballosBlancos, caballosNegros, alfilesBlancos, alfilesNegros;
+    u8 torres, menores, damas;
+    s8 cuentaFase;
+    u8 peones, menoresNegros, damasNegras, peonesBlancos, peonesNegros, fase, pocasPiezas;
+    u64 noAlcanceBlanco, noAlcanceNegro, ataquePeonBlanco, ataquePeonNegro;
+    u64 pasadosBlancos, pasadosNegros, trasPeonBlanco, trasPeonNegro;
+    u64 ocupacion;
+    int apertura, final;
+    int peonesApertura, peonesFinal;
+    int torresApertura, torresFinal;
+    int caballosApertura, caballosFinal;
+    int alfilesApertura, alfilesFinal;
+    int damasApertura, damasFinal;
+    int reyApertura, reyFinal;
+
+    // --- representation ----------------------------------------------------
+    CDiagrama();
+    void PosicionInicial();
+    int board(int sq) const { return casillas[sq]; }
+    int TipoEn(int sq) const { return casillas[sq] & 7; }
+    int ColorEn(int sq) const { return casillas[sq] ? casillas[sq] / 8 : sin_color; }
+    int CuentaPiezas(int color) const {
+        return numPiezas[color * 8 + caballo] + numPiezas[color * 8 + alfil] + numPiezas[color * 8 + torre] +
+               numPiezas[color * 8 + dama];
+    }
+    int CuentaPiezasJuegan() const { return CuentaPiezas(ColorJuegan); }
+
+    // --- FEN ----------------------------------------------------------------
+    // Returns 1 when the text was taken, 0 when it was refused; a refused text
+    // leaves the board as it was and, when motivo is given, points it at a
+    // one-line reason.
+    int LeeFen(const char* texto, int espejo = 0, const char** motivo = nullptr);
+    // Four fields, each followed by a space, in a static 256-byte buffer.
+    const char* EscribeFen() const;
+
+    // --- key ----------------------------------------------------------------
+    u64 GetHash();
+
+    // --- make and unmake ----------------------------------------------------
+    int Mueve(const CJugada& j);
+    int Mueve(int j);
+    void DesMueve(const CJugada& j);
+    void DesMueve(int j);
+    void MueveNulo();
+    void QuitaPieza(int kind, int color, int sq);
+    void PonPieza(int kind, int color, int sq);
+
+    // --- attacks ------------------------------------------------------------
+    // 1 when sq is attacked by a piece of the colour opposite to color.
+    int Atacada(int sq, int color) const;
+    int EnJaque() const { return Atacada(PosReyes[ColorJuegan], ColorJuegan); }
+    int EsLegal(int jugada);
+    bool PeonASeptima(const CJugada& j) const;
+
+    // --- diagram ------------------------------------------------------------
+    void Dibuja(FILE* f);
+    void DibujaPantalla();
+    void DibujaLog();
+
+    // --- move list (movegen) -------------------------------------------------
+    void GeneraJugadas();
+    // Finds the move named by coordinate text in jugadas and plays it: 0, or -1
+    // when no move matches (a word that would capture a king never matches).
+    int MueveTexto(const char* texto);
+
+    // --- evaluation ---------------------------------------------------------
+    void CuentaMaterial();
+    void ValoraMaterial();
+    int EvaluaMaterial();
+    void EvaluaPeones();
+    void EvaluaCaballos();
+    void EvaluaAlfiles();
+    void EvaluaDamas();
+    void EvaluaTorres();
+    void EvaluaRey();
+    int EvaluaReyPeonRey();
+    int Evalua();
+};

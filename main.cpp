@@ -1,0 +1,23 @@
+// With no arguments the binary is the UCI engine; otherwise the first word
+// names a developer's tool.
+#include <cstdio>
+#include <cstring>
+
+#include "protocol/Uci.h"
+#include "tools/tools.h"
+
+int main(int argc, char** argv) {
+    if (argc > 1) {
+        const char* tool = argv[1];
+        if (!strcmp(tool, "show")) return ToolShow(argc - 2, argv + 2);
+        if (!strcmp(tool, "perft")) return ToolPerft(argc - 2, argv + 2);
+        if (!strcmp(tool, "eval")) return ToolEval(argc - 2, argv + 2);
+        if (!strcmp(tool, "bench")) return ToolBench(argc - 2, argv + 2);
+        fprintf(stderr, "unknown command '%s' (show, perft, eval, bench; none starts the engine)\n", tool);
+        return 2;
+    }
+    CUci* uci = new CUci();
+    uci->Loop();
+    delete uci;
+    return 0;
+}

@@ -1,0 +1,28 @@
+// The UCI front end: reads command lines, splits them into words and carries
+// out the commands.
+#pragma once
+
+const int LINE_SIZE = 32768;
+const int TOKEN_SIZE = 1024;
+const int OPTION_SIZE = 128;
+
+extern char token[TOKEN_SIZE];
+extern char* tokenPos;
+
+class CUci {
+public:
+    int restart;
+    int readySeen;
+    int idle;
+    char line[LINE_SIZE];
+
+    CUci();
+    virtual ~CUci();
+
+    void Loop();
+    char* GetToken();
+    void Position();
+    void Go();
+    void SetOption();
+    void Debug();
+};

@@ -1,0 +1,41 @@
+#include "protocol/output.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+int logOn = 0;
+const char* const kLogFile = "c:/test/log.txt";
+
+// Opens, appends and closes for every piece of text, so nothing is lost if
+// the process ends; a file that cannot be opened loses only that text.
+static void AppendLog(const char* format, va_list args) {
+    FILE* f = fopen(kLogFile, "a+");
+    if (!f) return;
+    vfprintf(f, format, args);
+    fclose(f);
+}
+
+void Print(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    if (logOn) {
+        va_list copy;
+        va_copy(copy, args);
+        vfprintf(stdout, format, args);
+        fflush(stdout);
+        AppendLog(format, copy);
+        va_end(copy);
+    } else {
+        vfprintf(stdout, format, args);
+        fflush(stdout);
+    }
+    va_end(args);
+}
+
+void Log(const char* format, ...) {
+    if (!logOn) return;
+    va_list args;
+    va_start(args, format);
+    AppendLog(format, args);
+    va_end(args);
+}

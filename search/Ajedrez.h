@@ -1,0 +1,68 @@
+// The game-and-search object: the game position, the search's working copy,
+// the transposition table, the limits, the counters and the search path.
+#pragma once
+#include "board/Diagrama.h"
+#include "board/types.h"
+#include "search/hash.h"
+
+const int GAME_KEYS = 1024;
+// Keys of the game's positions; gameKeys[gameKeyCount] is the current one.
+extern u64 gameKeys[GAME_KEYS];
+extern int gameKeyCount;
+
+// Processor time of the process in milliseconds.
+s64 ClockMs();
+
+class CPartida {
+public:
+    s64 nodes;
+    s64 nodesAtCheck;
+    int iterationDepth;
+    int seldepth;
+    s64 startTime;
+    int stop;
+    int maxDepth;
+    int timeLeft;
+    int increment;
+    int timeLimit;  // ms; 0 = none
+    int ply;
+    u64 pathKeys[70];
+    int pathMoves[70];
+    int pathState[70];
+    CDiagrama searchBoard;
+    CHashTable hash;
+    CDiagrama gameBoard;
+    char bestMoveText[216];
+    int readyFlag;
+
+    // Beyond the classic limits: a node budget ("go nodes"; 0 = none), and a
+    // search without time or depth limit listens to its input while it runs.
+    s64 nodeLimit;
+    int listening;      // poll input during the search
+    int infinite;       // "go infinite": bestmove waits for stop or quit
+    int quitRequested;  // "quit" (or end of input) arrived during a search
+    int quiet;          // no info lines and no bestmove (bench)
+
+    CPartida();
+
+    void Stop() { stop = 1; }
+    void NewGame();
+    // 1 when taken; a refused FEN leaves the game position and its key record as they were.
+    int SetPosition(const char* text);
+    int PlayMoveText(const char* text);
+
+    void Think();
+    void Iterate();
+    void Report(int score, const char* pv);
+    int PVS(int depth, int alpha, int beta, char* pv, int nullOk);
+    int Quiesce(int alpha, int beta);
+
+    void CheckTime();
+    void Push(u64 key);
+    void Pop();
+    void MakeMove(int move);
+    void UnmakeMove();
+    int RepetitionCount(u64 key) const;
+};
+
+extern CPartida partida;
