@@ -1,0 +1,53 @@
+// The empty-board attack sets by kind and square, built once a process.
+#include "board/attacks.h"
+
+#include "eval/tablas.h"
+
+u64 pieceAttacks[8][64];
+
+namespace {
+
+bool tablasHechas = false;
+
+// Adds square (f + df, r + dr) when it lies on the board.
+void Salto(u64& set, int f, int r, int df, int dr) {
+    f += df, r += dr;
+    if (f >= 0 && f < 8 && r >= 0 && r < 8) set |= u64(1) << (r * 8 + f);
+}
+
+// Walks from (f, r) to the edge, adding each square to row `propia` and to the queen's row.
+void Rayo(int sq, int df, int dr, int propia) {
+    for (int f = (sq & 7) + df, r = (sq >> 3) + dr; f >= 0 && f < 8 && r >= 0 && r < 8; f += df, r += dr) {
+        pieceAttacks[propia][sq] |= u64(1) << (r * 8 + f);
+        pieceAttacks[dama][sq] |= u64(1) << (r * 8 + f);
+    }
+}
+
+}  // namespace
+
+void IniciaAtaques() {
+    if (tablasHechas) return;
+    tablasHechas = true;
+    IniciaTablas();
+
+    for (int k = 0; k < 8; k++)
+        for (int sq = 0; sq < 64; sq++) pieceAttacks[k][sq] = 0;
+
+    static const int caballoF[8] = {1, 2, 2, 1, -1, -2, -2, -1};
+    static const int caballoR[8] = {2, 1, -1, -2, -2, -1, 1, 2};
+    for (int sq = 0; sq < 64; sq++) {
+        int f = sq & 7, r = sq >> 3;
+        // Row 1: squares a black pawn attacks; row 7: squares a white pawn attacks.
+        Salto(pieceAttacks[peon][sq], f, r, -1, -1);
+        Salto(pieceAttacks[peon][sq], f, r, 1, -1);
+        Salto(pieceAttacks[7][sq], f, r, -1, 1);
+        Salto(pieceAttacks[7][sq], f, r, 1, 1);
+        for (int i = 0; i < 8; i++) Salto(pieceAttacks[caballo][sq], f, r, caballoF[i], caballoR[i]);
+        for (int df = -1; df <= 1; df++)
+            for (int dr = -1; dr <= 1; dr++)
+                if (df || dr) {
+                    Salto(pieceAttacks[rey][sq], f, r, df, dr);
+                    Rayo(sq, df, dr, df && dr ? alfil : torre);
+                }
+    }
+}
