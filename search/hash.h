@@ -30,6 +30,8 @@ public:
     CHashTable& operator=(const CHashTable&) = delete;
 
     void Clear();
+    // Clamped to 4..8192 megabytes; when the new block cannot be had, the old
+    // table stays (cleared, as after any resize).
     void Resize(int megabytes);
     void NewSearch();
     // Leaves data and move untouched when it yields no entry.
@@ -37,4 +39,7 @@ public:
     void Store(u64 key, int data, int move);
     void StoreKiller(int ply, int color, int move);
     int GetKiller(int ply, int color, int slot) const;
+
+private:
+    HashEntry* Find(u64 key);
 };

@@ -1,0 +1,131 @@
+#include "search/hash.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+const int kBucketBytes = 64;
+const int kMinBuckets = 65535;
+const int kMinMegabytes = 4;
+const int kMaxMegabytes = 8192;
+
+// Room for a 64-byte aligned run of n + 1 buckets, wherever malloc puts it.
+// Zero when the size does not fit the address space or the heap refuses it.
+void* AllocateBlock(int n, HashEntry** aligned) {
+    u64 bytes = (u64(n) + 2) * kBucketBytes;
+    if (bytes > u64(SIZE_MAX)) return nullptr;
+    void* raw = std::malloc(size_t(bytes));
+    if (!raw) return nullptr;
+    uintptr_t p = (reinterpret_cast<uintptr_t>(raw) + kBucketBytes - 1) & ~uintptr_t(kBucketBytes - 1);
+    *aligned = reinterpret_cast<HashEntry*>(p);
+    return raw;
+}
+
+// Bits 28-31 of a data word as a signed 4-bit number.
+inline int GenerationOf(u32 data) { return int32_t(data) >> 28; }
+
+}  // namespace
+
+CHashTable::CHashTable() : numBuckets(kMinBuckets), buckets(nullptr), raw(nullptr), killerSlot(0), generation(0) {
+    raw = AllocateBlock(numBuckets, &buckets);
+    // Without the four megabytes of the smallest table there is no engine.
+    if (!raw) std::abort();
+    std::memset(buckets, 0, size_t(numBuckets) * kBucketBytes);
+    std::memset(killers, 0, sizeof killers);
+}
+
+CHashTable::~CHashTable() { std::free(raw); }
+
+// Zeroing in place leaves the same contents as a fresh block, and cannot fail.
+void CHashTable::Clear() {
+    std::memset(buckets, 0, size_t(numBuckets) * kBucketBytes);
+    std::memset(killers, 0, sizeof killers);
+    generation = 0;
+}
+
+void CHashTable::Resize(int megabytes) {
+    if (megabytes < kMinMegabytes) megabytes = kMinMegabytes;
+    if (megabytes > kMaxMegabytes) megabytes = kMaxMegabytes;
+    u64 count = (u64(megabytes) << 20) / kBucketBytes;
+    int n = count <= u64(kMinBuckets) ? kMinBuckets : int(count - 1);
+    if (n != numBuckets) {
+        HashEntry* aligned = nullptr;
+        void* block = AllocateBlock(n, &aligned);
+        // A refused allocation keeps the table that works.
+        if (block) {
+            std::free(raw);
+            raw = block;
+            buckets = aligned;
+            numBuckets = n;
+        }
+    }
+    Clear();
+}
+
+void CHashTable::NewSearch() {
+    generation++;
+    if (generation > 6) generation = 1;
+}
+
+// The entry of the key, or a reserved one; null when the bucket is full with
+// entries of this search. Entry 0 of bucket 0 is never handed out.
+HashEntry* CHashTable::Find(u64 key) {
+    const u32 low = u32(key);
+    const u32 high = u32(key >> 32);
+    HashEntry* bucket = buckets + 4 * (key % u64(numBuckets));
+    HashEntry* victim = nullptr;
+    int best = -1;
+    for (int k = 0; k < 4; k++) {
+        HashEntry* e = bucket + k;
+        const int g = GenerationOf(e->data);
+        if (e->keyLow == low && e->keyHigh == high) {
+            if (g != generation) {
+                e->data = HASH_VOIDED;
+                e->move = 0;
+            }
+            return e == buckets ? nullptr : e;
+        }
+        if (g > best && g != generation) {
+            victim = e;
+            best = g;
+        }
+    }
+    if (!victim) return nullptr;
+    victim->keyLow = low;
+    victim->keyHigh = high;
+    victim->data = 0;
+    victim->move = 0;
+    return victim == buckets ? nullptr : victim;
+}
+
+void CHashTable::Probe(u64 key, int& data, int& move) {
+    HashEntry* e = Find(key);
+    if (!e) return;
+    move = int(e->move);
+    data = int(e->data & 0x0FFFFFFF);
+}
+
+void CHashTable::Store(u64 key, int data, int move) {
+    HashEntry* e = Find(key);
+    if (!e) return;
+    e->keyLow = u32(key);
+    e->keyHigh = u32(key >> 32);
+    e->move = u32(move);
+    const u32 newDepth = (u32(data) >> 18) & 0x3FF;
+    const u32 oldDepth = (e->data >> 18) & 0x3FF;
+    if (newDepth < oldDepth && e->data != HASH_VOIDED) return;
+    e->data = u32(data) | (u32(generation) << 28);
+}
+
+void CHashTable::StoreKiller(int ply, int color, int move) {
+    const int m = int(u32(move) & 0x7FFFFF);
+    int* slots = killers[ply][color];
+    if (m == slots[0] || m == slots[1]) return;
+    killerSlot++;
+    if (killerSlot < 0 || killerSlot > 1) killerSlot = 0;
+    slots[killerSlot] = m;
+}
+
+int CHashTable::GetKiller(int ply, int color, int slot) const { return killers[ply][color][slot]; }
