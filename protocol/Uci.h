@@ -9,6 +9,12 @@ const int OPTION_SIZE = 128;
 extern char token[TOKEN_SIZE];
 extern char* tokenPos;
 
+// Bounds a harness (the fuzz target) puts on the engine; the engine itself
+// runs with the defaults.
+extern int quitEndsProcess;   // 1: "quit" ends the process; 0: Loop returns instead
+extern int searchDepthCap;    // 0: none; else no "go" searches deeper than this
+extern int hashMegabytesCap;  // 0: none; else larger "Hash" values are lowered to it
+
 class CUci {
 public:
     int restart;

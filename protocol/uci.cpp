@@ -1,7 +1,84 @@
-// Placeholder until the command loop is written.
+#include <cstdlib>
+#include <cstring>
+
 #include "protocol/Uci.h"
-char token[TOKEN_SIZE];
-char* tokenPos = nullptr;
+#include "protocol/input.h"
+#include "protocol/output.h"
+#include "search/Ajedrez.h"
+
+static_assert(LINE_SIZE == INPUT_LINE_SIZE, "the reader and the loop agree on the line size");
+
+int quitEndsProcess = 1;
+int searchDepthCap = 0;
+int hashMegabytesCap = 0;
+
+static const int kRevision = 180;
+
 CUci::CUci() : restart(0), readySeen(0), idle(1) { line[0] = 0; }
+
 CUci::~CUci() {}
-void CUci::Loop() {}
+
+// Only "on" and "off" are answered; no mode changes either way.
+void CUci::Debug() {
+    const char* word = GetToken();
+    if (!word) return;
+    if (!strcmp(word, "on"))
+        Print("info string debug mode on\n");
+    else if (!strcmp(word, "off"))
+        Print("info string debug mode off\n");
+}
+
+// Commands are compared exactly, letter case included, in the protocol's
+// order; every command but "debug" and "quit" lets the rest of its line be
+// dispatched too, so "uci isready" gets both answers.
+void CUci::Loop() {
+    for (;;) {
+        memset(line, 0, sizeof line);
+        if (!ReadLine(line, sizeof line)) return;
+        Log("%s\n", line);
+        restart = 1;
+        while (const char* word = GetToken()) {
+            if (!*word) continue;
+            if (!strcmp(word, "uci")) {
+                Print("id name Varnak 0.9.7 rev %d\nid author Quastelor\n", kRevision);
+                Print("option name Hash type spin default 32 min 4 max 8192\n");
+                Print("option name Clear Hash type button\n");
+                Print("uciok\n");
+            } else if (!strcmp(word, "quit")) {
+                partida.Stop();
+                if (quitEndsProcess) exit(0);
+                return;
+            } else if (!strcmp(word, "debug")) {
+                Debug();
+                break;
+            } else if (!strcmp(word, "isready")) {
+                if (!readySeen) {
+                    readySeen = 1;
+                    Print("readyok\n");
+                } else if (idle) {
+                    Print("readyok\n");
+                }
+            } else if (!strcmp(word, "setoption")) {
+                SetOption();
+            } else if (!strcmp(word, "ucinewgame")) {
+                idle = 0;
+                partida.NewGame();
+                partida.hash.Clear();
+                idle = 1;
+            } else if (!strcmp(word, "position")) {
+                Position();
+            } else if (!strcmp(word, "go")) {
+                Go();
+                // A "quit" that arrived during the search, when it did not
+                // end the process there.
+                if (partida.quitRequested) return;
+            } else if (!strcmp(word, "stop")) {
+                partida.Stop();
+            } else if (!strcmp(word, "ponderhit")) {
+                // Accepted without effect: the engine does not ponder.
+            } else {
+                Print("info string token <%s>\n", word);
+            }
+        }
+    }
+}

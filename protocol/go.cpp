@@ -1,0 +1,86 @@
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include "protocol/Uci.h"
+#include "protocol/number.h"
+#include "protocol/timebudget.h"
+#include "search/Ajedrez.h"
+
+// The value word after a keyword, whatever it is; none at the end of the line reads as 0.
+static int NextValue(CUci& uci) {
+    const char* word = uci.GetToken();
+    return word ? ReadNumber(word) : 0;
+}
+
+void CUci::Go() {
+    int wtime = 0, btime = 0, winc = 0, binc = 0, movestogo = 0, depth = 0, mate = 0, movetime = 0;
+    s64 nodes = 0;
+    bool wtimeGiven = false, btimeGiven = false, infinite = false;
+    while (const char* word = GetToken()) {
+        if (!strcmp(word, "infinite")) {
+            infinite = true;
+        } else if (!strcmp(word, "searchmoves")) {
+            // The listed moves do not restrict the search; they end the parameters.
+            while (GetToken()) {
+            }
+            break;
+        } else if (!strcmp(word, "wtime")) {
+            wtime = NextValue(*this);
+            wtimeGiven = true;
+        } else if (!strcmp(word, "btime")) {
+            btime = NextValue(*this);
+            btimeGiven = true;
+        } else if (!strcmp(word, "winc")) {
+            winc = NextValue(*this);
+        } else if (!strcmp(word, "binc")) {
+            binc = NextValue(*this);
+        } else if (!strcmp(word, "movestogo")) {
+            movestogo = NextValue(*this);
+        } else if (!strcmp(word, "depth")) {
+            depth = NextValue(*this);
+        } else if (!strcmp(word, "nodes")) {
+            const char* value = GetToken();
+            nodes = value ? ReadNumber64(value) : 0;
+        } else if (!strcmp(word, "mate")) {
+            mate = NextValue(*this);
+        } else if (!strcmp(word, "movetime")) {
+            movetime = NextValue(*this);
+        }
+    }
+
+    // Only a negative depth lets "mate" set the limit.
+    if (depth >= 0) {
+        partida.maxDepth = depth;
+    } else if (mate >= 0) {
+        long long plies = 2LL * mate - 1;
+        partida.maxDepth = plies > INT_MAX ? INT_MAX : int(plies);
+    } else {
+        partida.maxDepth = 0;
+    }
+
+    bool black = partida.gameBoard.ColorJuegan == negro;
+    ClockReading clock;
+    clock.time = black ? btime : wtime;
+    clock.increment = black ? binc : winc;
+    if (clock.increment < 0) clock.increment = 0;
+    clock.movesToGo = movestogo;
+    clock.moveTime = movetime;
+    clock.timeGiven = black ? btimeGiven : wtimeGiven;
+    partida.timeLeft = clock.time;
+    partida.increment = clock.increment;
+    partida.timeLimit = TimeBudget(clock);
+    partida.nodeLimit = nodes > 0 ? nodes : 0;
+
+    // A search that no limit of its own would end must hear "stop".
+    bool unbounded = partida.timeLimit == 0 && partida.maxDepth == 0 && partida.nodeLimit == 0;
+    partida.listening = unbounded;
+    partida.infinite = unbounded && infinite;
+    if (searchDepthCap > 0 && (partida.maxDepth == 0 || partida.maxDepth > searchDepthCap))
+        partida.maxDepth = searchDepthCap;
+
+    partida.quitRequested = 0;
+    partida.Think();
+    // "bestmove" has been printed by now; the process may end.
+    if (partida.quitRequested && quitEndsProcess) exit(0);
+}

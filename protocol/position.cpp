@@ -1,0 +1,96 @@
+#include <cstring>
+
+#include "board/Diagrama.h"
+#include "protocol/Uci.h"
+#include "protocol/output.h"
+#include "search/Ajedrez.h"
+
+namespace {
+
+const int FEN_TEXT_SIZE = 80;
+const char kStartText[] = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -";
+// What NewGame reads; the scratch board starts from it too.
+const char kNewGameText[] = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - bm 1;id 1;";
+
+// The position text, words joined by single spaces. The four board fields
+// must fit whole; the move counters after them are cut to what room is left,
+// since the reader ignores them anyway.
+class PositionText {
+public:
+    char text[FEN_TEXT_SIZE];
+    bool fits;
+
+    PositionText() : fits(true), len(0), added(0) { text[0] = 0; }
+
+    // boardField: one of the first four fields, which must not be cut.
+    void Add(const char* word, bool boardField) {
+        if (added++ > 0) Put(' ', boardField);
+        for (; *word; word++) Put(*word, boardField);
+        text[len] = 0;
+    }
+
+private:
+    int len;
+    int added;
+    void Put(char c, bool boardField) {
+        if (len < FEN_TEXT_SIZE - 1)
+            text[len++] = c;
+        else if (boardField)
+            fits = false;
+    }
+};
+
+// A text is tried on this board first, in the order NewGame and SetPosition
+// would read it, so that a refused text leaves the game untouched.
+CDiagrama& Scratch() {
+    static CDiagrama board;
+    return board;
+}
+
+bool Acceptable(const PositionText& p) {
+    if (!p.fits) return false;
+    Scratch().LeeFen(kNewGameText);
+    return Scratch().LeeFen(p.text) == 1;
+}
+
+}  // namespace
+
+void CUci::Position() {
+    PositionText p;
+    const char* word = GetToken();
+    if (word && !strcmp(word, "startpos")) {
+        p.Add(kStartText, true);
+        word = GetToken();
+    } else if (word && !strcmp(word, "fen")) {
+        // Up to six fields; a shorter FEN may be followed by "moves" directly.
+        int fields = 0;
+        word = GetToken();
+        for (; fields < 6 && word && strcmp(word, "moves"); fields++) {
+            p.Add(word, fields < 4);
+            word = GetToken();
+        }
+        // Missing fields read as empty words, as at the end of the line.
+        for (; fields < 6; fields++) p.Add("", fields < 4);
+    } else {
+        // Any other word keeps the current position; it may itself be "moves".
+        char current[256];
+        strcpy(current, partida.gameBoard.EscribeFen());
+        for (size_t n = strlen(current); n > 0 && current[n - 1] == ' ';) current[--n] = 0;
+        p.Add(current, true);
+    }
+
+    if (!Acceptable(p)) {
+        // Refused: nothing changes, and its move list is dropped unplayed.
+        while (GetToken()) {
+        }
+        return;
+    }
+    partida.NewGame();
+    partida.SetPosition(p.text);  // the scratch board has taken this very text
+
+    if (word && !strcmp(word, "moves")) {
+        while ((word = GetToken()))
+            if (partida.PlayMoveText(word) != 0) Log("Error en Movimiento %s\n", word);
+    }
+    partida.searchBoard.LeeFen(partida.gameBoard.EscribeFen());
+}
