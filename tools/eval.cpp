@@ -1,4 +1,82 @@
-// Placeholder until the tool is written; replaced by its real implementation.
+// varnak eval FEN...: the static evaluation broken into its terms.
+// varnak eval --speed [N]: evaluations per second over a fixed position set,
+// N rounds (default 200000); a benchmark for the evaluation alone.
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "board/Diagrama.h"
+#include "eval/desglose.h"
 #include "tools/tools.h"
-int ToolEval(int, char**) { fprintf(stderr, "eval: not built yet\n"); return 2; }
+
+// Openings, middle games and endings, so that every term and the special
+// endings are exercised in proportion to nothing in particular: fixed, so
+// that figures compare from one build to the next.
+static const char* const posicionesVelocidad[] = {
+    "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+    "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4",
+    "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+    "r2q1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R1BQ1RK1 b - - 0 9",
+    "2r2rk1/1b2qppp/p3pn2/1p6/3N4/P1B1P3/1P2QPPP/2RR2K1 w - - 0 20",
+    "r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - - 0 10",
+    "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
+    "8/5pk1/6p1/3B4/8/6P1/1b3PK1/8 w - - 0 40",
+    "8/8/4k3/8/2P5/4K3/8/8 w - - 0 1",
+    "6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1",
+    "8/3k4/8/3P4/3K4/8/8/8 b - - 0 1",
+    "4k3/8/8/8/8/8/8/4K2N w - - 0 1",
+};
+
+static int Velocidad(int argc, char** argv) {
+    long rondas = 200000;
+    if (argc > 0) {
+        char* fin = nullptr;
+        rondas = strtol(argv[0], &fin, 10);
+        if (*fin || rondas <= 0) {
+            fprintf(stderr, "eval --speed: '%s' is not a positive number of rounds\n", argv[0]);
+            return 2;
+        }
+    }
+    const int n = int(sizeof posicionesVelocidad / sizeof posicionesVelocidad[0]);
+    static CDiagrama tableros[sizeof posicionesVelocidad / sizeof posicionesVelocidad[0]];
+    for (int i = 0; i < n; i++) {
+        const char* motivo = nullptr;
+        if (!tableros[i].LeeFen(posicionesVelocidad[i], 0, &motivo)) {
+            fprintf(stderr, "eval --speed: built-in position %d refused: %s\n", i, motivo ? motivo : "");
+            return 2;
+        }
+    }
+    long suma = 0;
+    clock_t inicio = clock();
+    for (long k = 0; k < rondas; k++)
+        for (int i = 0; i < n; i++) suma += tableros[i].Evalua();
+    double segundos = double(clock() - inicio) / CLOCKS_PER_SEC;
+    double evaluaciones = double(rondas) * n;
+    printf("Evaluations: %.0f\nSeconds: %.3f\nEvaluations per second: %.0f\nChecksum: %ld\n", evaluaciones, segundos,
+           segundos > 0 ? evaluaciones / segundos : 0.0, suma);
+    return 0;
+}
+
+int ToolEval(int argc, char** argv) {
+    if (argc > 0 && !strcmp(argv[0], "--speed")) return Velocidad(argc - 1, argv + 1);
+    if (argc == 0) {
+        fprintf(stderr, "eval: usage: varnak eval FEN...\n");
+        return 2;
+    }
+    char fen[4096];
+    if (!JoinArgs(argc, argv, fen, int(sizeof fen))) {
+        fprintf(stderr, "eval: the FEN is too long\n");
+        return 2;
+    }
+    static CDiagrama d;
+    const char* motivo = nullptr;
+    if (!d.LeeFen(fen, 0, &motivo)) {
+        fprintf(stderr, "eval: %s\n", motivo ? motivo : "FEN refused");
+        return 2;
+    }
+    CDesgloseEval r;
+    DesglosaEval(d, r);
+    EscribeDesglose(r, stdout);
+    return 0;
+}

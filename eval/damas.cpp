@@ -1,0 +1,57 @@
+// Queens: mobility, open lines to the opponent's second rank, and the queen
+// on the seventh.
+#include "board/Diagrama.h"
+#include "board/attacks.h"
+#include "board/bitboard.h"
+#include "eval/entre.h"
+#include "eval/mascaras.h"
+#include "eval/parametros.h"
+
+// a6, h6 and the seventh rank for white; a3, h3 and the second rank for black.
+static const u64 OBJETIVOS_BLANCO = FILA_7 | (u64(1) << 40) | (u64(1) << 47);
+static const u64 OBJETIVOS_NEGRO = FILA_2 | (u64(1) << 16) | (u64(1) << 23);
+
+static int Movilidad(u64 ocupacion, int sq) {
+    return popCount(rankAttacks(ocupacion, sq) | fileAttacks(ocupacion, sq) | diagAttacks(ocupacion, sq) |
+                    antidiagAttacks(ocupacion, sq));
+}
+
+// Targets on the queen's empty-board lines with nothing standing between;
+// the target square itself may be occupied.
+static int Objetivos(u64 ocupacion, int sq, u64 objetivos) {
+    int n = 0;
+    for (u64 t = pieceAttacks[dama][sq] & objetivos; t;)
+        if ((entre[sq][popFirstBit(t)] & ocupacion) == 0) n++;
+    return n;
+}
+
+void CDiagrama::EvaluaDamas() {
+    const u64 WQ = piezas[dama][blanco], BQ = piezas[dama][negro];
+    if ((WQ | BQ) == 0) {
+        damasApertura = damasFinal = 0;
+        return;
+    }
+
+    int movilidad = 0, objetivos = 0;
+    for (u64 q = WQ; q;) {
+        int sq = popFirstBit(q);
+        movilidad += Movilidad(ocupacion, sq);
+        objetivos += Objetivos(ocupacion, sq, OBJETIVOS_BLANCO);
+    }
+    for (u64 q = BQ; q;) {
+        int sq = popFirstBit(q);
+        movilidad -= Movilidad(ocupacion, sq);
+        objetivos -= Objetivos(ocupacion, sq, OBJETIVOS_NEGRO);
+    }
+
+    // The seventh only counts while there is something there to attack:
+    // pawns on their home rank or the king on its back rank.
+    int septima = 0;
+    if (((piezas[peon][negro] & FILA_7) || (piezas[rey][negro] & FILA_8)) && (WQ & FILA_7)) septima++;
+    if (((piezas[peon][blanco] & FILA_2) || (piezas[rey][blanco] & FILA_1)) && (BQ & FILA_2)) septima--;
+
+    damasApertura = movilidad * parametros.movilidadDama.mg + objetivos * parametros.damaHaciaSeptima.mg +
+                    septima * parametros.damaSeptima.mg;
+    damasFinal = movilidad * parametros.movilidadDama.eg + objetivos * parametros.damaHaciaSeptima.eg +
+                 septima * parametros.damaSeptima.eg;
+}

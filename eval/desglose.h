@@ -1,0 +1,38 @@
+// The evaluation broken into its terms, read from the working record right
+// after Evalua, so that varnak eval and the tests see exactly what the
+// search sees.
+#pragma once
+#include <cstdio>
+
+#include "board/Diagrama.h"
+#include "eval/finales.h"
+
+enum Termino {
+    terminoMaterial,
+    terminoPosicional,  // the board's running piece-square sums
+    terminoPeones,
+    terminoCaballos,
+    terminoAlfiles,
+    terminoDamas,
+    terminoTorres,
+    terminoRey,
+    numTerminos
+};
+
+struct CDesgloseEval {
+    int valor;            // Evalua's result, side to move's view
+    FinalEspecial final;  // the special ending that decided, if any
+    // White's view. Under a special ending only material has been computed.
+    int mg[numTerminos], eg[numTerminos];
+    int fase;
+    int divisor;  // 16, or the opposite-bishops divisor
+};
+
+// Runs Evalua on the board and collects its working record.
+void DesglosaEval(CDiagrama& d, CDesgloseEval& r);
+
+const char* NombreTermino(int termino);
+const char* NombreFinal(FinalEspecial f);
+
+// The table of varnak eval, ending with the line "Evaluation: N".
+void EscribeDesglose(const CDesgloseEval& r, FILE* f);

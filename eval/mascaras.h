@@ -1,0 +1,40 @@
+// Whole-board masks and fills shared by the evaluation terms.
+#pragma once
+#include "board/types.h"
+
+const u64 COLUMNA_A = 0x0101010101010101ull;
+const u64 COLUMNA_H = 0x8080808080808080ull;
+const u64 FILA_1 = 0x00000000000000FFull;
+const u64 FILA_2 = 0x000000000000FF00ull;
+const u64 FILA_7 = 0x00FF000000000000ull;
+const u64 FILA_8 = 0xFF00000000000000ull;
+
+// Light squares b1, d1, ..., a2, ...; a1 is dark.
+const u64 CASILLAS_CLARAS = 0x55AA55AA55AA55AAull;
+const u64 CASILLAS_OSCURAS = 0xAA55AA55AA55AA55ull;
+
+inline u64 ColumnaDe(int sq) { return COLUMNA_A << (sq & 7); }
+
+// x with every square of it copied towards rank 8.
+inline u64 RellenoNorte(u64 x) {
+    x |= x << 8;
+    x |= x << 16;
+    x |= x << 32;
+    return x;
+}
+
+// x with every square of it copied towards rank 1.
+inline u64 RellenoSur(u64 x) {
+    x |= x >> 8;
+    x |= x >> 16;
+    x |= x >> 32;
+    return x;
+}
+
+// King distance: the larger of the file and the rank difference.
+inline int Distancia(int a, int b) {
+    int df = (a & 7) - (b & 7), dr = (a >> 3) - (b >> 3);
+    if (df < 0) df = -df;
+    if (dr < 0) dr = -dr;
+    return df > dr ? df : dr;
+}

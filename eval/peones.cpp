@@ -1,0 +1,155 @@
+// Pawn structure. No pawn cache: everything is rebuilt from the pawn
+// bitboards at every evaluation, with whole-board shifts and fills; only
+// passed pawns get work of their own.
+#include "board/Diagrama.h"
+#include "board/attacks.h"
+#include "board/bitboard.h"
+#include "eval/mascaras.h"
+#include "eval/parametros.h"
+
+// The part of a passed pawn's score that only sparse endings get: king
+// distances to the stop square, the rule of the square and king escort.
+// Squares and ranks are given as the pawn's owner sees the board, so one
+// routine serves both colours; the caller turns the sign for black.
+//   r: the pawn's rank from its owner's side, f its file
+//   parada: the stop square, own/rival: the two kings' squares, all of them
+//     already seen from the owner's side
+//   reyDelante: a king of either colour stands ahead of the pawn on its file
+//   rivalJuega: the defending side is to move
+//   rivalConPiezas: the defender has a knight, bishop, rook or queen
+static int PasadoEnFinal(int r, int f, int parada, int propio, int rival, bool reyDelante, bool rivalJuega,
+                         bool rivalConPiezas) {
+    const int unidad = parametros.pasadoImparable;
+    int eg = parametros.pasadoDistanciaPropio * Distancia(propio, parada) +
+             parametros.pasadoDistanciaRival * Distancia(rival, parada);
+
+    // The defender to move reaches one rank further back and one file
+    // further out.
+    int m = rivalJuega ? r - 1 : r;
+    int filaRival = rival >> 3, columnaRival = rival & 7;
+    bool fuera = filaRival < m || columnaRival < f - (7 - m) || columnaRival > f + (7 - m);
+
+    if (fuera) {
+        int o = reyDelante ? r - 1 : r;
+        eg += unidad * o * o * o;
+        if (rivalConPiezas) return eg;
+    } else {
+        if (rivalConPiezas) return eg;
+        int filaPropio = propio >> 3, columnaPropio = propio & 7;
+        int lado = columnaPropio - f;
+        bool adyacente = lado == 1 || lado == -1;
+        int e = parada - 8;
+        if (r == 6 && Distancia(propio, parada) == 1)
+            eg += 216 * unidad;
+        else if (r == 5 && adyacente && filaPropio == (e >> 3) + 1)
+            eg += 125 * unidad;
+        else if (r == 4 && adyacente && filaPropio == (e >> 3) + 2)
+            eg += 64 * unidad;
+    }
+
+    if (reyDelante && propio == parada && f != 0 && f != 7 && r == 6) eg += 125 * unidad;
+    return eg;
+}
+
+void CDiagrama::EvaluaPeones() {
+    const u64 WP = piezas[peon][blanco], BP = piezas[peon][negro];
+    ocupacion = ocupadas[blanco] | ocupadas[negro];
+
+    if ((WP | BP) == 0) {
+        noAlcanceBlanco = noAlcanceNegro = ataquePeonBlanco = ataquePeonNegro = 0;
+        pasadosBlancos = pasadosNegros = trasPeonBlanco = trasPeonNegro = 0;
+        peonesApertura = peonesFinal = 0;
+        return;
+    }
+
+    ataquePeonBlanco = ((WP & ~COLUMNA_H) << 9) | ((WP & ~COLUMNA_A) << 7);
+    ataquePeonNegro = ((BP >> 9) & ~COLUMNA_H) | ((BP >> 7) & ~COLUMNA_A);
+    noAlcanceBlanco = ~RellenoNorte(ataquePeonBlanco);
+    noAlcanceNegro = ~RellenoSur(ataquePeonNegro);
+    pasadosBlancos = WP & ~RellenoSur(BP) & ~RellenoSur(ataquePeonNegro);
+    pasadosNegros = BP & ~RellenoNorte(WP) & ~RellenoNorte(ataquePeonBlanco);
+    trasPeonBlanco = RellenoSur(WP >> 8);
+    trasPeonNegro = RellenoNorte(BP << 8);
+
+    int mg = 0, eg = 0;
+
+    int n = popCount(pasadosBlancos & (ocupacion >> 8)) - popCount(pasadosNegros & (ocupacion << 8));
+    mg += n * parametros.pasadoBloqueado.mg;
+    eg += n * parametros.pasadoBloqueado.eg;
+
+    const u64 reyes = piezas[rey][blanco] | piezas[rey][negro];
+    const PesoPar base = parametros.pasadoBase, lineal = parametros.pasadoLineal,
+                  cuadratico = parametros.pasadoCuadratico;
+
+    for (u64 p = pasadosBlancos; p;) {
+        int e = popFirstBit(p);
+        int r = e >> 3;
+        mg += base.mg + r * lineal.mg + r * r * cuadratico.mg;
+        eg += base.eg + r * lineal.eg + r * r * cuadratico.eg;
+        if (pocasPiezas) {
+            bool reyDelante = (reyes & RellenoNorte(squareMask[e] << 8)) != 0;
+            eg += PasadoEnFinal(r, e & 7, e + 8, casillaRey[blanco], casillaRey[negro], reyDelante,
+                                ColorJuegan == negro, CuentaPiezas(negro) > 0);
+        }
+    }
+    // Black's passers through the board turned upside down (square XOR 56),
+    // so that ranks and directions read as they do for white.
+    for (u64 p = pasadosNegros; p;) {
+        int e = popFirstBit(p);
+        int r = 7 - (e >> 3);
+        mg -= base.mg + r * lineal.mg + r * r * cuadratico.mg;
+        eg -= base.eg + r * lineal.eg + r * r * cuadratico.eg;
+        if (pocasPiezas) {
+            bool reyDelante = (reyes & RellenoSur(squareMask[e] >> 8)) != 0;
+            eg -= PasadoEnFinal(r, e & 7, (e ^ 56) + 8, casillaRey[negro] ^ 56, casillaRey[blanco] ^ 56, reyDelante,
+                                ColorJuegan == blanco, CuentaPiezas(blanco) > 0);
+        }
+    }
+
+    // A backward pawn cannot be defended by its neighbours and cannot safely
+    // advance; with a single pawn on a side the notion means nothing.
+    if (peonesBlancos > 1 && peonesNegros > 1) {
+        const u64 libres = ~(WP | BP);
+        const u64 FILAS_2_A_4 = 0x00000000FFFFFF00ull, FILAS_7_A_5 = 0x00FFFFFF00000000ull;
+        u64 retrasadosB = WP & FILAS_2_A_4 & ~ataquePeonNegro & ~pasadosBlancos & ~ataquePeonBlanco &
+                          ((ataquePeonNegro & noAlcanceBlanco & libres) >> 8);
+        u64 retrasadosN = BP & FILAS_7_A_5 & ~ataquePeonBlanco & ~pasadosNegros & ~ataquePeonNegro &
+                          ((ataquePeonBlanco & noAlcanceNegro & libres) << 8);
+        int nb = popCount(retrasadosB) - popCount(retrasadosN);
+        mg -= nb * parametros.peonRetrasado.mg;
+        eg -= nb * parametros.peonRetrasado.eg;
+    }
+
+    int dw = popCount(WP & trasPeonBlanco), db = popCount(BP & trasPeonNegro);
+    mg += (dw - db) * parametros.peonDoblado.mg;
+    eg += (dw - db) * parametros.peonDoblado.eg;
+    const PesoPar conPareja = parametros.sinDobladosConPareja, sinPareja = parametros.sinDobladosSinPareja;
+    if (dw == 0) {
+        if (alfilesBlancos == 2)
+            mg += conPareja.mg, eg += conPareja.eg;
+        else
+            mg -= sinPareja.mg, eg -= sinPareja.eg;
+    }
+    if (db == 0) {
+        if (alfilesNegros == 2)
+            mg -= conPareja.mg, eg -= conPareja.eg;
+        else
+            mg += sinPareja.mg, eg += sinPareja.eg;
+    }
+
+    // A file is marked by a pawn on its third rank or beyond (from its own
+    // side), read off the second-rank squares behind the pawns.
+    u32 marcadasB = u32(trasPeonBlanco >> 8) & 0xFF, marcadasN = u32(trasPeonNegro >> 48) & 0xFF;
+    u32 aisladasB = marcadasB & ~((marcadasB << 1) | (marcadasB >> 1));
+    u32 aisladasN = marcadasN & ~((marcadasN << 1) | (marcadasN >> 1));
+    int ni = popCount(aisladasB) - popCount(aisladasN);
+    mg -= ni * parametros.columnaAislada.mg;
+    eg -= ni * parametros.columnaAislada.eg;
+
+    int nf = popCount(WP & ~pasadosBlancos & ~trasPeonBlanco) - popCount(BP & ~pasadosNegros & ~trasPeonNegro);
+    mg += nf * parametros.peonFrontal.mg;
+    eg += nf * parametros.peonFrontal.eg;
+
+    peonesApertura = mg;
+    peonesFinal = eg;
+}

@@ -1,0 +1,77 @@
+// Rooks: mobility, open and half-open files (more so near the enemy king),
+// the rook shut in by its own king, and the rook on the seventh.
+#include "board/Diagrama.h"
+#include "board/bitboard.h"
+#include "eval/mascaras.h"
+#include "eval/parametros.h"
+
+namespace {
+
+struct Suma {
+    int mg = 0, eg = 0;
+    void Mas(PesoPar w) { mg += w.mg, eg += w.eg; }
+    void Menos(PesoPar w) { mg -= w.mg, eg -= w.eg; }
+};
+
+const u64 SQ_A1 = u64(1) << 0, SQ_B1 = u64(1) << 1, SQ_C1 = u64(1) << 2;
+const u64 SQ_F1 = u64(1) << 5, SQ_G1 = u64(1) << 6, SQ_H1 = u64(1) << 7;
+
+// The rook's score seen from its owner's side: every square and bitboard
+// given here is already turned for black (square XOR 56, bitboards flipped),
+// so that home rank, corners and "ahead" read as they do for white.
+//   sq: the rook, reyRival: the enemy king, propiosDelante: the squares that
+//   have an own pawn ahead of them on their file, peones: all pawns, reyes:
+//   both kings
+void Torre(Suma& s, int sq, int reyRival, u64 propiosDelante, u64 peones, u64 reyes) {
+    const CParametros& p = parametros;
+    int d = (sq & 7) - (reyRival & 7);
+    bool cerca = d >= -1 && d <= 1;
+    u64 bit = u64(1) << sq;
+
+    if ((peones & ColumnaDe(sq)) == 0) {
+        s.Mas(p.torreAbierta);
+        if (cerca) s.Mas(p.torreAbiertaRey);
+    } else if ((propiosDelante & bit) == 0) {
+        s.Mas(p.torreSemiabierta);
+        if (cerca) s.Mas(p.torreSemiabiertaRey);
+    } else if ((bit == SQ_H1 && (reyes & (SQ_G1 | SQ_F1))) || (bit == SQ_A1 && (reyes & (SQ_B1 | SQ_C1)))) {
+        s.Menos(p.torreEncerrada);
+    }
+}
+
+}  // namespace
+
+void CDiagrama::EvaluaTorres() {
+    const u64 WR = piezas[torre][blanco], BR = piezas[torre][negro];
+    if ((WR | BR) == 0) {
+        torresApertura = torresFinal = 0;
+        return;
+    }
+
+    const u64 peones = piezas[peon][blanco] | piezas[peon][negro];
+    const u64 reyes = piezas[rey][blanco] | piezas[rey][negro];
+    // Upside down for black's rooks; a bitboard turns by swapping its bytes.
+    const u64 peonesG = __builtin_bswap64(peones), reyesG = __builtin_bswap64(reyes);
+    const u64 trasNegroG = __builtin_bswap64(trasPeonNegro);
+
+    int movilidad = 0;
+    Suma blancas, negras;
+    for (u64 t = WR; t;) {
+        int sq = popFirstBit(t);
+        movilidad += popCount(rankAttacks(ocupacion, sq) | fileAttacks(ocupacion, sq));
+        Torre(blancas, sq, casillaRey[negro], trasPeonBlanco, peones, reyes);
+    }
+    for (u64 t = BR; t;) {
+        int sq = popFirstBit(t);
+        movilidad -= popCount(rankAttacks(ocupacion, sq) | fileAttacks(ocupacion, sq));
+        Torre(negras, sq ^ 56, casillaRey[blanco] ^ 56, trasNegroG, peonesG, reyesG);
+    }
+
+    int septima = 0;
+    if (((piezas[peon][negro] & FILA_7) || (piezas[rey][negro] & FILA_8)) && (WR & FILA_7)) septima++;
+    if (((piezas[peon][blanco] & FILA_2) || (piezas[rey][blanco] & FILA_1)) && (BR & FILA_2)) septima--;
+
+    const CParametros& p = parametros;
+    torresApertura = movilidad * p.movilidadTorre.mg + blancas.mg - negras.mg + septima * p.torreSeptima.mg;
+    torresFinal = movilidad * p.movilidadTorre.eg + blancas.eg - negras.eg + septima * p.torreSeptima.eg;
+}
