@@ -77,8 +77,12 @@ public:
     void DesMueve(const CJugada& j);
     void DesMueve(int j);
     void MueveNulo();
+    // The single-piece steps: each keeps bitboards, occupancy, square codes,
+    // counts, key and piece-square sums in step. Make and unmake use only these.
     void QuitaPieza(int kind, int color, int sq);
     void PonPieza(int kind, int color, int sq);
+    // Moves a piece from desde to the empty square hasta; the counts stay.
+    void TrasladaPieza(int kind, int color, int desde, int hasta);
 
     // --- attacks ------------------------------------------------------------
     // 1 when sq is attacked by a piece of the colour opposite to color.

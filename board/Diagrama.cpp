@@ -1,0 +1,203 @@
+// The board's construction and reset, its key, and making and unmaking moves.
+// The assertions here stay on in every build: a failed one names this file,
+// the function and the condition, and ends the program.
+#undef NDEBUG
+#include "board/Diagrama.h"
+
+#include <cassert>
+#include <cstring>
+
+#include "board/attacks.h"
+#include "board/zobrist.h"
+#include "eval/tablas.h"
+
+namespace {
+
+const char* const kPosicionInicial = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - bm 1;id 1;";
+
+// The castling bit of a corner square: set when a piece leaves it as a rook or
+// is captured on it.
+constexpr int BitEsquina(int sq) { return sq == 0 ? 0x01 : sq == 7 ? 0x02 : sq == 56 ? 0x10 : sq == 63 ? 0x20 : 0; }
+
+inline s16 Suma(s16 total, int valor) { return s16(int(total) + valor); }
+
+}  // namespace
+
+// Every field starts at zero, so no field of a new board is indeterminate.
+CDiagrama::CDiagrama() {
+    memset(static_cast<void*>(this), 0, sizeof(*this));
+    memcpy(letrasColumna, "abcdefgh", 9);
+    memcpy(letrasFila, "12345678", 9);
+    memcpy(letrasPieza, " PCATDR", 8);
+    PosicionInicial();
+    IniciaAtaques();
+}
+
+void CDiagrama::PosicionInicial() { LeeFen(kPosicionInicial); }
+
+// --- single-piece steps -------------------------------------------------------
+
+void CDiagrama::PonPieza(int kind, int color, int sq) {
+    const u64 b = u64(1) << sq;
+    piezas[kind][color] |= b;
+    ocupadas[color] |= b;
+    clave ^= ClavePieza(sq, kind, color);
+    numPiezas[color * 8 + kind]++;
+    casillas[sq] = color * 8 + kind;
+    pstApertura = Suma(pstApertura, tablaPosicional[0][color * 7 + kind][sq]);
+    pstFinal = Suma(pstFinal, tablaPosicional[1][color * 7 + kind][sq]);
+}
+
+void CDiagrama::QuitaPieza(int kind, int color, int sq) {
+    const u64 b = u64(1) << sq;
+    piezas[kind][color] &= ~b;
+    ocupadas[color] &= ~b;
+    clave ^= ClavePieza(sq, kind, color);
+    numPiezas[color * 8 + kind]--;
+    casillas[sq] = 0;
+    pstApertura = Suma(pstApertura, -tablaPosicional[0][color * 7 + kind][sq]);
+    pstFinal = Suma(pstFinal, -tablaPosicional[1][color * 7 + kind][sq]);
+}
+
+void CDiagrama::TrasladaPieza(int kind, int color, int desde, int hasta) {
+    const u64 b = (u64(1) << desde) | (u64(1) << hasta);
+    const int fila = color * 7 + kind;
+    piezas[kind][color] ^= b;
+    ocupadas[color] ^= b;
+    clave ^= ClavePieza(desde, kind, color) ^ ClavePieza(hasta, kind, color);
+    casillas[desde] = 0;
+    casillas[hasta] = color * 8 + kind;
+    pstApertura = Suma(pstApertura, tablaPosicional[0][fila][hasta] - tablaPosicional[0][fila][desde]);
+    pstFinal = Suma(pstFinal, tablaPosicional[1][fila][hasta] - tablaPosicional[1][fila][desde]);
+}
+
+// --- key ----------------------------------------------------------------------
+
+u64 CDiagrama::GetHash() {
+    if (clave == 0) {
+        u64 k = 0;
+        for (int s = 0; s < 64; s++)
+            if (casillas[s]) k ^= ClavePieza(s, casillas[s] & 7, casillas[s] / 8);
+        clave = k ^ ClaveTurno(ColorJuegan);
+    }
+    assert(en_pasant < 64);
+    return clave ^ ClaveAlPaso(en_pasant) ^ ClaveEnroque(enroques) ^ (ocupadas[blanco] | ocupadas[negro]);
+}
+
+// --- make and unmake ------------------------------------------------------------
+
+// In the checks below, board(sq) is the kind on sq, so a king of either colour reads as rey.
+int CDiagrama::Mueve(const CJugada& j) {
+    auto board = [this](int sq) { return casillas[sq] & 7; };
+    const int c = ColorJuegan, opp = c ^ 1;
+    const int f = j.desglose.desde, t = j.desglose.hasta, Pieza = j.desglose.pieza, captura = j.desglose.captura,
+              corona = j.desglose.corona;
+
+    assert(ColorJuegan == blanco || ColorJuegan == negro);
+    assert(Pieza != ninguna);
+    assert(captura != rey);
+    assert(board(PosReyes[blanco]) == rey);
+    assert(board(PosReyes[negro]) == rey);
+    assert(en_pasant < 64);
+
+    // The captured piece, or the rook of a castling move.
+    if (captura != ninguna) {
+        if (j.desglose.alpaso)
+            QuitaPieza(peon, opp, c == blanco ? t - 8 : t + 8);
+        else
+            QuitaPieza(captura, opp, t);
+    } else if (Pieza == rey) {
+        if (f == 4 && t == 6) TrasladaPieza(torre, blanco, 7, 5);
+        else if (f == 4 && t == 2) TrasladaPieza(torre, blanco, 0, 3);
+        else if (f == 60 && t == 62) TrasladaPieza(torre, negro, 63, 61);
+        else if (f == 60 && t == 58) TrasladaPieza(torre, negro, 56, 59);
+    }
+
+    // The mover, promoted when the word says so.
+    if (corona != ninguna) {
+        QuitaPieza(Pieza, c, f);
+        PonPieza(corona, c, t);
+    } else {
+        TrasladaPieza(Pieza, c, f, t);
+    }
+
+    // Castling rights, the king's square and the square a double push passed.
+    en_pasant = 0;
+    if (captura != ninguna) enroques |= BitEsquina(t);
+    switch (Pieza) {
+        case rey:
+            enroques |= c == blanco ? 0x07 : 0x38;
+            PosReyes[c] = t;
+            break;
+        case torre:
+            enroques |= BitEsquina(f);
+            break;
+        case peon:
+            if (t - f == 16) en_pasant = f + 8;
+            if (f - t == 16) en_pasant = f - 8;
+            break;
+    }
+
+    clave ^= ClaveTurno(c) ^ ClaveTurno(opp);
+    ColorJuegan = opp;
+
+    assert(board(t) != ninguna);
+    assert(board(f) == ninguna);
+    assert(en_pasant < 64);
+    assert(board(PosReyes[blanco]) == rey);
+    assert(board(PosReyes[negro]) == rey);
+    return 1;
+}
+
+int CDiagrama::Mueve(int j) { return Mueve(CJugada(u32(j))); }
+
+// Rebuilds the position before j from the word alone; enroques and en_pasant
+// stay as Mueve left them, for the caller to restore.
+void CDiagrama::DesMueve(const CJugada& j) {
+    auto board = [this](int sq) { return casillas[sq] & 7; };
+    const int mover = ColorJuegan ^ 1, opp = ColorJuegan;
+    const int f = j.desglose.desde, t = j.desglose.hasta, k = j.desglose.pieza, x = j.desglose.captura,
+              corona = j.desglose.corona;
+
+    assert(en_pasant < 64);
+    assert(j.desglose.captura != rey);
+
+    if (corona != ninguna) {
+        QuitaPieza(corona, mover, t);
+        PonPieza(k, mover, f);
+    } else {
+        TrasladaPieza(k, mover, t, f);
+    }
+
+    if (x != ninguna) {
+        if (j.desglose.alpaso)
+            PonPieza(peon, opp, mover == blanco ? t - 8 : t + 8);
+        else
+            PonPieza(x, opp, t);
+    } else if (k == rey) {
+        if (f == 4 && t == 6) TrasladaPieza(torre, blanco, 5, 7);
+        else if (f == 4 && t == 2) TrasladaPieza(torre, blanco, 3, 0);
+        else if (f == 60 && t == 62) TrasladaPieza(torre, negro, 61, 63);
+        else if (f == 60 && t == 58) TrasladaPieza(torre, negro, 59, 56);
+    }
+
+    clave ^= ClaveTurno(opp) ^ ClaveTurno(mover);
+    ColorJuegan = mover;
+    if (k == rey) PosReyes[mover] = f;
+
+    assert(board(PosReyes[blanco]) == rey);
+    assert(board(PosReyes[negro]) == rey);
+    assert(en_pasant < 64);
+}
+
+void CDiagrama::DesMueve(int j) {
+    DesMueve(CJugada(u32(j)));
+    assert(en_pasant < 64);
+}
+
+void CDiagrama::MueveNulo() {
+    const int c = ColorJuegan;
+    clave ^= ClaveTurno(c);
+    ColorJuegan = c ^ 1;
+    clave ^= ClaveTurno(c ^ 1);
+}

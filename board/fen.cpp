@@ -1,0 +1,201 @@
+// Reading and writing the first four FEN fields. The reader checks the whole
+// text before it touches the board: a refused text leaves the board as it was.
+#include <cstring>
+
+#include "board/Diagrama.h"
+
+namespace {
+
+// What a text says, after the mirror when there is one.
+struct Lectura {
+    int casillas[64];  // piece codes
+    int color;         // side to move, or -1 to keep the board's
+    int enroques;
+    int en_pasant;
+};
+
+int CodigoDeLetra(char ch) {
+    static const char blancas[] = "PNBRQK", negras[] = "pnbrqk";
+    for (int k = 0; k < 6; k++) {
+        if (ch == blancas[k]) return blanco * 8 + k + 1;
+        if (ch == negras[k]) return negro * 8 + k + 1;
+    }
+    return 0;
+}
+
+// The placement: returns the reason it is refused, or nullptr. Ends with *p
+// on the first space or on the end of the text.
+const char* LeeColocacion(const char*& p, int espejo, int* casillas) {
+    long sq = 56;  // wide enough that no text can make it wrap
+    for (; *p && *p != ' '; p++) {
+        if (*p == '/') {
+            sq -= 16;
+        } else if (*p >= '1' && *p <= '8') {
+            sq += *p - '0';
+        } else if (int code = CodigoDeLetra(*p)) {
+            if (sq < 0 || sq > 63) return "a piece outside the board";
+            int s = int(sq), k = code & 7, c = code / 8;
+            if (espejo) s ^= 56, c ^= 1;
+            if (casillas[s]) return "two pieces on one square";
+            casillas[s] = c * 8 + k;
+            sq++;
+        }
+    }
+    return nullptr;
+}
+
+// Kings, pawns and piece counts a real game can reach.
+const char* CompruebaMaterial(const int* casillas) {
+    int n[16] = {0};
+    for (int s = 0; s < 64; s++) {
+        n[casillas[s]]++;
+        if ((casillas[s] & 7) == peon && (s < 8 || s >= 56)) return "a pawn on the first or last rank";
+    }
+    static const char* const sinRey[2] = {"white has no king", "black has no king"};
+    static const char* const dosReyes[2] = {"white has more than one king", "black has more than one king"};
+    static const char* const muchas[2] = {"white has more than 16 pieces", "black has more than 16 pieces"};
+    static const char* const peones[2] = {"white has more than 8 pawns", "black has more than 8 pawns"};
+    static const char* const coronadas[2] = {"white has more promoted pieces than missing pawns",
+                                             "black has more promoted pieces than missing pawns"};
+    for (int c = 0; c < 2; c++) {
+        const int* m = n + c * 8;
+        if (m[rey] == 0) return sinRey[c];
+        if (m[rey] > 1) return dosReyes[c];
+        if (m[peon] + m[caballo] + m[alfil] + m[torre] + m[dama] + m[rey] > 16) return muchas[c];
+        if (m[peon] > 8) return peones[c];
+        auto mas = [](int count, int normal) { return count > normal ? count - normal : 0; };
+        int extra = mas(m[caballo], 2) + mas(m[alfil], 2) + mas(m[torre], 2) + mas(m[dama], 1);
+        if (extra > 8 - m[peon]) return coronadas[c];
+    }
+    return nullptr;
+}
+
+// Side, castling and en passant. A field missing at the end is absent: no
+// side letter keeps the side, no castling field means no rights, no en-passant
+// field means none.
+void LeeCampos(const char* p, int espejo, Lectura& l) {
+    l.color = -1;
+    l.enroques = 0x3F;
+    l.en_pasant = 0;
+    if (*p != ' ') return;
+    if (p[1] == 'w') l.color = espejo ? negro : blanco;
+    if (p[1] == 'b') l.color = espejo ? blanco : negro;
+    if (!p[1] || !p[2]) return;
+
+    // Castling starts at the third character after the first space.
+    p += 3;
+    if (*p == '-') {
+        while (*p && *p != ' ') p++;
+    } else {
+        for (; *p && *p != ' '; p++) {
+            int k = espejo ? 0x28 : 0x06, q = espejo ? 0x18 : 0x05;
+            if (*p == 'K') l.enroques &= ~k;
+            if (*p == 'Q') l.enroques &= ~q;
+            if (*p == 'k') l.enroques &= ~(espejo ? 0x06 : 0x28);
+            if (*p == 'q') l.enroques &= ~(espejo ? 0x05 : 0x18);
+        }
+    }
+
+    while (*p == ' ') p++;
+    if (!*p || *p == '-') return;
+    int ep = (p[0] - 'a') + 8 * (p[1] - '1');
+    if (ep >= 0 && ep < 64) l.en_pasant = espejo ? ep ^ 56 : ep;
+}
+
+// An en-passant square on the sixth rank of the side to move must be empty
+// with an enemy pawn just behind it; otherwise a capture there would take a
+// pawn that is not on the board.
+int EnPasantValido(const Lectura& l, int color) {
+    const int ep = l.en_pasant;
+    if (color == blanco && (ep >> 3) == 5)
+        return !l.casillas[ep] && l.casillas[ep - 8] == negro * 8 + peon ? ep : 0;
+    if (color == negro && (ep >> 3) == 2)
+        return !l.casillas[ep] && l.casillas[ep + 8] == blanco * 8 + peon ? ep : 0;
+    return ep;
+}
+
+}  // namespace
+
+int CDiagrama::LeeFen(const char* texto, int espejo, const char** motivo) {
+    Lectura l;
+    memset(l.casillas, 0, sizeof l.casillas);
+    const char* p = texto;
+    const char* refused = LeeColocacion(p, espejo, l.casillas);
+    if (!refused) refused = CompruebaMaterial(l.casillas);
+    if (refused) {
+        if (motivo) *motivo = refused;
+        return 0;
+    }
+    LeeCampos(p, espejo, l);
+
+    en_pasant = 0;
+    jugadaHash = 0;
+    killer1 = killer2 = 0;
+    materialApertura = materialFinal = 0;
+    memset(numPiezas, 0, sizeof numPiezas);
+    memset(casillas, 0, sizeof casillas);
+    pstApertura = pstFinal = 0;
+    enroques = 0;
+    memset(piezas, 0, sizeof piezas);
+    ocupadas[blanco] = ocupadas[negro] = 0;
+    clave = 0;
+
+    for (int s = 0; s < 64; s++) {
+        const int code = l.casillas[s];
+        if (!code) continue;
+        PonPieza(code & 7, code / 8, s);
+        if ((code & 7) == rey) PosReyes[code / 8] = s;
+    }
+    if (l.color >= 0) ColorJuegan = l.color;
+    enroques = l.enroques;
+    en_pasant = EnPasantValido(l, ColorJuegan);
+
+    clave = 0;
+    numJugadas = 0;
+    return 1;
+}
+
+const char* CDiagrama::EscribeFen() const {
+    static char fen[256];
+    static const char letras[2][8] = {" PNBRQK", " pnbrqk"};
+    char* w = fen;
+
+    for (int rank = 7; rank >= 0; rank--) {
+        int vacias = 0;
+        for (int file = 0; file < 8; file++) {
+            const int code = casillas[rank * 8 + file];
+            if (!code) {
+                vacias++;
+                continue;
+            }
+            if (vacias) *w++ = char('0' + vacias);
+            *w++ = letras[code / 8][code & 7];
+            vacias = 0;
+        }
+        if (vacias) *w++ = char('0' + vacias);
+        if (rank) *w++ = '/';
+    }
+
+    *w++ = ' ';
+    *w++ = ColorJuegan == blanco ? 'w' : 'b';
+    *w++ = ' ';
+
+    // A right is written only when its rook still stands in its corner.
+    const char* antes = w;
+    if (!(enroques & 0x06) && casillas[7] == blanco * 8 + torre) *w++ = 'K';
+    if (!(enroques & 0x05) && casillas[0] == blanco * 8 + torre) *w++ = 'Q';
+    if (!(enroques & 0x28) && casillas[63] == negro * 8 + torre) *w++ = 'k';
+    if (!(enroques & 0x18) && casillas[56] == negro * 8 + torre) *w++ = 'q';
+    if (w == antes) *w++ = '-';
+    *w++ = ' ';
+
+    if (en_pasant) {
+        *w++ = char('a' + (en_pasant & 7));
+        *w++ = char('1' + (en_pasant >> 3));
+    } else {
+        *w++ = '-';
+    }
+    *w++ = ' ';
+    *w = 0;
+    return fen;
+}

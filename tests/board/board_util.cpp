@@ -1,0 +1,87 @@
+#include "board_util.h"
+
+#include <cstring>
+
+#include "board/bitboard.h"
+#include "eval/tablas.h"
+
+#define VK_CAMPO(f) \
+    if (a.f != b.f) return ::testing::AssertionFailure() << #f << ": " << a.f << " vs " << b.f;
+
+::testing::AssertionResult MismaPosicion(const CDiagrama& a, const CDiagrama& b) {
+    VK_CAMPO(clave)
+    VK_CAMPO(ColorJuegan)
+    VK_CAMPO(materialApertura)
+    VK_CAMPO(materialFinal)
+    for (int c = 0; c < 2; c++) {
+        VK_CAMPO(ocupadas[c])
+        VK_CAMPO(PosReyes[c])
+        for (int k = 0; k < 8; k++) VK_CAMPO(piezas[k][c])
+    }
+    for (int s = 0; s < 64; s++) VK_CAMPO(casillas[s])
+    VK_CAMPO(enroques)
+    VK_CAMPO(en_pasant)
+    VK_CAMPO(pstApertura)
+    VK_CAMPO(pstFinal)
+    for (int i = 0; i < 16; i++) VK_CAMPO(numPiezas[i])
+    VK_CAMPO(jugadaHash)
+    VK_CAMPO(killer1)
+    VK_CAMPO(killer2)
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult Coherente(const CDiagrama& d) {
+    auto fail = [] { return ::testing::AssertionFailure(); };
+    int n[16] = {0};
+    int apertura = 0, final = 0;
+    for (int s = 0; s < 64; s++) {
+        const int code = d.casillas[s];
+        if (code < 0 || code > 14 || (code & 7) == 7 || code == 8) return fail() << "bad code " << code << " on " << s;
+        n[code]++;
+        if (code) {
+            apertura += tablaPosicional[0][(code / 8) * 7 + (code & 7)][s];
+            final += tablaPosicional[1][(code / 8) * 7 + (code & 7)][s];
+        }
+        for (int c = 0; c < 2; c++)
+            for (int k = 1; k <= 6; k++) {
+                const bool set = (d.piezas[k][c] >> s) & 1;
+                if (set != (code == c * 8 + k)) return fail() << "piezas[" << k << "][" << c << "] on " << s;
+            }
+    }
+    for (int c = 0; c < 2; c++) {
+        if (d.piezas[0][c] || d.piezas[7][c]) return fail() << "rows 0 and 7 of piezas must stay empty";
+        u64 u = 0;
+        for (int k = 1; k <= 6; k++) u |= d.piezas[k][c];
+        if (u != d.ocupadas[c]) return fail() << "ocupadas[" << c << "]";
+        if (d.casillas[d.PosReyes[c]] != c * 8 + rey) return fail() << "PosReyes[" << c << "]";
+    }
+    if (d.ocupadas[0] & d.ocupadas[1]) return fail() << "the occupancies overlap";
+    for (int i = 0; i < 16; i++)
+        if (n[i] != d.numPiezas[i] && i != 0) return fail() << "numPiezas[" << i << "] " << d.numPiezas[i] << " vs " << n[i];
+    if (d.numPiezas[0] || d.numPiezas[7] || d.numPiezas[8] || d.numPiezas[15]) return fail() << "numPiezas 0, 7, 8, 15";
+    if (d.pstApertura != s16(apertura) || d.pstFinal != s16(final)) return fail() << "piece-square sums";
+    if (d.ColorJuegan != blanco && d.ColorJuegan != negro) return fail() << "ColorJuegan";
+    if (d.en_pasant < 0 || d.en_pasant > 63) return fail() << "en_pasant " << d.en_pasant;
+    if (d.enroques < 0 || d.enroques > 63) return fail() << "enroques " << d.enroques;
+    return ::testing::AssertionSuccess();
+}
+
+CDiagrama Tablero(const char* fen) {
+    CDiagrama d;
+    const char* why = nullptr;
+    EXPECT_EQ(d.LeeFen(fen, 0, &why), 1) << fen << ": " << (why ? why : "");
+    return d;
+}
+
+int Casilla(const char* name) { return (name[0] - 'a') + 8 * (name[1] - '1'); }
+
+u32 Jugada(const CDiagrama& d, const char* text) {
+    const int f = Casilla(text), t = Casilla(text + 2);
+    const int k = d.TipoEn(f);
+    int captura = d.TipoEn(t), alpaso = 0, corona = 0;
+    if (k == peon && (f & 7) != (t & 7) && !d.casillas[t]) captura = peon, alpaso = 1;
+    if (text[4]) corona = int(strchr(" pnbrqk", text[4]) - " pnbrqk");
+    return HazJugada(f, t, k, captura, corona, alpaso);
+}
+
+std::string Fen(const CDiagrama& d) { return d.EscribeFen(); }

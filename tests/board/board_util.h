@@ -1,0 +1,29 @@
+// Helpers shared by the board tests: a field-by-field comparison of two
+// boards, a check of every invariant, and move words built from text.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "board/Diagrama.h"
+#include "board/move.h"
+
+// Every position field of two boards (the evaluation area, the move list and
+// the letter fields are not part of the position).
+::testing::AssertionResult MismaPosicion(const CDiagrama& a, const CDiagrama& b);
+
+// The redundant forms of one board agree with one another and with a fresh
+// count from the square array.
+::testing::AssertionResult Coherente(const CDiagrama& d);
+
+// A board read from FEN text that must be taken.
+CDiagrama Tablero(const char* fen);
+
+// The square named by two characters such as "e4".
+int Casilla(const char* name);
+
+// A move word from coordinate text ("e2e4", "e7e8q"), its piece, capture and
+// en-passant flag read from the board.
+u32 Jugada(const CDiagrama& d, const char* text);
+
+std::string Fen(const CDiagrama& d);
