@@ -42,6 +42,8 @@ public:
     int infinite;       // "go infinite": bestmove waits for stop or quit
     int quitRequested;  // "quit" (or end of input) arrived during a search
     int quiet;          // no info lines and no bestmove (bench)
+    int polling;        // some limit or the input is watched during this search
+    s64 nodesAtListen;  // value of nodes when the input was last polled
 
     CPartida();
 
@@ -63,6 +65,14 @@ public:
     void MakeMove(int move);
     void UnmakeMove();
     int RepetitionCount(u64 key) const;
+    // bestMoveText := the first legal move of gameBoard's list, "0000" if none.
+    void FirstLegalMove();
+
+private:
+    int PollLimits();
 };
+
+// Size of the principal variation text of one search level, terminator included.
+const int PV_SIZE = 1024;
 
 extern CPartida partida;

@@ -1,0 +1,119 @@
+// Iterative deepening: one complete search for "go", its "info" reports and
+// the "bestmove" answer.
+#include <cinttypes>
+#include <cstring>
+
+#include "protocol/input.h"
+#include "protocol/output.h"
+#include "search/Ajedrez.h"
+
+void CPartida::Think() {
+    if (!readyFlag) return;
+    readyFlag = 0;
+    Iterate();
+    // Infinite analysis answers only when told to, even once it has nothing
+    // more to search.
+    if (infinite && !stop && WaitSearchInput() == kPollQuit) quitRequested = 1;
+    if (!quiet) Print("bestmove %s\n", bestMoveText);
+    readyFlag = 1;
+}
+
+// The answer before the first report: the first move of the game board's list
+// that does not leave its own king attacked. A word that captures a king is
+// never made (the position before it was illegal); with no legal move at all
+// the answer is the null move.
+void CPartida::FirstLegalMove() {
+    strcpy(bestMoveText, "0000");
+    CDiagrama& b = gameBoard;
+    const int side = b.ColorJuegan;
+    const int enroques = b.enroques, en_pasant = b.en_pasant;
+    for (int i = 0; i < b.numJugadas; i++) {
+        CJugada j(u32(b.jugadas[i]));
+        if (j.jugada == 0 || j.desglose.captura == rey) continue;
+        b.Mueve(j);
+        const int legal = !b.Atacada(b.PosReyes[side], side);
+        b.DesMueve(j);
+        b.enroques = enroques;
+        b.en_pasant = en_pasant;
+        if (legal) {
+            strcpy(bestMoveText, TextoJugada(j));
+            return;
+        }
+    }
+}
+
+void CPartida::Iterate() {
+    nodes = 0;
+    stop = 0;
+    nodesAtCheck = 0;
+    seldepth = 0;
+    startTime = ClockMs();
+    nodesAtListen = 0;
+    polling = timeLimit != 0 || nodeLimit > 0 || listening;
+
+    searchBoard.LeeFen(gameBoard.EscribeFen(), 0);
+    memset(pathKeys, 0, sizeof pathKeys);
+    ply = 0;
+    char rootText[PV_SIZE];
+    rootText[0] = 0;
+    gameBoard.GeneraJugadas();
+    hash.NewSearch();
+    FirstLegalMove();
+
+    iterationDepth = 1;
+    int score = PVS(1, -999999, 999999, rootText, 0);
+    if (rootText[0]) {
+        Report(score, rootText);
+        size_t n = strcspn(rootText, " ");
+        if (n >= sizeof bestMoveText) n = sizeof bestMoveText - 1;
+        memcpy(bestMoveText, rootText, n);
+        bestMoveText[n] = 0;
+    }
+    iterationDepth = 2;
+    if (stop) return;
+
+    int mateIterations = 0;
+    for (;;) {
+        if (timeLimit != 0 && ClockMs() - startTime > timeLimit) break;
+        if (nodeLimit > 0 && nodes >= nodeLimit) break;
+        if (maxDepth != 0 && maxDepth < iterationDepth) break;
+        if (iterationDepth > 65) break;
+        seldepth = 0;
+        if (iterationDepth > 5 && !quiet) Print("info depth %d \n", iterationDepth);
+        memset(pathKeys, 0, sizeof pathKeys);
+        ply = 0;
+        score = PVS(iterationDepth, -999999, 999999, rootText, 0);
+        // An interrupted iteration proves nothing; a better root move it
+        // announced has already become the answer.
+        if (stop == 1) break;
+        Report(score, rootText);
+        if ((score >= 29951 && score <= 29999) || (score >= -29999 && score <= -29951)) mateIterations++;
+        rootText[0] = 0;
+        if (timeLimit != 0 && mateIterations > 4) break;
+        iterationDepth++;
+        if (stop) break;
+    }
+}
+
+void CPartida::Report(int score, const char* pv) {
+    if (iterationDepth <= 4 || quiet) return;
+    s64 elapsed = ClockMs() - startTime;
+    if (elapsed == 0) elapsed = 1;
+    s64 nps;
+    if (nodes > 1999999) {
+        s64 seconds = elapsed < 1000 ? 1 : elapsed / 1000;
+        nps = nodes / seconds;
+    } else {
+        nps = nodes * 1000 / elapsed;
+    }
+    if (score > 29949 || score < -29949) {
+        const int mate = score > 29949 ? (30000 - score) / 2 : (-30000 - score) / 2;
+        Print("info depth %d seldepth %d pv %s score mate %d nodes %" PRId64 " nps %" PRId64
+              " hashfull %d time %" PRId64 "\n",
+              iterationDepth, seldepth, pv, mate, nodes, nps, 0, elapsed);
+    } else {
+        Print("info depth %d seldepth %d pv %s score cp %d nodes %" PRId64 " nps %" PRId64
+              " hashfull %d time %" PRId64 "\n",
+              iterationDepth, seldepth, pv, score, nodes, nps, 0, elapsed);
+    }
+}

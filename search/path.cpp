@@ -1,0 +1,74 @@
+// The search path: the keys, moves and saved castling and en-passant state of
+// the positions between the root and the node being searched; the node count
+// with its poll of the limits; the repetition test.
+#include "protocol/input.h"
+#include "search/Ajedrez.h"
+
+namespace {
+// Input is polled far less often than the clock: a poll is a system call.
+const s64 kListenInterval = 4096;
+}  // namespace
+
+// Called once more than 300 nodes have passed since the last reading. Returns
+// 1 when a limit or the input has ended the search.
+int CPartida::PollLimits() {
+    if (timeLimit != 0 && ClockMs() - startTime > timeLimit) {
+        stop = 1;
+        return 1;
+    }
+    if (nodeLimit > 0 && nodes >= nodeLimit) {
+        stop = 1;
+        return 1;
+    }
+    if (listening && nodes - nodesAtListen >= kListenInterval) {
+        nodesAtListen = nodes;
+        int heard = PollSearchInput();
+        if (heard == kPollQuit) quitRequested = 1;
+        if (heard != kPollNone) {
+            stop = 1;
+            return 1;
+        }
+    }
+    nodesAtCheck = nodes;
+    return 0;
+}
+
+void CPartida::CheckTime() {
+    nodes++;
+    if (polling && nodes - nodesAtCheck > 300) PollLimits();
+}
+
+void CPartida::Push(u64 key) {
+    pathKeys[ply] = key;
+    ply++;
+    if (seldepth < ply) seldepth = ply;
+    pathState[ply] = 64 * searchBoard.enroques + searchBoard.en_pasant;
+}
+
+void CPartida::Pop() {
+    ply--;
+    if (ply < 0) ply = 0;
+}
+
+void CPartida::MakeMove(int move) {
+    searchBoard.Mueve(move);
+    pathMoves[ply] = move;
+}
+
+// DesMueve cannot give back castling rights and the en-passant square; the
+// path saved them when the position was pushed.
+void CPartida::UnmakeMove() {
+    searchBoard.DesMueve(pathMoves[ply]);
+    searchBoard.enroques = pathState[ply] / 64;
+    searchBoard.en_pasant = pathState[ply] % 64;
+}
+
+int CPartida::RepetitionCount(u64 key) const {
+    int c = 0;
+    for (int i = 0; i < ply; i++)
+        if (pathKeys[i] == key) c++;
+    if (c > 0) return c;
+    for (int i = 0; i < gameKeyCount; i++)
+        if (gameKeys[i] == key) return 1;
+    return 0;
+}

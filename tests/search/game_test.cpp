@@ -1,0 +1,195 @@
+// The game record, the search path and the repetition test.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "search/Ajedrez.h"
+
+namespace {
+
+void Play(const std::vector<std::string>& moves) {
+    for (const std::string& m : moves) ASSERT_EQ(partida.PlayMoveText(m.c_str()), 0) << m;
+}
+
+// The key the search board gets for the game position: through its FEN text.
+u64 RoundTripKey() {
+    CDiagrama b;
+    EXPECT_EQ(b.LeeFen(partida.gameBoard.EscribeFen(), 0), 1);
+    return b.GetHash();
+}
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override { partida.NewGame(); }
+};
+
+TEST_F(GameTest, MovesExtendTheKeyRecord) {
+    const u64 start = gameKeys[0];
+    EXPECT_EQ(gameKeyCount, 0);
+    Play({"e2e4", "e7e5"});
+    EXPECT_EQ(gameKeyCount, 2);
+    EXPECT_EQ(gameKeys[0], start);
+    EXPECT_NE(gameKeys[1], start);
+    EXPECT_NE(gameKeys[2], gameKeys[1]);
+    EXPECT_EQ(gameKeys[2], partida.gameBoard.GetHash());
+    // A word naming no move is refused, and the unchanged key is recorded again.
+    EXPECT_EQ(partida.PlayMoveText("e2e4"), -1);
+    EXPECT_EQ(partida.PlayMoveText(""), -1);
+    EXPECT_EQ(gameKeyCount, 4);
+    EXPECT_EQ(gameKeys[4], gameKeys[2]);
+    EXPECT_STREQ(partida.gameBoard.EscribeFen(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 ");
+}
+
+TEST_F(GameTest, CastlingAliases) {
+    const struct {
+        const char* fen;
+        const char* word;
+        const char* after;
+    } cases[] = {
+        {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "O-O", "r3k2r/8/8/8/8/8/8/R4RK1 b kq - "},
+        {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "0-0", "r3k2r/8/8/8/8/8/8/R4RK1 b kq - "},
+        {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "OOO", "r3k2r/8/8/8/8/8/8/2KR3R b kq - "},
+        {"r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", "OO", "r4rk1/8/8/8/8/8/8/R3K2R w KQ - "},
+        {"r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", "000", "2kr3r/8/8/8/8/8/8/R3K2R w KQ - "},
+        {"r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", "O-O-O", "2kr3r/8/8/8/8/8/8/R3K2R w KQ - "},
+        {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "e1g1", "r3k2r/8/8/8/8/8/8/R4RK1 b kq - "},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(partida.SetPosition(c.fen), 1);
+        EXPECT_EQ(partida.PlayMoveText(c.word), 0) << c.word;
+        EXPECT_STREQ(partida.gameBoard.EscribeFen(), c.after) << c.word;
+    }
+}
+
+TEST_F(GameTest, RefusedFenChangesNothing) {
+    Play({"e2e4"});
+    const std::string fen = partida.gameBoard.EscribeFen();
+    const u64 key = gameKeys[1];
+    EXPECT_EQ(partida.SetPosition("8/8/8/8/8/8/8/8 w - - 0 1"), 0);  // no kings
+    EXPECT_EQ(partida.gameBoard.EscribeFen(), fen);
+    EXPECT_EQ(gameKeyCount, 1);
+    EXPECT_EQ(gameKeys[1], key);
+    EXPECT_EQ(partida.SetPosition("4k3/8/8/8/8/8/8/4K3 b - - 0 1"), 1);
+    EXPECT_EQ(gameKeyCount, 0);
+}
+
+// The castling word of the game board collects lost-right bits move by move;
+// the key recorded for the game must be the one the search board, read from
+// FEN, computes for the same position.
+TEST_F(GameTest, RecordedKeysMatchTheFenRoundTrip) {
+    const struct {
+        const char* fen;
+        std::vector<std::string> moves;
+    } cases[] = {
+        {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", {"a1a2", "a8a7", "h1h2", "h8h7", "a2a1", "a7a8"}},
+        {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", {"e1e2", "e8d8", "e2e1", "d8e8"}},
+        {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", {"a1a8", "e8d7", "h1h8"}},  // rooks captured on corners
+        {"4k3/8/8/8/8/8/8/4K3 b Kq - 0 1", {"e8d8", "e1d1"}},               // rights without rooks
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", {"g1f3", "g8f6", "h1g1", "h8g8"}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(partida.SetPosition(c.fen), 1) << c.fen;
+        EXPECT_EQ(gameKeys[0], RoundTripKey()) << c.fen;
+        for (const std::string& m : c.moves) {
+            ASSERT_EQ(partida.PlayMoveText(m.c_str()), 0) << m;
+            EXPECT_EQ(gameKeys[gameKeyCount], RoundTripKey()) << c.fen << " after " << m;
+        }
+    }
+}
+
+// Both white rooks went away and came back: the same position as one whose
+// FEN says white may not castle, so the search must see the repetition.
+TEST_F(GameTest, RepetitionWithLostRightsIsSeen) {
+    ASSERT_EQ(partida.SetPosition("r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1"), 1);
+    Play({"a1a2", "a8a7", "a2a1", "a7a8", "h1h2", "h8h7", "h2h1", "h7h8", "a1a2", "a8a7", "a2a1", "a7a8"});
+    const u64 now = gameKeys[gameKeyCount];
+    EXPECT_EQ(now, RoundTripKey());
+    EXPECT_EQ(now, gameKeys[8]);
+    partida.ply = 0;
+    EXPECT_EQ(partida.RepetitionCount(now), 1);
+}
+
+TEST_F(GameTest, LongGamesKeepTheLastKeys) {
+    const char* shuffle[4] = {"g1f3", "g8f6", "f3g1", "f6g8"};
+    for (int i = 0; i < 1100; i++) ASSERT_EQ(partida.PlayMoveText(shuffle[i % 4]), 0);
+    EXPECT_EQ(gameKeyCount, GAME_KEYS - 1);
+    EXPECT_EQ(gameKeys[gameKeyCount], partida.gameBoard.GetHash());
+    // 1100 moves is a multiple of the four-move cycle: back at the start.
+    EXPECT_STREQ(partida.gameBoard.EscribeFen(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - ");
+    for (int i = 0; i + 4 < GAME_KEYS; i++) ASSERT_EQ(gameKeys[i], gameKeys[i + 4]) << i;
+    EXPECT_NE(gameKeys[GAME_KEYS - 1], gameKeys[GAME_KEYS - 2]);
+}
+
+TEST(SearchPath, PushPopAndSeldepth) {
+    partida.ply = 0;
+    partida.seldepth = 0;
+    partida.searchBoard.LeeFen("r3k2r/8/8/8/4P3/8/8/R3K2R b KQkq e3 0 1", 0);
+    partida.Push(111);
+    partida.Push(222);
+    EXPECT_EQ(partida.ply, 2);
+    EXPECT_EQ(partida.seldepth, 2);
+    EXPECT_EQ(partida.pathKeys[0], 111u);
+    EXPECT_EQ(partida.pathKeys[1], 222u);
+    EXPECT_EQ(partida.pathState[2], 64 * 0 + 20);
+    partida.Pop();
+    partida.Pop();
+    partida.Pop();  // never below the root
+    EXPECT_EQ(partida.ply, 0);
+    EXPECT_EQ(partida.seldepth, 2);
+}
+
+// DesMueve leaves the castling word and the en-passant square as the move
+// made them; the path restores them.
+TEST(SearchPath, UnmakeRestoresCastlingAndEnPassant) {
+    const struct {
+        const char* fen;
+        u32 move;
+    } cases[] = {
+        {"r3k2r/8/8/8/4P3/8/8/R3K2R b KQkq e3 0 1", HazJugada(60, 62, rey)},       // castling, with e.p. square
+        {"r3k2r/8/8/8/8/8/4P3/R3K2R w KQkq - 0 1", HazJugada(12, 28, peon)},       // double push sets e.p.
+        {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", HazJugada(0, 56, torre, torre)},  // rook takes rook
+    };
+    for (const auto& c : cases) {
+        CDiagrama& b = partida.searchBoard;
+        ASSERT_EQ(b.LeeFen(c.fen, 0), 1);
+        const u64 key = b.GetHash();
+        const int enroques = b.enroques, en_pasant = b.en_pasant;
+        const std::string fen = b.EscribeFen();
+        partida.ply = 0;
+        partida.Push(key);
+        partida.MakeMove(int(c.move));
+        EXPECT_NE(b.GetHash(), key);
+        partida.UnmakeMove();
+        partida.Pop();
+        EXPECT_EQ(b.enroques, enroques) << c.fen;
+        EXPECT_EQ(b.en_pasant, en_pasant) << c.fen;
+        EXPECT_EQ(b.GetHash(), key) << c.fen;
+        EXPECT_EQ(b.EscribeFen(), fen) << c.fen;
+    }
+}
+
+TEST(Repetition, PathCountsAndGameRecord) {
+    partida.NewGame();
+    gameKeys[0] = 5;
+    gameKeys[1] = 7;
+    gameKeys[2] = 7;
+    gameKeys[3] = 9;  // the current position: not an earlier one
+    gameKeyCount = 3;
+    partida.ply = 0;
+    EXPECT_EQ(partida.RepetitionCount(9), 0);
+    EXPECT_EQ(partida.RepetitionCount(7), 1);  // twice in the game still counts 1
+    EXPECT_EQ(partida.RepetitionCount(5), 1);
+    partida.Push(42);
+    partida.Push(7);
+    partida.Push(42);
+    EXPECT_EQ(partida.RepetitionCount(42), 2);
+    EXPECT_EQ(partida.RepetitionCount(7), 1);
+    // Only entries before the node count: ply 3 holds entries 0 to 2.
+    partida.pathKeys[3] = 99;
+    EXPECT_EQ(partida.RepetitionCount(99), 0);
+    partida.ply = 0;
+    partida.NewGame();
+}
+
+}  // namespace
