@@ -31,6 +31,10 @@ public:
     int PosReyes[2];
     int numDamas[2], numTorres[2], numCaballos[2], numAlfiles[2];
     CJugada lista[MAX_JUGADAS];
+    // The hash move went out in stage 0, so its generated twin must not go
+    // out again. A refused hash move removes nothing: its twin may be the
+    // only way out of the position.
+    bool hashEntregada;
 
     // modo 0: staged picker for the main search; modo 1: quiescence list.
     CSort(CDiagrama* diagrama, int modo);
@@ -47,6 +51,10 @@ public:
 
     void CalculaPeso(CJugada* lista, int tope);
     void CalculaPesoQ(CJugada* lista, int tope);
+    // The rows of the weight table for a capture or promotion, and for a
+    // quiet move (hash and killer matches are decided by CalculaPeso).
+    int PesoCaptura(CJugada* jugada);
+    int PesoTranquila(CJugada jugada);
 
     int Atacantes(int casilla, int color);
     int MenorAtacante(int casilla);
@@ -56,4 +64,12 @@ public:
 
     int TipoEn(int sq) const;
     int ColorEn(int sq) const;
+
+    // Whether a piece of the side to move of this kind, arriving on sq,
+    // attacks the enemy king from there (the word's jaque flag).
+    int DaJaque(int kind, int sq) const;
+    // Appends the moves of one piece from desde to every square of destinos.
+    int Anota(int n, int desde, u64 destinos, int pieza);
+    // Appends the four promotions from desde to hasta, queen first.
+    int AnotaCoronas(int n, int desde, int hasta, int captura);
 };

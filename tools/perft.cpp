@@ -1,4 +1,64 @@
-// Placeholder until the tool is written; replaced by its real implementation.
+// varnak perft DEPTH [FEN...]: leaf counts per legal root move and in total.
+#include <cinttypes>
 #include <cstdio>
+
+#include "board/Diagrama.h"
+#include "movegen/perft.h"
 #include "tools/tools.h"
-int ToolPerft(int, char**) { fprintf(stderr, "perft: not built yet\n"); return 2; }
+
+namespace {
+
+const char* const posicionInicial = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -";
+
+// A whole number 0..20, digits only.
+bool LeeProfundidad(const char* texto, int& profundidad) {
+    if (texto[0] == 0) return false;
+    int valor = 0;
+    for (const char* c = texto; *c; c++) {
+        if (*c < '0' || *c > '9') return false;
+        valor = valor * 10 + (*c - '0');
+        if (valor > 20) return false;
+    }
+    profundidad = valor;
+    return true;
+}
+
+// Kept off the stack: a board carries its move list and evaluation record.
+CDiagrama diagrama;
+CDivision division[MAX_JUGADAS];
+
+}  // namespace
+
+int ToolPerft(int argc, char** argv) {
+    int profundidad;
+    if (argc < 1) {
+        fprintf(stderr, "perft: missing depth (usage: varnak perft DEPTH [FEN...])\n");
+        return 2;
+    }
+    if (!LeeProfundidad(argv[0], profundidad)) {
+        fprintf(stderr, "perft: depth must be a whole number from 0 to 20, not '%s'\n", argv[0]);
+        return 2;
+    }
+    char fen[1024];
+    const char* texto = posicionInicial;
+    if (argc > 1) {
+        if (!JoinArgs(argc - 1, argv + 1, fen, sizeof fen)) {
+            fprintf(stderr, "perft: FEN text too long\n");
+            return 2;
+        }
+        texto = fen;
+    }
+    const char* motivo = nullptr;
+    if (!diagrama.LeeFen(texto, 0, &motivo)) {
+        fprintf(stderr, "perft: FEN refused: %s\n", motivo ? motivo : "unreadable");
+        return 2;
+    }
+    const int n = PerftRaiz(diagrama, profundidad, division);
+    u64 total = profundidad == 0 ? 1 : 0;
+    for (int i = 0; i < n; i++) {
+        printf("%s: %" PRIu64 "\n", TextoJugada(division[i].jugada), division[i].nodos);
+        total += division[i].nodos;
+    }
+    printf("\nNodes searched: %" PRIu64 "\n", total);
+    return 0;
+}

@@ -1,0 +1,175 @@
+// Construction of the picker, the two pickers, the selection step, the
+// removal of the hash move's twin and the weighting loops.
+#include "movegen/Sort.h"
+
+#include <cassert>
+
+#include "board/bitboard.h"
+
+CSort::CSort(CDiagrama* diagrama, int modo) {
+    ocupadas[blanco] = diagrama->ocupadas[blanco];
+    ocupadas[negro] = diagrama->ocupadas[negro];
+    for (int c = 0; c < 2; c++) {
+        piezas[ninguna][c] = 0;
+        for (int k = peon; k <= rey; k++) piezas[k][c] = diagrama->piezas[k][c];
+        piezas[7][c] = 0;
+    }
+    ColorJuegan = diagrama->ColorJuegan;
+    enroques = diagrama->enroques;
+    en_pasant = diagrama->en_pasant;
+    amenazadas = 0;
+    this->modo = modo;
+    hashEntregada = false;
+    if (modo == 0) {
+        jugadaHash = u32(diagrama->jugadaHash);
+        killer1 = u32(diagrama->killer1);
+        killer2 = u32(diagrama->killer2);
+    } else {
+        jugadaHash = 0;
+        killer1 = 0;
+        killer2 = 0;
+    }
+    indice = 0;
+    tope = 0;
+    if (modo == 0) {
+        // Nothing is generated before the hash move has been tried.
+        etapa = 0;
+        return;
+    }
+    PreparaAtaques();
+    lista[indice] = 0;
+    tope = GeneraCapturas();
+    lista[tope] = 0;
+    QuitaHash();
+    CalculaPesoQ(lista + indice, tope - indice);
+    etapa = 2;
+}
+
+void CSort::Selecciona() {
+    // Only the first six picks are sorted; later moves leave in list order,
+    // which saves the scan where cutoffs have become unlikely.
+    if (indice > 5 || indice >= tope) return;
+    int mejor = indice;
+    u32 pesoMejor = PesoDe(lista[indice]);
+    for (int i = indice + 1; i < tope; i++) {
+        if (PesoDe(lista[i]) > pesoMejor) {
+            mejor = i;
+            pesoMejor = PesoDe(lista[i]);
+        }
+    }
+    if (mejor != indice) {
+        CJugada w = lista[mejor];
+        lista[mejor] = lista[indice];
+        lista[indice] = w;
+    }
+}
+
+void CSort::QuitaHash() {
+    if (jugadaHash == 0 || !hashEntregada || indice >= tope) return;
+    // Squares and promotion kind name the move in this position; the other
+    // fields follow from the board. Promotions on the same squares are other
+    // moves and stay.
+    const u32 mascara = 0x7FFF;
+    u32 buscada = jugadaHash.jugada & mascara;
+    for (int p = indice; p < tope; p++) {
+        if ((lista[p].jugada & mascara) == buscada) {
+            for (int i = p; i + 1 < tope; i++) lista[i] = lista[i + 1];
+            tope--;
+            lista[tope] = 0;
+            return;
+        }
+    }
+}
+
+CJugada CSort::Siguiente() {
+    switch (etapa) {
+    case 0:
+        etapa = 1;
+        if (EsValida(jugadaHash)) {
+            hashEntregada = true;
+            lista[indice] = ConPeso(jugadaHash, 496);
+            return lista[indice++];
+        }
+        // Refused: the captures are generated in this same call.
+        [[fallthrough]];
+    case 1:
+        PreparaAtaques();
+        lista[indice] = 0;
+        tope = GeneraCapturas();
+        lista[tope] = 0;
+        QuitaHash();
+        CalculaPeso(lista + indice, tope - indice);
+        etapa = 2;
+        // Stage 1 ends with a selection and the threshold test, which are
+        // stage 2's first steps: a second selection finds the same word.
+        [[fallthrough]];
+    case 2:
+        Selecciona();
+        if (indice < tope && PesoDe(lista[indice]) > 256) return lista[indice++];
+        // The good captures are used up: the quiet moves join the rest.
+        GeneraTranquilas();
+        lista[tope] = 0;
+        QuitaHash();
+        lista[tope] = 0;
+        CalculaPeso(lista + indice, tope - indice);
+        etapa = 3;
+        [[fallthrough]];
+    case 3:
+        if (indice >= tope) {
+            lista[indice] = 0;
+            return 0;
+        }
+        Selecciona();
+        return lista[indice++];
+    default:
+        lista[indice] = 0;
+        return 0;
+    }
+}
+
+CJugada CSort::SiguienteQ() {
+    Selecciona();
+    if (indice < tope) return lista[indice++];
+    lista[indice] = 0;
+    return 0;
+}
+
+void CSort::CalculaPeso(CJugada* lista, int tope) {
+    assert(tope < MAX_JUGADAS);
+    const u32 hash = jugadaHash.jugada & MASCARA_JUGADA;
+    const u32 k1 = killer1.jugada & MASCARA_JUGADA;
+    const u32 k2 = killer2.jugada & MASCARA_JUGADA;
+    for (int i = 0; i < tope; i++) {
+        u32 m = lista[i].jugada & MASCARA_JUGADA;
+        int peso;
+        if (m == hash)
+            peso = 496;
+        else if (m == k1 || m == k2)
+            peso = 240;
+        else if (lista[i].desglose.captura + lista[i].desglose.corona != 0)
+            peso = PesoCaptura(&lista[i]);
+        else
+            peso = PesoTranquila(lista[i]);
+        lista[i] = ConPeso(m, peso);
+    }
+}
+
+void CSort::CalculaPesoQ(CJugada* lista, int tope) {
+    assert(tope < MAX_JUGADAS);
+    for (int i = 0; i < tope; i++) lista[i] = ConPeso(lista[i], PesoCaptura(&lista[i]));
+}
+
+int CSort::TipoEn(int sq) const {
+    u64 b = squareMask[sq];
+    if (!((ocupadas[blanco] | ocupadas[negro]) & b)) return ninguna;
+    for (int k = peon; k <= rey; k++)
+        if ((piezas[k][blanco] | piezas[k][negro]) & b) return k;
+    return ninguna;
+}
+
+int CSort::ColorEn(int sq) const {
+    u64 b = squareMask[sq];
+    if (ocupadas[blanco] & b) return blanco;
+    if (ocupadas[negro] & b) return negro;
+    return sin_color;
+}

@@ -1,0 +1,64 @@
+// Captures and promotions of the side to move. The order is part of the
+// behaviour: equal weights go out in generation order.
+#include "board/attacks.h"
+#include "board/bitboard.h"
+#include "movegen/Sort.h"
+
+int CSort::GeneraCapturas() {
+    const int s = ColorJuegan;
+    const int o = s ^ 1;
+    const u64 suyas = ocupadas[o];
+    int n = indice;
+
+    for (int i = 0; i < numCaballos[s]; i++)
+        n = Anota(n, posiciones[s][caballo][i], ataques[s][caballo][i] & suyas, caballo);
+
+    // The king never takes on a square an enemy piece guards; a pawn's guard
+    // is left to the legality test.
+    n = Anota(n, PosReyes[s], ataques[s][rey][0] & suyas & ~ataques[o][0][0], rey);
+
+    // Pawns in three passes: captures, en passant, push promotions.
+    const u64 peones = piezas[peon][s];
+    const int filaPeon = s == blanco ? 7 : peon;
+    const int ultimaFila = s == blanco ? 7 : 0;
+    for (u64 bb = peones; bb;) {
+        int desde = popFirstBit(bb);
+        u64 destinos = pieceAttacks[filaPeon][desde] & suyas;
+        while (destinos) {
+            int hasta = popFirstBit(destinos);
+            if ((hasta >> 3) == ultimaFila)
+                n = AnotaCoronas(n, desde, hasta, TipoEn(hasta));
+            else
+                lista[n++] = HazJugada(desde, hasta, peon, TipoEn(hasta), 0, 0, DaJaque(peon, hasta));
+        }
+    }
+
+    const int ep = en_pasant;
+    if (s == blanco && (ep >> 3) == 5) {
+        if ((ep & 7) != 0 && (peones & squareMask[ep - 9]))
+            lista[n++] = HazJugada(ep - 9, ep, peon, peon, 0, 1, DaJaque(peon, ep));
+        if ((ep & 7) != 7 && (peones & squareMask[ep - 7]))
+            lista[n++] = HazJugada(ep - 7, ep, peon, peon, 0, 1, DaJaque(peon, ep));
+    } else if (s == negro && (ep >> 3) == 2) {
+        if ((ep & 7) != 0 && (peones & squareMask[ep + 7]))
+            lista[n++] = HazJugada(ep + 7, ep, peon, peon, 0, 1, DaJaque(peon, ep));
+        if ((ep & 7) != 7 && (peones & squareMask[ep + 9]))
+            lista[n++] = HazJugada(ep + 9, ep, peon, peon, 0, 1, DaJaque(peon, ep));
+    }
+
+    const u64 vacias = ~(ocupadas[blanco] | ocupadas[negro]);
+    const u64 septima = s == blanco ? 0x00FF000000000000ULL : 0x000000000000FF00ULL;
+    const int avance = s == blanco ? 8 : -8;
+    for (u64 bb = peones & septima; bb;) {
+        int desde = popFirstBit(bb);
+        if (vacias & squareMask[desde + avance]) n = AnotaCoronas(n, desde, desde + avance, ninguna);
+    }
+
+    for (int i = 0; i < numDamas[s]; i++)
+        n = Anota(n, posiciones[s][dama][i], ataques[s][dama][i] & suyas, dama);
+    for (int i = 0; i < numTorres[s]; i++)
+        n = Anota(n, posiciones[s][torre][i], ataques[s][torre][i] & suyas, torre);
+    for (int i = 0; i < numAlfiles[s]; i++)
+        n = Anota(n, posiciones[s][alfil][i], ataques[s][alfil][i] & suyas, alfil);
+    return n;
+}

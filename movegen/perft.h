@@ -1,0 +1,18 @@
+// Leaf counts of the legal-move tree, with the engine's own generators and
+// the search's legality test (the mover's king not attacked after Mueve).
+#pragma once
+#include "board/Diagrama.h"
+#include "board/types.h"
+
+// Leaves below the board's position, profundidad plies deep; 1 at depth 0.
+u64 Perft(CDiagrama& diagrama, int profundidad);
+
+struct CDivision {
+    CJugada jugada;
+    u64 nodos;
+};
+
+// One entry per legal root move, in the order of the board's GeneraJugadas
+// list, with the leaves below it; returns the number of entries (at most
+// MAX_JUGADAS). The board's move list is rebuilt.
+int PerftRaiz(CDiagrama& diagrama, int profundidad, CDivision* division);

@@ -1,0 +1,77 @@
+// Whether the transposition table's move can be played here. The table is
+// addressed by a key that leaves out castling rights and the en-passant
+// square, and a stored word may belong to another position altogether, so
+// any 32-bit word must be judged without trusting a single field.
+#include "board/attacks.h"
+#include "board/bitboard.h"
+#include "movegen/Sort.h"
+
+namespace {
+
+// Squares strictly between two squares on one line; empty for squares that
+// share no line or are neighbours.
+u64 Entre(int a, int b) {
+    const u64 ma = squareMask[a], mb = squareMask[b];
+    if ((a >> 3) == (b >> 3)) return rankAttacks(mb, a) & rankAttacks(ma, b);
+    if ((a & 7) == (b & 7)) return fileAttacks(mb, a) & fileAttacks(ma, b);
+    if (diagonalMask[a] & mb) return diagAttacks(mb, a) & diagAttacks(ma, b);
+    if (antidiagMask[a] & mb) return antidiagAttacks(mb, a) & antidiagAttacks(ma, b);
+    return 0;
+}
+
+}  // namespace
+
+bool CSort::EsValida(CJugada jugada) {
+    const CDesglose& j = jugada.desglose;
+    const int s = ColorJuegan;
+    const int o = s ^ 1;
+    const int desde = j.desde, hasta = j.hasta, pieza = j.pieza, captura = j.captura, corona = j.corona;
+    // En passant is never taken from the table: the key does not say whether
+    // the capture is still available.
+    if (jugada == 0 || j.alpaso || desde == hasta || pieza == ninguna) return false;
+    if (ColorEn(desde) != s || ColorEn(hasta) == s) return false;
+    if (TipoEn(desde) != pieza) return false;
+    if (TipoEn(hasta) != captura) return false;
+    const u64 ocupacion = ocupadas[blanco] | ocupadas[negro];
+    const u64 destino = squareMask[hasta];
+
+    if (pieza == peon) {
+        const int avance = s == blanco ? 8 : -8;
+        const int filaInicial = s == blanco ? 1 : 6;
+        const int ultimaFila = s == blanco ? 7 : 0;
+        bool geometria;
+        if (captura != ninguna)
+            geometria = (pieceAttacks[s == blanco ? 7 : peon][desde] & destino) != 0;
+        else if (hasta == desde + avance)
+            geometria = true;
+        else
+            geometria = hasta == desde + 2 * avance && (desde >> 3) == filaInicial &&
+                        !(ocupacion & squareMask[desde + avance]);
+        // A pawn reaching the last rank must become a piece and nothing else
+        // may: a pawn left there, or a promotion to pawn or king, would break
+        // the board.
+        bool coronaBien = (hasta >> 3) == ultimaFila ? (corona >= caballo && corona <= dama) : corona == ninguna;
+        return geometria && coronaBien;
+    }
+    if (corona != ninguna) return false;
+
+    if (pieza == rey) {
+        if (pieceAttacks[rey][desde] & destino) return true;
+        // Castling must meet every condition the generator checks; the rights
+        // in particular are not part of the key.
+        const int e1 = s == blanco ? 4 : 60;
+        if (desde != e1 || (hasta != e1 + 2 && hasta != e1 - 2)) return false;
+        const bool corto = hasta == e1 + 2;
+        const int bits = s == blanco ? (corto ? 0x06 : 0x05) : (corto ? 0x28 : 0x18);
+        const int esquina = corto ? e1 + 3 : e1 - 4;
+        const u64 vacias = corto ? squareMask[e1 + 1] | squareMask[e1 + 2]
+                                 : squareMask[e1 - 1] | squareMask[e1 - 2] | squareMask[e1 - 3];
+        const u64 seguras = squareMask[e1] | squareMask[e1 + (corto ? 1 : -1)] | destino;
+        if ((enroques & bits) || (ocupacion & vacias) || !(piezas[torre][s] & squareMask[esquina])) return false;
+        PreparaAtaques();
+        return !((ataques[o][0][0] | ataquesPeon[o]) & seguras);
+    }
+
+    if (!(pieceAttacks[pieza][desde] & destino)) return false;
+    return pieza == caballo || !(Entre(desde, hasta) & ocupacion);
+}
