@@ -1,6 +1,9 @@
-// The empty-board attack sets by kind and square, built once a process.
+// The empty-board attack sets by kind and square, built once a process, and
+// the board's attack tests.
 #include "board/attacks.h"
 
+#include "board/Diagrama.h"
+#include "board/bitboard.h"
 #include "eval/tablas.h"
 
 u64 pieceAttacks[8][64];
@@ -50,4 +53,40 @@ void IniciaAtaques() {
                     Rayo(sq, df, dr, df && dr ? alfil : torre);
                 }
     }
+}
+
+// Sliders first, each exact lookup only when an enemy slider lies on an
+// empty-board line through sq; then pawns, knights and the king.
+int CDiagrama::Atacada(int sq, int color) const {
+    const int them = color ^ 1;
+    const u64 occ = ocupadas[blanco] | ocupadas[negro];
+
+    const u64 rq = piezas[torre][them] | piezas[dama][them];
+    if (rq & pieceAttacks[torre][sq]) {
+        if (rankAttacks(occ, sq) & rq) return 1;
+        if (fileAttacks(occ, sq) & rq) return 1;
+    }
+    const u64 bq = piezas[alfil][them] | piezas[dama][them];
+    if (bq & pieceAttacks[alfil][sq]) {
+        if (diagAttacks(occ, sq) & bq) return 1;
+        if (antidiagAttacks(occ, sq) & bq) return 1;
+    }
+    if (color == blanco) {
+        if (pieceAttacks[7][sq] & piezas[peon][negro]) return 1;
+    } else {
+        if (pieceAttacks[peon][sq] & piezas[peon][blanco]) return 1;
+    }
+    if (pieceAttacks[caballo][sq] & piezas[caballo][them]) return 1;
+    if (pieceAttacks[rey][sq] & piezas[rey][them]) return 1;
+    return 0;
+}
+
+int CDiagrama::EsLegal(int jugada) {
+    const int c = ColorJuegan, enroquesAntes = enroques, enPasantAntes = en_pasant;
+    Mueve(jugada);
+    const int atacado = Atacada(PosReyes[c], c);
+    DesMueve(jugada);
+    enroques = enroquesAntes;
+    en_pasant = enPasantAntes;
+    return !atacado;
 }

@@ -1,0 +1,86 @@
+#include "movelist.h"
+
+#include "board/attacks.h"
+#include "board/bitboard.h"
+
+namespace {
+
+void Anade(std::vector<u32>& v, const CDiagrama& d, int f, int t, int k, bool ultima) {
+    const int x = d.TipoEn(t);
+    if (x == rey) return;
+    if (ultima) {
+        for (int corona : {dama, torre, alfil, caballo}) v.push_back(HazJugada(f, t, k, x, corona));
+    } else {
+        v.push_back(HazJugada(f, t, k, x));
+    }
+}
+
+}  // namespace
+
+std::vector<u32> Pseudolegales(const CDiagrama& d) {
+    std::vector<u32> v;
+    const int c = d.ColorJuegan, opp = c ^ 1;
+    const u64 own = d.ocupadas[c], occ = d.ocupadas[blanco] | d.ocupadas[negro];
+    for (u64 set = own; set;) {
+        const int f = popFirstBit(set), k = d.TipoEn(f);
+        u64 targets = 0;
+        switch (k) {
+            case peon: {
+                const int dir = c == blanco ? 8 : -8, inicio = c == blanco ? 1 : 6, ultima = c == blanco ? 7 : 0;
+                const u64 ataques = pieceAttacks[c == blanco ? 7 : peon][f];
+                if (!d.casillas[f + dir]) {
+                    Anade(v, d, f, f + dir, peon, ((f + dir) >> 3) == ultima);
+                    if ((f >> 3) == inicio && !d.casillas[f + 2 * dir]) Anade(v, d, f, f + 2 * dir, peon, false);
+                }
+                for (u64 a = ataques & d.ocupadas[opp]; a;) {
+                    const int t = popFirstBit(a);
+                    Anade(v, d, f, t, peon, (t >> 3) == ultima);
+                }
+                const int ep = d.en_pasant;
+                if (ep && (ep >> 3) == (c == blanco ? 5 : 2) && (ataques & (u64(1) << ep)))
+                    v.push_back(HazJugada(f, ep, peon, peon, 0, 1));
+                continue;
+            }
+            case caballo:
+            case rey:
+                targets = pieceAttacks[k][f];
+                break;
+            case alfil:
+                targets = diagAttacks(occ, f) | antidiagAttacks(occ, f);
+                break;
+            case torre:
+                targets = rankAttacks(occ, f) | fileAttacks(occ, f);
+                break;
+            case dama:
+                targets = diagAttacks(occ, f) | antidiagAttacks(occ, f) | rankAttacks(occ, f) | fileAttacks(occ, f);
+                break;
+        }
+        for (targets &= ~own; targets;) Anade(v, d, f, popFirstBit(targets), k, false);
+    }
+
+    // Castling goes by the castling bits alone: the rook is taken to be in its corner.
+    const int e = c == blanco ? 4 : 60;
+    const int corto = c == blanco ? 0x06 : 0x28, largo = c == blanco ? 0x05 : 0x18;
+    if (d.PosReyes[c] == e && !d.Atacada(e, c)) {
+        if (!(d.enroques & corto) && !d.casillas[e + 1] && !d.casillas[e + 2] && !d.Atacada(e + 1, c))
+            v.push_back(HazJugada(e, e + 2, rey));
+        if (!(d.enroques & largo) && !d.casillas[e - 1] && !d.casillas[e - 2] && !d.casillas[e - 3] &&
+            !d.Atacada(e - 1, c))
+            v.push_back(HazJugada(e, e - 2, rey));
+    }
+    return v;
+}
+
+long Perft(CDiagrama& d, int depth) {
+    if (depth == 0) return 1;
+    long n = 0;
+    const int c = d.ColorJuegan, enroques = d.enroques, en_pasant = d.en_pasant;
+    for (u32 j : Pseudolegales(d)) {
+        d.Mueve(j);
+        if (!d.Atacada(d.PosReyes[c], c)) n += Perft(d, depth - 1);
+        d.DesMueve(j);
+        d.enroques = enroques;
+        d.en_pasant = en_pasant;
+    }
+    return n;
+}
