@@ -1,33 +1,19 @@
-// Whether the transposition table's move can be played here. The table is
-// addressed by a key that leaves out castling rights and the en-passant
-// square, and a stored word may belong to another position altogether, so
-// any 32-bit word must be judged without trusting a single field.
+// Whether the transposition table's move can be played here. On a key
+// collision the stored word belongs to another position altogether, so any
+// 32-bit word is judged without trusting a single field: what passes can be
+// made without breaking the board.
 #include "board/attacks.h"
 #include "board/bitboard.h"
 #include "movegen/Sort.h"
-
-namespace {
-
-// Squares strictly between two squares on one line; empty for squares that
-// share no line or are neighbours.
-u64 Entre(int a, int b) {
-    const u64 ma = squareMask[a], mb = squareMask[b];
-    if ((a >> 3) == (b >> 3)) return rankAttacks(mb, a) & rankAttacks(ma, b);
-    if ((a & 7) == (b & 7)) return fileAttacks(mb, a) & fileAttacks(ma, b);
-    if (diagonalMask[a] & mb) return diagAttacks(mb, a) & diagAttacks(ma, b);
-    if (antidiagMask[a] & mb) return antidiagAttacks(mb, a) & antidiagAttacks(ma, b);
-    return 0;
-}
-
-}  // namespace
+#include "movegen/linea.h"
 
 bool CSort::EsValida(CJugada jugada) {
     const CDesglose& j = jugada.desglose;
     const int s = ColorJuegan;
     const int o = s ^ 1;
     const int desde = j.desde, hasta = j.hasta, pieza = j.pieza, captura = j.captura, corona = j.corona;
-    // En passant is never taken from the table: the key does not say whether
-    // the capture is still available.
+    // An en-passant capture is never taken from the table; it goes out with
+    // the captures, at the hash move's weight.
     if (jugada == 0 || j.alpaso || desde == hasta || pieza == ninguna) return false;
     if (ColorEn(desde) != s || ColorEn(hasta) == s) return false;
     if (TipoEn(desde) != pieza) return false;
@@ -57,8 +43,9 @@ bool CSort::EsValida(CJugada jugada) {
 
     if (pieza == rey) {
         if (pieceAttacks[rey][desde] & destino) return true;
-        // Castling must meet every condition the generator checks; the rights
-        // in particular are not part of the key.
+        // Castling must meet every condition the generator checks, or a
+        // colliding word could castle without rights, out of check or with
+        // the rook's path blocked.
         const int e1 = s == blanco ? 4 : 60;
         if (desde != e1 || (hasta != e1 + 2 && hasta != e1 - 2)) return false;
         const bool corto = hasta == e1 + 2;
@@ -73,5 +60,5 @@ bool CSort::EsValida(CJugada jugada) {
     }
 
     if (!(pieceAttacks[pieza][desde] & destino)) return false;
-    return pieza == caballo || !(Entre(desde, hasta) & ocupacion);
+    return pieza == caballo || !(EntreCasillas(desde, hasta) & ocupacion);
 }
