@@ -1,0 +1,41 @@
+// Positions for the evaluation tests go through the same path as varnak eval:
+// LeeFen, then DesglosaEval (Evalua plus the working record).
+#pragma once
+#include <gtest/gtest.h>
+
+#include "board/Diagrama.h"
+#include "eval/desglose.h"
+
+// One position with the expected middle-game and endgame value of one term;
+// porque says where the numbers come from.
+struct CasoTermino {
+    const char* fen;
+    int mg, eg;
+    const char* porque;
+};
+
+inline CDesgloseEval Desglosa(CDiagrama& d, const char* fen, int espejo = 0) {
+    const char* motivo = nullptr;
+    int tomado = d.LeeFen(fen, espejo, &motivo);
+    EXPECT_EQ(tomado, 1) << fen << ": " << (motivo ? motivo : "");
+    CDesgloseEval r;
+    DesglosaEval(d, r);
+    return r;
+}
+
+inline void CompruebaTermino(int termino, const CasoTermino* casos, int n) {
+    for (int i = 0; i < n; i++) {
+        CDiagrama d;
+        CDesgloseEval r = Desglosa(d, casos[i].fen);
+        EXPECT_EQ(r.final, finalNinguno) << casos[i].fen;
+        EXPECT_EQ(r.mg[termino], casos[i].mg) << NombreTermino(termino) << " mg, " << casos[i].fen << ": "
+                                              << casos[i].porque;
+        EXPECT_EQ(r.eg[termino], casos[i].eg) << NombreTermino(termino) << " eg, " << casos[i].fen << ": "
+                                              << casos[i].porque;
+    }
+}
+
+template <int N>
+void CompruebaTermino(int termino, const CasoTermino (&casos)[N]) {
+    CompruebaTermino(termino, casos, N);
+}

@@ -1,0 +1,111 @@
+// varnak eval as a user sees it: the table, the phase, the last line, the
+// special endings and the refusal of a bad FEN.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "eval_util.h"
+
+namespace {
+
+struct Salida {
+    int estado;
+    std::string out, err;
+};
+
+std::string Lee(const std::string& ruta) {
+    std::ifstream f(ruta);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Runs the binary with the arguments given as one shell word each.
+Salida Ejecuta(const std::vector<std::string>& args) {
+    std::string dir = testing::TempDir();
+    std::string out = dir + "varnak_eval_out.txt", err = dir + "varnak_eval_err.txt";
+    std::string cmd = std::string("'") + VARNAK_BIN + "' eval";
+    for (const std::string& a : args) cmd += " '" + a + "'";
+    cmd += " >'" + out + "' 2>'" + err + "'";
+    int st = std::system(cmd.c_str());
+    Salida s{WIFEXITED(st) ? WEXITSTATUS(st) : -1, Lee(out), Lee(err)};
+    std::remove(out.c_str());
+    std::remove(err.c_str());
+    return s;
+}
+
+std::vector<std::string> Lineas(const std::string& texto) {
+    std::vector<std::string> v;
+    std::stringstream s(texto);
+    for (std::string l; std::getline(s, l);) v.push_back(l);
+    return v;
+}
+
+TEST(Herramienta, TableOfTermsThenPhaseThenEvaluation) {
+    const char* fen = "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 4 4";
+    // The FEN is split over several arguments, as a shell passes it.
+    Salida s = Ejecuta({"r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R", "b", "KQkq", "-", "4", "4"});
+    ASSERT_EQ(s.estado, 0) << s.err;
+    EXPECT_EQ(s.err, "");
+
+    CDiagrama d;
+    CDesgloseEval r = Desglosa(d, fen);
+    std::vector<std::string> l = Lineas(s.out);
+    ASSERT_EQ(l.size(), 12u) << s.out;
+    EXPECT_EQ(l[0], "term             middle  endgame");
+    int mg = 0, eg = 0;
+    for (int t = 0; t < numTerminos; t++) {
+        char fila[80];
+        snprintf(fila, sizeof fila, "%-14s %8d %8d", NombreTermino(t), r.mg[t], r.eg[t]);
+        EXPECT_EQ(l[1 + t], fila);
+        mg += r.mg[t], eg += r.eg[t];
+    }
+    char total[80];
+    snprintf(total, sizeof total, "%-14s %8d %8d", "total", mg, eg);
+    EXPECT_EQ(l[9], total);
+    EXPECT_EQ(l[10], "Phase: " + std::to_string(r.fase) + " of 15");
+    EXPECT_EQ(l[11], "Evaluation: " + std::to_string(r.valor));
+    EXPECT_EQ(r.valor, d.Evalua());
+}
+
+TEST(Herramienta, NamesTheSpecialEnding) {
+    Salida s = Ejecuta({"8/8/8/8/3P4/8/8/K6k w - -"});
+    ASSERT_EQ(s.estado, 0) << s.err;
+    std::vector<std::string> l = Lineas(s.out);
+    ASSERT_FALSE(l.empty());
+    EXPECT_NE(s.out.find("Special ending: king and pawn against king"), std::string::npos) << s.out;
+    EXPECT_NE(s.out.find("pawns                 -        -"), std::string::npos) << s.out;
+    EXPECT_EQ(l.back(), "Evaluation: 760");
+
+    s = Ejecuta({"4k3/8/8/8/8/8/8/4K3 b - -"});
+    EXPECT_NE(s.out.find("Special ending: bare kings"), std::string::npos) << s.out;
+    EXPECT_EQ(Lineas(s.out).back(), "Evaluation: 0");
+}
+
+TEST(Herramienta, ShowsTheOppositeBishopsScale) {
+    Salida s = Ejecuta({"4k3/2b2p2/8/8/8/8/2B2P2/4K3 w - -"});
+    ASSERT_EQ(s.estado, 0) << s.err;
+    EXPECT_NE(s.out.find("Phase: 15 of 15, opposite-coloured bishops: scaled by 16/32\n"), std::string::npos)
+        << s.out;
+}
+
+TEST(Herramienta, RefusedFen) {
+    for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
+             {"8/8/8/8/8/8/8/8 w - -"},                 // no kings
+             {"4k3/8/8/8/8/8/8/P3K3 w - -"},            // a pawn on rank 1
+             {"4k3/8/8/8/8/8/8/3KK3 w - -"},            // two white kings
+             {}}) {
+        Salida s = Ejecuta(args);
+        EXPECT_EQ(s.estado, 2) << (args.empty() ? "" : args[0]);
+        EXPECT_EQ(s.out, "");
+        std::vector<std::string> l = Lineas(s.err);
+        EXPECT_EQ(l.size(), 1u) << s.err;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+// Material, phase and the piece pairs.
+#include "eval_util.h"
+
+namespace {
+
+struct CasoFase {
+    const char* fen;
+    int cuentaFase, fase, pocasPiezas;
+};
+
+TEST(Material, PhaseAndFewPieces) {
+    const CasoFase casos[] = {
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", 0, 0, 0},
+        {"4k3/pppppppp/8/8/8/8/PPPPPPPP/4K3 w - -", 32, 15, 1},   // kings and pawns only
+        {"r3k3/8/8/8/8/8/8/R3K3 w - -", 26, 13, 1},              // one rook each
+        {"4k3/8/8/8/8/8/8/4KN2 w - -", 31, 15, 1},               // a single minor still gives 15
+        {"4k3/8/8/8/8/8/8/3NKN2 w - -", 30, 15, 1},
+        {"4k3/8/8/8/8/8/8/2NNKN2 w - -", 29, 14, 1},
+        // A promoted queen on top of the full starting set.
+        {"rnbqkbnr/pppppppp/8/8/8/3Q4/PPPPPPP1/RNBQKBNR w KQkq -", -6, 0, 0},
+        // Queen, rook and bishop are three pieces; queen and rook are two.
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/R1BQK3 w - -", 6, 3, 0},
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/R2QK3 w - -", 7, 3, 1},
+    };
+    for (const CasoFase& c : casos) {
+        CDiagrama d;
+        Desglosa(d, c.fen);
+        EXPECT_EQ(d.cuentaFase, c.cuentaFase) << c.fen;
+        EXPECT_EQ(d.fase, c.fase) << c.fen;
+        EXPECT_EQ(d.pocasPiezas, c.pocasPiezas) << c.fen;
+    }
+}
+
+TEST(Material, CountsAndKingSquares) {
+    CDiagrama d;
+    Desglosa(d, "r1b1k2r/pp3ppp/2n5/8/8/2N2Q2/PPPB1PPP/R3KB1R w KQkq -");
+    EXPECT_EQ(d.casillaRey[blanco], 4);
+    EXPECT_EQ(d.casillaRey[negro], 60);
+    EXPECT_EQ(d.caballosBlancos, 1);
+    EXPECT_EQ(d.caballosNegros, 1);
+    EXPECT_EQ(d.alfilesBlancos, 2);
+    EXPECT_EQ(d.alfilesNegros, 1);
+    EXPECT_EQ(d.menoresBlancos, 3);
+    EXPECT_EQ(d.menoresNegros, 2);
+    EXPECT_EQ(d.menores, 5);
+    EXPECT_EQ(d.torres, 4);
+    EXPECT_EQ(d.damasBlancas, 1);
+    EXPECT_EQ(d.damasNegras, 0);
+    EXPECT_EQ(d.damas, 1);
+    EXPECT_EQ(d.peonesBlancos, 6);
+    EXPECT_EQ(d.peonesNegros, 5);
+    EXPECT_EQ(d.peones, 11);
+    EXPECT_EQ(d.cuentaFase, 32 - 5 - 12 - 6);
+    EXPECT_EQ(d.fase, 4);
+}
+
+TEST(Material, BalanceAndPairs) {
+    const CasoTermino casos[] = {
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", 0, 0, "start position"},
+        {"2b1kn2/8/8/8/8/8/8/2B1KB2 w - -", 30, 39, "bishop 360 against knight 350, white's pair 20/29"},
+        {"4k3/8/8/8/8/8/8/1N2K1N1 w - -", 705, 692, "two knights 700 and their pair 5/-8"},
+        {"r3k2r/8/8/8/8/8/8/R3K3 w - -", -523, -528, "a rook down (-550) and black's pair of rooks (27/22)"},
+        {"4k3/8/8/8/8/8/8/2BBKB2 w - -", 1080, 1080, "three bishops earn no pair"},
+        {"3qk3/pppppppp/8/8/8/8/PPPPPP2/3QK3 w - -", -200, -200, "two pawns"},
+        {"3qk3/8/8/8/8/8/8/3QKQ2 w - -", 1080, 1080, "a queen"},
+    };
+    CompruebaTermino(terminoMaterial, casos);
+}
+
+TEST(Material, MaterialOnlyEstimate) {
+    struct Caso {
+        const char* fen;
+        int valor;
+    };
+    const Caso casos[] = {
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", 0},
+        // A knight up, no pair involved: 350 for the side that has it, at
+        // phase 1 and at phase 15.
+        {"r1bqkb1r/pppppppp/8/8/8/8/PPPPPPPP/R1BQKBNR w KQkq -", 350},
+        {"r1bqkb1r/pppppppp/8/8/8/8/PPPPPPPP/R1BQKBNR b KQkq -", -350},
+        {"4k3/8/8/8/8/8/8/4KN2 w - -", 350},
+        {"4k3/8/8/8/8/8/8/4KN2 b - -", -350},
+        // 30/39 blended at phase 14: (30 + 39 * 14) / 15 = 576 / 15, truncated.
+        {"2b1kn2/8/8/8/8/8/8/2B1KB2 w - -", 38},
+        {"2b1kn2/8/8/8/8/8/8/2B1KB2 b - -", -38},
+        // The same for black: -576 / 15 truncates toward zero, to -38.
+        {"2b1kb2/8/8/8/8/8/8/2B1KN2 w - -", -38},
+    };
+    for (const Caso& c : casos) {
+        CDiagrama d;
+        ASSERT_EQ(d.LeeFen(c.fen), 1) << c.fen;
+        EXPECT_EQ(d.EvaluaMaterial(), c.valor) << c.fen;
+        EXPECT_EQ(d.valor, d.ColorJuegan == blanco ? c.valor : -c.valor) << c.fen;
+    }
+}
+
+}  // namespace
