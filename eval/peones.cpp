@@ -2,7 +2,6 @@
 // bitboards at every evaluation, with whole-board shifts and fills; only
 // passed pawns get work of their own.
 #include "board/Diagrama.h"
-#include "board/attacks.h"
 #include "board/bitboard.h"
 #include "eval/mascaras.h"
 #include "eval/parametros.h"
@@ -11,15 +10,14 @@
 // distances to the stop square, the rule of the square and king escort.
 // Squares and ranks are given as the pawn's owner sees the board, so one
 // routine serves both colours; the caller turns the sign for black.
-//   r: the pawn's rank from its owner's side, f its file
-//   parada: the stop square, own/rival: the two kings' squares, all of them
-//     already seen from the owner's side
+//   e: the pawn, propio/rival: the two kings, all three squares already seen
+//     from the owner's side
 //   reyDelante: a king of either colour stands ahead of the pawn on its file
 //   rivalJuega: the defending side is to move
 //   rivalConPiezas: the defender has a knight, bishop, rook or queen
-static int PasadoEnFinal(int r, int f, int parada, int propio, int rival, bool reyDelante, bool rivalJuega,
-                         bool rivalConPiezas) {
+static int PasadoEnFinal(int e, int propio, int rival, bool reyDelante, bool rivalJuega, bool rivalConPiezas) {
     const int unidad = parametros.pasadoImparable;
+    const int f = e & 7, r = e >> 3, parada = e + 8;
     int eg = parametros.pasadoDistanciaPropio * Distancia(propio, parada) +
              parametros.pasadoDistanciaRival * Distancia(rival, parada);
 
@@ -38,12 +36,11 @@ static int PasadoEnFinal(int r, int f, int parada, int propio, int rival, bool r
         int filaPropio = propio >> 3, columnaPropio = propio & 7;
         int lado = columnaPropio - f;
         bool adyacente = lado == 1 || lado == -1;
-        int e = parada - 8;
         if (r == 6 && Distancia(propio, parada) == 1)
             eg += 216 * unidad;
-        else if (r == 5 && adyacente && filaPropio == (e >> 3) + 1)
+        else if (r == 5 && adyacente && filaPropio == r + 1)
             eg += 125 * unidad;
-        else if (r == 4 && adyacente && filaPropio == (e >> 3) + 2)
+        else if (r == 4 && adyacente && filaPropio == r + 2)
             eg += 64 * unidad;
     }
 
@@ -88,8 +85,8 @@ void CDiagrama::EvaluaPeones() {
         eg += base.eg + r * lineal.eg + r * r * cuadratico.eg;
         if (pocasPiezas) {
             bool reyDelante = (reyes & RellenoNorte(squareMask[e] << 8)) != 0;
-            eg += PasadoEnFinal(r, e & 7, e + 8, casillaRey[blanco], casillaRey[negro], reyDelante,
-                                ColorJuegan == negro, CuentaPiezas(negro) > 0);
+            eg += PasadoEnFinal(e, casillaRey[blanco], casillaRey[negro], reyDelante, ColorJuegan == negro,
+                                CuentaPiezas(negro) > 0);
         }
     }
     // Black's passers through the board turned upside down (square XOR 56),
@@ -101,7 +98,7 @@ void CDiagrama::EvaluaPeones() {
         eg -= base.eg + r * lineal.eg + r * r * cuadratico.eg;
         if (pocasPiezas) {
             bool reyDelante = (reyes & RellenoSur(squareMask[e] >> 8)) != 0;
-            eg -= PasadoEnFinal(r, e & 7, (e ^ 56) + 8, casillaRey[negro] ^ 56, casillaRey[blanco] ^ 56, reyDelante,
+            eg -= PasadoEnFinal(e ^ 56, casillaRey[negro] ^ 56, casillaRey[blanco] ^ 56, reyDelante,
                                 ColorJuegan == blanco, CuentaPiezas(blanco) > 0);
         }
     }

@@ -10,9 +10,8 @@
 #include "eval/desglose.h"
 #include "tools/tools.h"
 
-// Openings, middle games and endings, so that every term and the special
-// endings are exercised in proportion to nothing in particular: fixed, so
-// that figures compare from one build to the next.
+// Openings, middle games, endings and the special endings, fixed so that
+// figures compare from one build to the next.
 static const char* const posicionesVelocidad[] = {
     "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
     "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4",
@@ -69,7 +68,7 @@ int ToolEval(int argc, char** argv) {
         fprintf(stderr, "eval: the FEN is too long\n");
         return 2;
     }
-    static CDiagrama d;
+    CDiagrama d;
     const char* motivo = nullptr;
     if (!d.LeeFen(fen, 0, &motivo)) {
         fprintf(stderr, "eval: %s\n", motivo ? motivo : "FEN refused");
