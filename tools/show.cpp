@@ -1,4 +1,26 @@
-// Placeholder until the tool is written; replaced by its real implementation.
+// varnak show FEN...: the diagram of a position and its FEN as the engine writes it.
 #include <cstdio>
+
+#include "board/Diagrama.h"
 #include "tools/tools.h"
-int ToolShow(int, char**) { fprintf(stderr, "show: not built yet\n"); return 2; }
+
+int ToolShow(int argc, char** argv) {
+    if (argc < 1) {
+        fprintf(stderr, "usage: varnak show FEN...\n");
+        return 2;
+    }
+    char fen[4096];
+    if (!JoinArgs(argc, argv, fen, sizeof fen)) {
+        fprintf(stderr, "show: FEN text too long\n");
+        return 2;
+    }
+    static CDiagrama d;
+    const char* motivo = "refused";
+    if (!d.LeeFen(fen, 0, &motivo)) {
+        fprintf(stderr, "show: FEN refused: %s\n", motivo);
+        return 2;
+    }
+    d.DibujaPantalla();
+    printf("%s\n", d.EscribeFen());
+    return 0;
+}
