@@ -46,13 +46,13 @@ static int Velocidad(int argc, char** argv) {
             return 2;
         }
     }
-    long suma = 0;
+    long long suma = 0;
     clock_t inicio = clock();
     for (long k = 0; k < rondas; k++)
         for (int i = 0; i < n; i++) suma += tableros[i].Evalua();
     double segundos = double(clock() - inicio) / CLOCKS_PER_SEC;
     double evaluaciones = double(rondas) * n;
-    printf("Evaluations: %.0f\nSeconds: %.3f\nEvaluations per second: %.0f\nChecksum: %ld\n", evaluaciones, segundos,
+    printf("Evaluations: %.0f\nSeconds: %.3f\nEvaluations per second: %.0f\nChecksum: %lld\n", evaluaciones, segundos,
            segundos > 0 ? evaluaciones / segundos : 0.0, suma);
     return 0;
 }
