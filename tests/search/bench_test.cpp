@@ -4,7 +4,6 @@
 #include <sys/wait.h>
 
 #include <cstdio>
-#include <regex>
 #include <string>
 
 namespace {
@@ -26,23 +25,37 @@ BenchRun Bench(const std::string& args) {
     return r;
 }
 
+struct Totals {
+    long long ms, nodes, nps;
+};
+
+// The four lines exactly: the numbers are read loosely, then the whole text
+// must equal what they print as.
+bool ParseTotals(const std::string& out, Totals* t) {
+    long long nodes2 = 0, nps2 = 0;
+    if (sscanf(out.c_str(), "Total time (ms) : %lld Nodes searched : %lld Nodes/second : %lld %lld nodes %lld nps", &t->ms,
+               &t->nodes, &t->nps, &nodes2, &nps2) != 5)
+        return false;
+    char expected[256];
+    snprintf(expected, sizeof expected,
+             "Total time (ms) : %lld\nNodes searched  : %lld\nNodes/second    : %lld\n%lld nodes %lld nps\n", t->ms,
+             t->nodes, t->nps, t->nodes, t->nps);
+    return out == expected;
+}
+
 TEST(Bench, PrintsTotalsAndIsRepeatable) {
-    const std::regex form(
-        "Total time \\(ms\\) : (\\d+)\nNodes searched  : (\\d+)\nNodes/second    : (\\d+)\n(\\d+) nodes (\\d+) nps\n");
     BenchRun a = Bench("3");
     ASSERT_EQ(a.status, 0) << a.out;
-    std::smatch m;
-    ASSERT_TRUE(std::regex_match(a.out, m, form)) << a.out;
-    EXPECT_EQ(m[2], m[4]);
-    EXPECT_EQ(m[3], m[5]);
-    EXPECT_GT(std::stoll(m[2]), 1000);
-    const std::string nodes = m[2];
+    Totals first, second, deeper;
+    ASSERT_TRUE(ParseTotals(a.out, &first)) << a.out;
+    EXPECT_GT(first.nodes, 1000);
+    EXPECT_EQ(first.nps, first.nodes * 1000 / (first.ms > 0 ? first.ms : 1));
     BenchRun b = Bench("3");
-    ASSERT_TRUE(std::regex_match(b.out, m, form)) << b.out;
-    EXPECT_EQ(m[2], nodes) << "the node count is the search's signature";
-    BenchRun deeper = Bench("4");
-    ASSERT_TRUE(std::regex_match(deeper.out, m, form)) << deeper.out;
-    EXPECT_GT(std::stoll(m[2]), std::stoll(nodes));
+    ASSERT_TRUE(ParseTotals(b.out, &second)) << b.out;
+    EXPECT_EQ(second.nodes, first.nodes) << "the node count is the search's signature";
+    BenchRun c = Bench("4");
+    ASSERT_TRUE(ParseTotals(c.out, &deeper)) << c.out;
+    EXPECT_GT(deeper.nodes, first.nodes);
 }
 
 TEST(Bench, BadDepthIsRefused) {

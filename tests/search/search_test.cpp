@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -65,9 +64,58 @@ int RootSearch(int depth, char* pv, int alpha = -999999, int beta = 999999) {
     return score;
 }
 
-const std::regex kInfoLine(
-    "info depth (\\d+) seldepth \\d+ pv ((?:[a-h][1-8][a-h][1-8][nbrq]? )+) score (cp|mate) (-?\\d+) "
-    "nodes \\d+ nps \\d+ hashfull 0 time [1-9]\\d*");
+// Coordinate text of one move: e2e4, e7e8q.
+bool IsMoveText(const std::string& t) {
+    if (t.size() != 4 && t.size() != 5) return false;
+    if (t[0] < 'a' || t[0] > 'h' || t[1] < '1' || t[1] > '8' || t[2] < 'a' || t[2] > 'h' || t[3] < '1' || t[3] > '8')
+        return false;
+    return t.size() == 4 || std::string("nbrq").find(t[4]) != std::string::npos;
+}
+
+// Moves, each followed by one space.
+bool IsPvText(const std::string& pv) {
+    if (pv.empty() || pv.back() != ' ') return false;
+    for (size_t at = 0; at < pv.size();) {
+        size_t space = pv.find(' ', at);
+        if (!IsMoveText(pv.substr(at, space - at))) return false;
+        at = space + 1;
+    }
+    return true;
+}
+
+bool IsBestMove(const std::string& line) { return line.rfind("bestmove ", 0) == 0 && IsMoveText(line.substr(9)); }
+
+struct Info {
+    int depth;
+    std::string pv, kind;
+    long long value, nodes, nps, time;
+};
+
+// "info depth D seldepth S pv PV score cp|mate V nodes N nps R hashfull 0 time T",
+// every field checked, nothing after it.
+bool ParseInfo(const std::string& line, Info* info) {
+    int seldepth = 0, start = 0;
+    if (sscanf(line.c_str(), "info depth %d seldepth %d pv %n", &info->depth, &seldepth, &start) != 2 || !start)
+        return false;
+    if (line.compare(0, start, "info depth " + std::to_string(info->depth) + " seldepth " + std::to_string(seldepth) +
+                                   " pv ") != 0)
+        return false;
+    const size_t score = line.find(" score ", start);
+    if (score == std::string::npos) return false;
+    info->pv = line.substr(start, score - start);
+    if (!IsPvText(info->pv)) return false;
+    char kind[8] = "";
+    int end = 0;
+    if (sscanf(line.c_str() + score, " score %7s %lld nodes %lld nps %lld hashfull 0 time %lld%n", kind, &info->value,
+               &info->nodes, &info->nps, &info->time, &end) != 5)
+        return false;
+    info->kind = kind;
+    char canonical[256];
+    snprintf(canonical, sizeof canonical, " score %s %lld nodes %lld nps %lld hashfull 0 time %lld", kind, info->value,
+             info->nodes, info->nps, info->time);
+    return (info->kind == "cp" || info->kind == "mate") && info->time > 0 &&
+           line.compare(score, std::string::npos, canonical) == 0;
+}
 
 TEST(RootResults, CheckmateAndStalemate) {
     char pv[PV_SIZE];
@@ -99,10 +147,10 @@ TEST(Reports, MateInOneAndBeingMated) {
     std::vector<std::string> lines = ThinkLines(5);
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines.back(), "bestmove d1d8");
-    std::smatch m;
+    Info info;
     for (size_t i = 0; i + 1 < lines.size(); i++) {
-        ASSERT_TRUE(std::regex_match(lines[i], m, kInfoLine)) << lines[i];
-        EXPECT_EQ(m[1], "5");
+        ASSERT_TRUE(ParseInfo(lines[i], &info)) << lines[i];
+        EXPECT_EQ(info.depth, 5);
     }
     // The final report of the iteration: pv "d1d8 " and its two spaces.
     const std::string& last = lines[lines.size() - 2];
@@ -115,18 +163,18 @@ TEST(Reports, MateInOneAndBeingMated) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "info depth 6 "), lines.end());
     EXPECT_EQ(lines.back(), "bestmove a8b8");
     const std::string& end = lines[lines.size() - 2];
-    ASSERT_TRUE(std::regex_match(end, m, kInfoLine)) << end;
-    EXPECT_EQ(m[1], "6");
-    EXPECT_EQ(m[2], "a8b8 h1h8 ");
-    EXPECT_EQ(m[3], "mate");
-    EXPECT_EQ(m[4], "-1");
+    ASSERT_TRUE(ParseInfo(end, &info)) << end;
+    EXPECT_EQ(info.depth, 6);
+    EXPECT_EQ(info.pv, "a8b8 h1h8 ");
+    EXPECT_EQ(info.kind, "mate");
+    EXPECT_EQ(info.value, -1);
 }
 
 TEST(Reports, NothingBeforeTheFifthIteration) {
     Prepare("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
     std::vector<std::string> lines = ThinkLines(4);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_TRUE(std::regex_match(lines[0], std::regex("bestmove [a-h][1-8][a-h][1-8]"))) << lines[0];
+    EXPECT_TRUE(IsBestMove(lines[0])) << lines[0];
 }
 
 std::string ReportLine(int score, s64 nodes, s64 elapsedBefore) {
@@ -155,17 +203,18 @@ TEST(Reports, ScoreAndRateFields) {
             << line;
     }
     // Above 1999999 nodes the rate is per whole second: 2.5 s count as 2.
+    Info info;
     std::string line = ReportLine(0, 5000000000LL, 2500);
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(line, m, std::regex("nodes (\\d+) nps (\\d+) hashfull 0 time (\\d+)\n$"))) << line;
-    EXPECT_EQ(m[1], "5000000000");
-    EXPECT_EQ(std::stoll(m[2]), 5000000000LL / (std::stoll(m[3]) / 1000));
+    ASSERT_EQ(line.back(), '\n');
+    line.pop_back();
+    ASSERT_TRUE(ParseInfo(line, &info)) << line;
+    EXPECT_EQ(info.nodes, 5000000000LL);
+    EXPECT_EQ(info.nps, 5000000000LL / (info.time / 1000));
     // Below it the rate comes from milliseconds, and time is never 0.
     line = ReportLine(0, 1999999, 0);
-    ASSERT_TRUE(std::regex_search(line, m, std::regex("nodes (\\d+) nps (\\d+) hashfull 0 time (\\d+)\n$"))) << line;
-    const long long t = std::stoll(m[3]);
-    EXPECT_GE(t, 1);
-    EXPECT_EQ(std::stoll(m[2]), 1999999LL * 1000 / t);
+    line.pop_back();
+    ASSERT_TRUE(ParseInfo(line, &info)) << line;
+    EXPECT_EQ(info.nps, 1999999LL * 1000 / info.time);
     // Quiet searches (the bench) print nothing.
     partida.quiet = 1;
     testing::internal::CaptureStdout();
@@ -194,9 +243,9 @@ TEST(PrincipalVariation, TextIsMovesEachFollowedByASpace) {
     Prepare("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
     std::vector<std::string> lines = ThinkLines(6);
     ASSERT_GE(lines.size(), 2u);
-    std::smatch m;
-    ASSERT_TRUE(std::regex_match(lines[lines.size() - 2], m, kInfoLine)) << lines[lines.size() - 2];
-    const std::string pv = m[2];
+    Info info;
+    ASSERT_TRUE(ParseInfo(lines[lines.size() - 2], &info)) << lines[lines.size() - 2];
+    const std::string pv = info.pv;
     EXPECT_GE(std::count(pv.begin(), pv.end(), ' '), 2);
     EXPECT_EQ("bestmove " + pv.substr(0, pv.find(' ')), lines.back());
 }
@@ -243,7 +292,7 @@ TEST(Limits, NodeBudgetEndsTheSearch) {
     EXPECT_GE(partida.nodes, 20000);
     EXPECT_LT(partida.nodes, 20000 + 1000);
     ASSERT_FALSE(lines.empty());
-    EXPECT_TRUE(std::regex_match(lines.back(), std::regex("bestmove [a-h][1-8][a-h][1-8][nbrq]?"))) << lines.back();
+    EXPECT_TRUE(IsBestMove(lines.back())) << lines.back();
     EXPECT_LT(partida.iterationDepth, 65);
     partida.nodeLimit = 0;
 }
