@@ -82,18 +82,17 @@ void LeeCampos(const char* p, int espejo, Lectura& l) {
     if (p[1] == 'b') l.color = espejo ? blanco : negro;
     if (!p[1] || !p[2]) return;
 
-    // Castling starts at the third character after the first space.
+    // Castling starts at the third character after the first space; each
+    // letter clears the bits of its right (the other colour's when mirrored).
     p += 3;
-    if (*p == '-') {
-        while (*p && *p != ' ') p++;
-    } else {
-        for (; *p && *p != ' '; p++) {
-            int k = espejo ? 0x28 : 0x06, q = espejo ? 0x18 : 0x05;
-            if (*p == 'K') l.enroques &= ~k;
-            if (*p == 'Q') l.enroques &= ~q;
-            if (*p == 'k') l.enroques &= ~(espejo ? 0x06 : 0x28);
-            if (*p == 'q') l.enroques &= ~(espejo ? 0x05 : 0x18);
-        }
+    const bool ninguno = *p == '-';
+    for (; *p && *p != ' '; p++) {
+        if (ninguno) continue;
+        const int blancoCorto = 0x06, blancoLargo = 0x05, negroCorto = 0x28, negroLargo = 0x18;
+        if (*p == 'K') l.enroques &= ~(espejo ? negroCorto : blancoCorto);
+        if (*p == 'Q') l.enroques &= ~(espejo ? negroLargo : blancoLargo);
+        if (*p == 'k') l.enroques &= ~(espejo ? blancoCorto : negroCorto);
+        if (*p == 'q') l.enroques &= ~(espejo ? blancoLargo : negroLargo);
     }
 
     while (*p == ' ') p++;
