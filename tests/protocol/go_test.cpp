@@ -1,0 +1,255 @@
+// "go" through the real binary: when it answers, what it reports and in
+// which exact format, and how a search that listens treats its input.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+
+namespace {
+
+const std::string kUci =
+    "id name Varnak 0.9.7 rev 180\n"
+    "id author Quastelor\n"
+    "option name Hash type spin default 32 min 4 max 8192\n"
+    "option name Clear Hash type button\n"
+    "uciok\n";
+
+// Generous: the sanitizer build runs the same searches several times slower.
+const int kAnswerMs = 60000;
+
+const std::regex kReport(
+    "info depth (\\d+) seldepth \\d+ pv ((?:[a-h][1-8][a-h][1-8][nbrq]? )+) score (?:cp|mate) -?\\d+ "
+    "nodes (\\d+) nps \\d+ hashfull 0 time [1-9]\\d*");
+const std::regex kBestMove("bestmove (?:[a-h][1-8][a-h][1-8][nbrq]?|0000)");
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+}
+
+// The lines that are not search reports, in order.
+std::vector<std::string> Answers(const std::string& text) {
+    std::vector<std::string> kept;
+    for (const std::string& l : Lines(text))
+        if (l.compare(0, 5, "info ") != 0) kept.push_back(l);
+    return kept;
+}
+
+int ReportDepth(const std::string& line) {
+    std::smatch m;
+    return std::regex_match(line, m, kReport) ? std::stoi(m[1]) : -1;
+}
+
+std::string FirstPvMove(const std::string& line) {
+    std::smatch m;
+    if (!std::regex_match(line, m, kReport)) return "";
+    std::string pv = m[2];
+    return pv.substr(0, pv.find(' '));
+}
+
+EngineRun ExpectCleanRun(const std::string& input) {
+    EngineRun run = RunEngine(input);
+    EXPECT_TRUE(ExitedCleanly(run)) << input;
+    EXPECT_EQ(run.err, "") << input;
+    return run;
+}
+
+TEST(Go, BeforeAnyPositionDoesNothing) {
+    EngineRun run = ExpectCleanRun("go depth 1\ngo infinite\ngo\nstop\nisready\n");
+    EXPECT_EQ(run.out, "readyok\n");
+}
+
+TEST(Go, DepthFourPrintsOnlyBestmove) {
+    EngineRun run = ExpectCleanRun("position startpos\ngo depth 4\n");
+    std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 1u) << run.out;
+    EXPECT_TRUE(std::regex_match(lines[0], kBestMove)) << lines[0];
+}
+
+TEST(Go, DepthFiveReportsEveryImprovementAndTheIteration) {
+    EngineRun run = ExpectCleanRun("position startpos moves e2e4\ngo depth 5\n");
+    std::vector<std::string> lines = Lines(run.out);
+    ASSERT_GE(lines.size(), 2u) << run.out;
+    for (size_t i = 0; i + 1 < lines.size(); i++) EXPECT_EQ(ReportDepth(lines[i]), 5) << lines[i];
+    ASSERT_TRUE(std::regex_match(lines.back(), kBestMove)) << lines.back();
+    EXPECT_EQ(lines.back(), "bestmove " + FirstPvMove(lines[lines.size() - 2]));
+}
+
+TEST(Go, DepthSixOpensItsIterationWithAnInfoDepthLine) {
+    EngineRun run = ExpectCleanRun("position startpos\ngo depth 6\n");
+    std::vector<std::string> lines = Lines(run.out);
+    size_t opener = 0;
+    while (opener < lines.size() && lines[opener] != "info depth 6 ") opener++;
+    ASSERT_LT(opener, lines.size()) << run.out;
+    ASSERT_GE(opener, 1u);
+    for (size_t i = 0; i < opener; i++) EXPECT_EQ(ReportDepth(lines[i]), 5) << lines[i];
+    ASSERT_GE(lines.size(), opener + 3) << run.out;
+    for (size_t i = opener + 1; i + 1 < lines.size(); i++) EXPECT_EQ(ReportDepth(lines[i]), 6) << lines[i];
+    EXPECT_EQ(lines.back(), "bestmove " + FirstPvMove(lines[lines.size() - 2]));
+}
+
+TEST(Go, MateIsReportedAsMate) {
+    EngineRun run = ExpectCleanRun("position startpos moves f2f3 e7e5 g2g4\ngo depth 5\n");
+    std::vector<std::string> lines = Lines(run.out);
+    ASSERT_GE(lines.size(), 2u) << run.out;
+    EXPECT_EQ(lines.back(), "bestmove d8h4");
+    EXPECT_TRUE(std::regex_search(lines[lines.size() - 2], std::regex(" score mate [0-9]+ ")))
+        << lines[lines.size() - 2];
+}
+
+// Each search is started with its input left open, so only its own limit
+// can end it.
+TEST(Go, LimitedSearchesAnswerByThemselves) {
+    const std::string cases[] = {
+        "position startpos\ngo movetime 200\n",
+        "position startpos\ngo movetime 100 infinite\n",
+        // A nearly empty clock still limits the search.
+        "position startpos\ngo wtime 10 btime 10\n",
+        "position startpos moves e2e4\ngo wtime 100000 btime 20 winc 0 binc -5\n",
+        "position startpos\ngo btime 100 wtime 5000\n",
+        "position startpos\ngo nodes 3000\n",
+        "position startpos\ngo depth -1\n",
+        "position startpos\ngo depth -1 mate 2\n",
+        "position startpos\ngo infinite depth 2\n",
+        "position startpos\ngo depth 2 wtime 99999999999999999999 movestogo 99999999999\n",
+    };
+    std::vector<std::unique_ptr<ChildProcess>> engines;
+    for (const std::string& input : cases) {
+        engines.emplace_back(new ChildProcess({VARNAK_BIN}));
+        engines.back()->Send(input);
+    }
+    for (size_t i = 0; i < engines.size(); i++) {
+        EXPECT_TRUE(engines[i]->WaitForPrefix("bestmove ", kAnswerMs)) << cases[i] << engines[i]->Out();
+        engines[i]->CloseInput();
+        int status;
+        EXPECT_TRUE(engines[i]->WaitExit(kAnswerMs, &status));
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cases[i];
+        EXPECT_EQ(engines[i]->Err(), "") << cases[i];
+    }
+}
+
+TEST(Go, NodeBudgetBoundsTheSearch) {
+    ChildProcess engine({VARNAK_BIN});
+    engine.Send("position startpos\ngo nodes 100000\n");
+    ASSERT_TRUE(engine.WaitForPrefix("bestmove ", kAnswerMs)) << engine.Out();
+    std::smatch m;
+    int reports = 0;
+    for (const std::string& line : Lines(engine.Out())) {
+        if (!std::regex_match(line, m, kReport)) continue;
+        reports++;
+        EXPECT_LE(std::stoll(m[3]), 100000 + 1000) << line;
+    }
+    EXPECT_GT(reports, 0) << engine.Out();
+}
+
+// Searches that no limit of theirs would end: they answer "isready" while
+// they run and end only on "stop".
+TEST(Go, UnlimitedSearchesListenForStop) {
+    struct Case {
+        std::string input;
+        std::string bestmove;  // empty: any move
+    };
+    const Case cases[] = {
+        {"position startpos\ngo\n", ""},
+        {"position startpos\ngo infinite\n", ""},
+        {"position startpos\ngo ponder\n", ""},
+        {"position startpos\ngo mate 3\n", ""},
+        {"position startpos\ngo depth\n", ""},
+        {"position startpos\ngo nodes 0 movetime 0\n", ""},
+        // Only the other side's clock: no time limit.
+        {"position startpos moves e2e4\ngo wtime 1000\n", ""},
+        // "searchmoves" swallows the rest of the line, clock and depth included.
+        {"position startpos\ngo searchmoves e2e4 wtime 1000 depth 1\n", ""},
+        // An infinite search that runs out of depth still waits for "stop".
+        {"position fen k7/2K5/8/8/8/8/8/8 b - - 0 1\ngo infinite\n", "bestmove a8a7"},
+    };
+    std::vector<std::unique_ptr<ChildProcess>> engines;
+    for (const Case& c : cases) {
+        engines.emplace_back(new ChildProcess({VARNAK_BIN}));
+        engines.back()->Send(c.input);
+    }
+    for (size_t i = 0; i < engines.size(); i++) {
+        ChildProcess& e = *engines[i];
+        const Case& c = cases[i];
+        e.Collect(i == 0 ? 1500 : 100);
+        EXPECT_EQ(e.Out().find("bestmove"), std::string::npos) << c.input << e.Out();
+        e.Send("isready\n");
+        EXPECT_TRUE(e.WaitForPrefix("readyok", kAnswerMs)) << c.input;
+        EXPECT_EQ(e.Out().find("bestmove"), std::string::npos) << c.input << e.Out();
+        e.Send("stop\n");
+        EXPECT_TRUE(e.WaitForPrefix("bestmove ", kAnswerMs)) << c.input;
+        e.CloseInput();
+        int status;
+        EXPECT_TRUE(e.WaitExit(kAnswerMs, &status));
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.input;
+        EXPECT_EQ(e.Err(), "") << c.input;
+        std::vector<std::string> answers = Answers(e.Out());
+        ASSERT_EQ(answers.size(), 2u) << e.Out();
+        EXPECT_EQ(answers[0], "readyok");
+        EXPECT_TRUE(std::regex_match(answers[1], kBestMove)) << answers[1];
+        if (!c.bestmove.empty()) {
+            EXPECT_EQ(answers[1], c.bestmove);
+        }
+    }
+}
+
+// Lines sent during a listening search, other than isready, stop and quit,
+// are carried out after it, in order.
+TEST(Go, LinesDuringASearchWaitForIt) {
+    ChildProcess engine({VARNAK_BIN});
+    engine.Send("position startpos\ngo infinite\n");
+    engine.Collect(300);
+    engine.Send("uci\nisready\nposition fen k7/8/2K5/8/8/8/8/8 w - - 0 1 moves c6c7\ngo depth 1\nstop\n");
+    ASSERT_TRUE(engine.WaitForPrefix("bestmove a8a7", kAnswerMs)) << engine.Out();
+    engine.CloseInput();
+    int status;
+    ASSERT_TRUE(engine.WaitExit(kAnswerMs, &status));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(engine.Err(), "");
+    std::vector<std::string> answers = Answers(engine.Out());
+    std::vector<std::string> uci = Lines(kUci);
+    ASSERT_EQ(answers.size(), 3 + uci.size()) << engine.Out();
+    EXPECT_EQ(answers[0], "readyok");
+    EXPECT_TRUE(std::regex_match(answers[1], kBestMove)) << answers[1];
+    EXPECT_EQ(std::vector<std::string>(answers.begin() + 2, answers.end() - 1), uci);
+    EXPECT_EQ(answers.back(), "bestmove a8a7");
+}
+
+TEST(Go, QuitDuringASearch) {
+    // Listening: "quit" ends the search, its bestmove is printed, then the process ends.
+    ChildProcess engine({VARNAK_BIN});
+    engine.Send("position startpos\ngo infinite\n");
+    engine.Collect(300);
+    engine.Send("quit\n");
+    int status;
+    ASSERT_TRUE(engine.WaitExit(kAnswerMs, &status)) << engine.Out();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(engine.Err(), "");
+    std::vector<std::string> answers = Answers(engine.Out());
+    ASSERT_EQ(answers.size(), 1u) << engine.Out();
+    EXPECT_TRUE(std::regex_match(answers[0], kBestMove)) << answers[0];
+
+    // Not listening: the search runs to its limit, then "quit" is read.
+    EngineRun run = ExpectCleanRun("position startpos\ngo depth 5\nquit\nisready\n");
+    answers = Answers(run.out);
+    ASSERT_EQ(answers.size(), 1u) << run.out;
+    EXPECT_TRUE(std::regex_match(answers[0], kBestMove)) << answers[0];
+}
+
+TEST(Go, EndOfInputDuringAnInfiniteSearchEndsIt) {
+    for (const char* input : {"position startpos\ngo infinite\n", "position startpos\ngo infinite"}) {
+        EngineRun run = ExpectCleanRun(input);
+        std::vector<std::string> answers = Answers(run.out);
+        ASSERT_EQ(answers.size(), 1u) << run.out;
+        EXPECT_TRUE(std::regex_match(answers[0], kBestMove)) << answers[0];
+    }
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+// The forms of "position", seen through the real binary: each case ends in a
+// position whose "go depth 1" answer shows which position was set (a side
+// with one legal move, or none).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "child_process.h"
+
+namespace {
+
+// Black to move, one legal move: a8a7.
+const std::string kOneMove = "k7/2K5/8/8/8/8/8/8 b - - 0 1";
+// The same position a move earlier, white to move.
+const std::string kBefore = "k7/8/2K5/8/8/8/8/8 w - - 0 1";
+
+struct Case {
+    const char* name;
+    std::string input;
+    std::string output;
+};
+
+void ExpectRun(const Case& c) {
+    EngineRun run = RunEngine(c.input + "go depth 1\n");
+    EXPECT_TRUE(ExitedCleanly(run)) << c.name;
+    EXPECT_EQ(run.out, c.output) << c.name;
+    EXPECT_EQ(run.err, "") << c.name;
+}
+
+TEST(Position, FenForms) {
+    const Case cases[] = {
+        {"six fields", "position fen " + kOneMove + "\n", "bestmove a8a7\n"},
+        {"four fields", "position fen k7/2K5/8/8/8/8/8/8 b - -\n", "bestmove a8a7\n"},
+        {"six fields and moves", "position fen " + kBefore + " moves c6c7\n", "bestmove a8a7\n"},
+        {"four fields and moves", "position fen k7/8/2K5/8/8/8/8/8 w - - moves c6c7\n", "bestmove a8a7\n"},
+        {"moves on the current position", "position fen " + kBefore + "\nposition moves c6c7\n",
+         "bestmove a8a7\n"},
+        {"bad move word skipped", "position fen " + kBefore + " moves c6c8 zz c6c7\n", "bestmove a8a7\n"},
+        {"empty word before moves hides the move list", "position fen " + kOneMove + "  moves a8a7\n",
+         "info string token <moves>\ninfo string token <a8a7>\nbestmove a8a7\n"},
+        {"other word after the FEN ends the command", "position fen " + kOneMove + " isready xyzzy\n",
+         "info string token <xyzzy>\nbestmove a8a7\n"},
+        {"startpos and moves to a mate", "position startpos moves f2f3 e7e5 g2g4 d8h4\n", "bestmove 0000\n"},
+        {"stalemate", "position fen 7k/5Q2/6K1/8/8/8/8/8 b - - 0 1\n", "bestmove 0000\n"},
+        {"long move counters are cut", "position fen " + kBefore + "\nposition fen k7/2K5/8/8/8/8/8/8 b - - 0 " +
+                                           std::string(200, '9') + "\n",
+         "bestmove a8a7\n"},
+    };
+    for (const Case& c : cases) ExpectRun(c);
+}
+
+// After each O-O alias the other side is mated on the castling rook's file.
+TEST(Position, CastlingAliases) {
+    const std::string white = "4rkr1/4p1p1/8/8/8/8/8/4K2R w K - 0 1";
+    const std::string whiteLong = "2rkr3/2p1p3/8/8/8/8/8/R3K3 w Q - 0 1";
+    const std::string black = "4k2r/8/8/8/8/8/4P1P1/4RKR1 b k - 0 1";
+    const std::string blackLong = "r3k3/8/8/8/8/8/2P1P3/2RKR3 b q - 0 1";
+    std::vector<Case> cases;
+    for (const char* alias : {"0-0", "O-O", "00", "OO", "e1g1"})
+        cases.push_back({alias, "position fen " + white + " moves " + alias + "\n", "bestmove 0000\n"});
+    for (const char* alias : {"0-0-0", "O-O-O", "000", "OOO", "e1c1"})
+        cases.push_back({alias, "position fen " + whiteLong + " moves " + alias + "\n", "bestmove 0000\n"});
+    for (const char* alias : {"O-O", "00", "e8g8"})
+        cases.push_back({alias, "position fen " + black + " moves " + alias + "\n", "bestmove 0000\n"});
+    for (const char* alias : {"O-O-O", "000", "e8c8"})
+        cases.push_back({alias, "position fen " + blackLong + " moves " + alias + "\n", "bestmove 0000\n"});
+    for (const Case& c : cases) ExpectRun(c);
+
+    // Without the castling move the side to move has moves.
+    EngineRun run = RunEngine("position fen " + white + " moves Ke1g1\ngo depth 1\n");
+    EXPECT_TRUE(ExitedCleanly(run));
+    EXPECT_EQ(run.out.compare(0, 9, "bestmove "), 0) << run.out;
+    EXPECT_EQ(run.out.find("0000"), std::string::npos) << run.out;
+}
+
+// A refused FEN leaves the last position in place and prints nothing; its
+// move list is dropped without a word.
+TEST(Position, RefusedFenKeepsThePosition) {
+    const std::string refused[] = {
+        "8/8/8/8/8/8/8/8 w - - 0 1 moves a1a2",
+        "KK6/8/8/8/8/8/8/k7 w - - 0 1",
+        "",
+        "moves c6c7",
+        "k7/8/2K5/8/8/8/8/8" + std::string(70, 'x') + " w - - 0 1",
+    };
+    for (const std::string& fen : refused) {
+        Case c = {"refused", "position fen " + kOneMove + "\nposition fen " + fen + "\n", "bestmove a8a7\n"};
+        ExpectRun(c);
+    }
+}
+
+// Input that no GUI sends must not stop the engine: each ends in a
+// "bestmove" that names some move, a clean exit and no sanitizer report.
+TEST(Position, HostileInputDoesNotStopTheEngine) {
+    std::string longGame = "position startpos moves";
+    for (int i = 0; i < 300; i++) longGame += " g1f3 g8f6 f3g1 f6g8";
+    const std::string lines[] = {
+        // After a move that leaves its own king attacked, a word that takes the king.
+        "position fen 4r2k/8/8/8/8/8/4R3/4K3 w - - 0 1 moves e2a2 e8e1",
+        longGame,
+        "position fen k7/8/8/8/8/8/8/8/8/8/8/K7 w - - 0 1",
+        "position fen k99999999/8/8/8/8/8/8/K7 w - - 0 1",
+        "position fen k7/8/8/8/8/8/8/K7 w - z9 0 1",
+        "position fen k7/8/8/8/8/8/8/K7 w  KQ e3",
+        "position fen k7/8/2K5/8/8/8/8/8 w moves c6c7",
+        "position fen 4k3/8/8/8/8/8/8/4K3 w KQkq - 0 1 moves e1g1 e8c8",
+        "position startpos moves e2e4  e7 e7e5 0000 a1a1 " + std::string(2000, 'e'),
+        "position fen 8/4P3/8/8/8/8/k7/4K3 w - - 0 1 moves e7e8 a2a3 e8e1",
+    };
+    for (const std::string& line : lines) {
+        // A position first: a refused text leaves "go" with none set.
+        EngineRun run = RunEngine("position startpos\n" + line + "\ngo depth 3\n");
+        EXPECT_TRUE(ExitedCleanly(run)) << line;
+        EXPECT_EQ(run.err, "") << line;
+        EXPECT_EQ(run.out.compare(0, 9, "bestmove "), 0) << line << "\n" << run.out;
+        EXPECT_EQ(run.out.find("bestmove e8e1"), std::string::npos) << line;
+    }
+}
+
+}  // namespace

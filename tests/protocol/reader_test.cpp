@@ -1,0 +1,143 @@
+// The pieces of the front end that need no search: the shared line reader
+// (fed from memory), the word splitter, number words and the time budget.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "protocol/Uci.h"
+#include "protocol/input.h"
+#include "protocol/number.h"
+#include "protocol/timebudget.h"
+
+namespace {
+
+std::vector<std::string> AllLines(int cap = INPUT_LINE_SIZE) {
+    std::vector<std::string> lines;
+    std::vector<char> buf(cap);
+    while (ReadLine(buf.data(), cap)) lines.push_back(buf.data());
+    return lines;
+}
+
+TEST(Reader, SplitsLinesAndCutsLongOnes) {
+    std::string in = "a\nb\r\n\n" + std::string(40000, 'x') + "tail\nnext\nlast";
+    SetInputMemory(in.data(), in.size());
+    std::vector<std::string> lines = AllLines();
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0], "a");
+    EXPECT_EQ(lines[1], "b\r");
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(lines[3], std::string(INPUT_LINE_SIZE - 1, 'x'));
+    EXPECT_EQ(lines[4], "next");
+    EXPECT_EQ(lines[5], "last");
+
+    // A caller's smaller buffer cuts the line there; the next line is intact.
+    std::string small = "0123456789abc\nok\n";
+    SetInputMemory(small.data(), small.size());
+    EXPECT_EQ(AllLines(8), (std::vector<std::string>{"0123456", "ok"}));
+}
+
+TEST(Reader, PollAnswersIsreadyAndQueuesOtherLinesInOrder) {
+    std::string in = "uci\n  isready\nstopper\nposition startpos\n   \nstop now\ngo depth 1\n";
+    SetInputMemory(in.data(), in.size());
+    testing::internal::CaptureStdout();
+    int heard = PollSearchInput();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "readyok\n");
+    EXPECT_EQ(heard, kPollStop);
+    // Queued lines come back first; the line after "stop" was never polled.
+    EXPECT_EQ(AllLines(), (std::vector<std::string>{"uci", "stopper", "position startpos", "go depth 1"}));
+}
+
+TEST(Reader, QuitAndEndOfInputEndTheSearch) {
+    std::string quit = "quit\nisready\n";
+    SetInputMemory(quit.data(), quit.size());
+    EXPECT_EQ(WaitSearchInput(), kPollQuit);
+
+    std::string eof = "ucinewgame";
+    SetInputMemory(eof.data(), eof.size());
+    EXPECT_EQ(PollSearchInput(), kPollQuit);
+    EXPECT_EQ(PollSearchInput(), kPollQuit);
+    EXPECT_EQ(AllLines(), (std::vector<std::string>{"ucinewgame"}));
+}
+
+TEST(Reader, FullQueueKeepsTheOldestLines) {
+    std::string in;
+    const int kLines = 2000;
+    for (int i = 0; i < kLines; i++) in += "line " + std::to_string(i) + " " + std::string(100, 'p') + "\n";
+    in += "stop\n";
+    SetInputMemory(in.data(), in.size());
+    EXPECT_EQ(PollSearchInput(), kPollStop);
+    std::vector<std::string> lines = AllLines();
+    ASSERT_GT(lines.size(), 100u);
+    ASSERT_LT(lines.size(), size_t(kLines));
+    for (size_t i = 0; i < lines.size(); i++)
+        ASSERT_EQ(lines[i], "line " + std::to_string(i) + " " + std::string(100, 'p'));
+}
+
+std::vector<std::string> Tokens(const std::string& text) {
+    static CUci uci;
+    strncpy(uci.line, text.c_str(), LINE_SIZE - 1);
+    uci.line[LINE_SIZE - 1] = 0;
+    uci.restart = 1;
+    std::vector<std::string> words;
+    while (const char* w = uci.GetToken()) words.push_back(w);
+    // Used up, the line keeps answering null.
+    EXPECT_EQ(uci.GetToken(), nullptr);
+    return words;
+}
+
+TEST(GetToken, EverySeparatorAfterTheFirstIsAnEmptyToken) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(Tokens("a  b\t"), (V{"a", "", "b"}));
+    EXPECT_EQ(Tokens(" x"), (V{"", "x"}));
+    EXPECT_EQ(Tokens("\r\n"), (V{"", ""}));
+    EXPECT_EQ(Tokens(""), V{});
+    EXPECT_EQ(Tokens(std::string(1500, 'y') + " z"), (V{std::string(TOKEN_SIZE - 1, 'y'), "z"}));
+}
+
+TEST(Numbers, DecimalWordsClampedToTheirRange) {
+    EXPECT_EQ(ReadNumber("123"), 123);
+    EXPECT_EQ(ReadNumber("-7"), -7);
+    EXPECT_EQ(ReadNumber("+5"), 5);
+    EXPECT_EQ(ReadNumber("\v 42"), 42);
+    EXPECT_EQ(ReadNumber("12abc"), 12);
+    EXPECT_EQ(ReadNumber("abc"), 0);
+    EXPECT_EQ(ReadNumber("-"), 0);
+    EXPECT_EQ(ReadNumber(""), 0);
+    EXPECT_EQ(ReadNumber("2147483647"), INT_MAX);
+    EXPECT_EQ(ReadNumber("2147483648"), INT_MAX);
+    EXPECT_EQ(ReadNumber("-2147483648"), INT_MIN);
+    EXPECT_EQ(ReadNumber("-99999999999999999999999"), INT_MIN);
+    EXPECT_EQ(ReadNumber64("5000000000"), 5000000000LL);
+    EXPECT_EQ(ReadNumber64("99999999999999999999999"), INT64_MAX);
+}
+
+TEST(TimeBudget, WorkedExamples) {
+    struct Case {
+        ClockReading clock;
+        int budget;
+    };
+    const Case cases[] = {
+        {{60000, 0, 0, 0, true}, 1899},     // 56999 / 30
+        {{60000, 1000, 0, 0, true}, 2866},  // (29 * 1000 + 56999) / 30
+        {{60000, 0, 1, 0, true}, 56999},    // the last move before the control gets it all
+        {{60000, 0, 40, 0, true}, 1899},    // above 30 moves to go counts as 30
+        {{60000, 0, -3, 0, true}, 1899},
+        {{60000, 0, 10, 0, true}, 5699},
+        {{100, 5000, 0, 0, true}, 94},  // never more than what is left
+        {{60000, 0, 0, 1000, true}, 1000},
+        {{1, 0, 0, 1000, false}, 1000},
+        {{0, 0, 0, 0, false}, 0},   // no clock: no limit
+        {{10, 0, 0, 0, false}, 0},  // short clock without its keyword: as the clock says
+        {{10, 0, 0, 0, true}, 1},   // short clock given: at least a millisecond
+        {{-50, 0, 0, 0, true}, 1},
+        {{INT_MAX, INT_MAX, 0, 0, true}, int(INT_MAX * 0.95 - 1.0)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TimeBudget(c.clock), c.budget)
+            << c.clock.time << " " << c.clock.increment << " " << c.clock.movesToGo << " " << c.clock.moveTime;
+}
+
+}  // namespace
