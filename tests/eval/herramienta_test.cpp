@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -28,8 +29,10 @@ std::string Lee(const std::string& ruta) {
 
 // Runs the binary with the arguments given as one shell word each.
 Salida Ejecuta(const std::vector<std::string>& args) {
-    std::string dir = testing::TempDir();
-    std::string out = dir + "varnak_eval_out.txt", err = dir + "varnak_eval_err.txt";
+    // CTest runs the tests of this file as parallel processes: the capture
+    // files carry the process id so that they never collide.
+    std::string dir = testing::TempDir() + "varnak_eval_" + std::to_string(getpid());
+    std::string out = dir + "_out.txt", err = dir + "_err.txt";
     std::string cmd = std::string("'") + VARNAK_BIN + "' eval";
     for (const std::string& a : args) cmd += " '" + a + "'";
     cmd += " >'" + out + "' 2>'" + err + "'";
