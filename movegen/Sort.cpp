@@ -1,5 +1,7 @@
 // Construction of the picker, the two pickers, the selection step, the
-// removal of the hash move's twin and the weighting loops.
+// removal of the hash move's twin and the weighting loops. The capacity
+// assertions stay on in every build: a failed one names this file.
+#undef NDEBUG
 #include "movegen/Sort.h"
 
 #include <cassert>
