@@ -11,12 +11,14 @@ const int kMinBuckets = 65535;
 const int kMinMegabytes = 4;
 const int kMaxMegabytes = 8192;
 
-// Room for a 64-byte aligned run of n + 1 buckets, wherever malloc puts it.
-// Zero when the size does not fit the address space or the heap refuses it.
+// Room for a 64-byte aligned run of n + 1 buckets, wherever the heap puts it,
+// already zeroed: a large block then comes as untouched zero pages, so a big
+// table costs memory only as the search fills it. Null when the size does not
+// fit the address space or the heap refuses it.
 void* AllocateBlock(int n, HashEntry** aligned) {
     u64 bytes = (u64(n) + 2) * kBucketBytes;
     if (bytes > u64(SIZE_MAX)) return nullptr;
-    void* raw = std::malloc(size_t(bytes));
+    void* raw = std::calloc(size_t(bytes), 1);
     if (!raw) return nullptr;
     uintptr_t p = (reinterpret_cast<uintptr_t>(raw) + kBucketBytes - 1) & ~uintptr_t(kBucketBytes - 1);
     *aligned = reinterpret_cast<HashEntry*>(p);
@@ -32,36 +34,42 @@ CHashTable::CHashTable() : numBuckets(kMinBuckets), buckets(nullptr), raw(nullpt
     raw = AllocateBlock(numBuckets, &buckets);
     // Without the four megabytes of the smallest table there is no engine.
     if (!raw) std::abort();
-    std::memset(buckets, 0, size_t(numBuckets) * kBucketBytes);
     std::memset(killers, 0, sizeof killers);
 }
 
 CHashTable::~CHashTable() { std::free(raw); }
 
-// Zeroing in place leaves the same contents as a fresh block, and cannot fail.
+// A fresh zeroed block in place of the old one: for a large table this costs
+// no pass over memory. False, with the old block kept, when it cannot be had.
+bool CHashTable::Replace(int n) {
+    HashEntry* aligned = nullptr;
+    void* block = AllocateBlock(n, &aligned);
+    if (!block) return false;
+    std::free(raw);
+    raw = block;
+    buckets = aligned;
+    numBuckets = n;
+    return true;
+}
+
 void CHashTable::Clear() {
-    std::memset(buckets, 0, size_t(numBuckets) * kBucketBytes);
+    if (!Replace(numBuckets)) std::memset(buckets, 0, size_t(numBuckets) * kBucketBytes);
     std::memset(killers, 0, sizeof killers);
     generation = 0;
 }
 
+// A size that cannot be had keeps the table that works, cleared.
 void CHashTable::Resize(int megabytes) {
     if (megabytes < kMinMegabytes) megabytes = kMinMegabytes;
     if (megabytes > kMaxMegabytes) megabytes = kMaxMegabytes;
     u64 count = (u64(megabytes) << 20) / kBucketBytes;
     int n = count <= u64(kMinBuckets) ? kMinBuckets : int(count - 1);
-    if (n != numBuckets) {
-        HashEntry* aligned = nullptr;
-        void* block = AllocateBlock(n, &aligned);
-        // A refused allocation keeps the table that works.
-        if (block) {
-            std::free(raw);
-            raw = block;
-            buckets = aligned;
-            numBuckets = n;
-        }
+    if (n == numBuckets || !Replace(n)) {
+        Clear();
+        return;
     }
-    Clear();
+    std::memset(killers, 0, sizeof killers);
+    generation = 0;
 }
 
 void CHashTable::NewSearch() {

@@ -42,4 +42,5 @@ public:
 
 private:
     HashEntry* Find(u64 key);
+    bool Replace(int n);
 };

@@ -75,6 +75,7 @@ s64 SearchPosition(const char* fen, int depth) {
     partida.nodeLimit = 0;
     partida.listening = 0;
     partida.infinite = 0;
+    partida.quitRequested = 0;
     partida.Think();
     return partida.nodes;
 }
