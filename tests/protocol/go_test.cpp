@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "child_process.h"
+#include "uci_text.h"
 
 namespace {
 
@@ -21,11 +21,6 @@ const std::string kUci =
 
 // Generous: the sanitizer build runs the same searches several times slower.
 const int kAnswerMs = 60000;
-
-const std::regex kReport(
-    "info depth (\\d+) seldepth \\d+ pv ((?:[a-h][1-8][a-h][1-8][nbrq]? )+) score (?:cp|mate) -?\\d+ "
-    "nodes (\\d+) nps \\d+ hashfull 0 time [1-9]\\d*");
-const std::regex kBestMove("bestmove (?:[a-h][1-8][a-h][1-8][nbrq]?|0000)");
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -43,15 +38,13 @@ std::vector<std::string> Answers(const std::string& text) {
 }
 
 int ReportDepth(const std::string& line) {
-    std::smatch m;
-    return std::regex_match(line, m, kReport) ? std::stoi(m[1]) : -1;
+    Report r;
+    return ParseReport(line, &r) ? r.depth : -1;
 }
 
 std::string FirstPvMove(const std::string& line) {
-    std::smatch m;
-    if (!std::regex_match(line, m, kReport)) return "";
-    std::string pv = m[2];
-    return pv.substr(0, pv.find(' '));
+    Report r;
+    return ParseReport(line, &r) ? r.firstMove : "";
 }
 
 EngineRun ExpectCleanRun(const std::string& input) {
@@ -70,7 +63,7 @@ TEST(Go, DepthFourPrintsOnlyBestmove) {
     EngineRun run = ExpectCleanRun("position startpos\ngo depth 4\n");
     std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 1u) << run.out;
-    EXPECT_TRUE(std::regex_match(lines[0], kBestMove)) << lines[0];
+    EXPECT_TRUE(IsBestMove(lines[0])) << lines[0];
 }
 
 TEST(Go, DepthFiveReportsEveryImprovementAndTheIteration) {
@@ -78,7 +71,7 @@ TEST(Go, DepthFiveReportsEveryImprovementAndTheIteration) {
     std::vector<std::string> lines = Lines(run.out);
     ASSERT_GE(lines.size(), 2u) << run.out;
     for (size_t i = 0; i + 1 < lines.size(); i++) EXPECT_EQ(ReportDepth(lines[i]), 5) << lines[i];
-    ASSERT_TRUE(std::regex_match(lines.back(), kBestMove)) << lines.back();
+    ASSERT_TRUE(IsBestMove(lines.back())) << lines.back();
     EXPECT_EQ(lines.back(), "bestmove " + FirstPvMove(lines[lines.size() - 2]));
 }
 
@@ -100,8 +93,9 @@ TEST(Go, MateIsReportedAsMate) {
     std::vector<std::string> lines = Lines(run.out);
     ASSERT_GE(lines.size(), 2u) << run.out;
     EXPECT_EQ(lines.back(), "bestmove d8h4");
-    EXPECT_TRUE(std::regex_search(lines[lines.size() - 2], std::regex(" score mate [0-9]+ ")))
-        << lines[lines.size() - 2];
+    const std::string& last = lines[lines.size() - 2];
+    EXPECT_NE(last.find("  score mate "), std::string::npos) << last;
+    EXPECT_EQ(last.find("  score mate -"), std::string::npos) << last;
 }
 
 // Each search is started with its input left open, so only its own limit
@@ -139,12 +133,12 @@ TEST(Go, NodeBudgetBoundsTheSearch) {
     ChildProcess engine({VARNAK_BIN});
     engine.Send("position startpos\ngo nodes 100000\n");
     ASSERT_TRUE(engine.WaitForPrefix("bestmove ", kAnswerMs)) << engine.Out();
-    std::smatch m;
     int reports = 0;
     for (const std::string& line : Lines(engine.Out())) {
-        if (!std::regex_match(line, m, kReport)) continue;
+        Report r;
+        if (!ParseReport(line, &r)) continue;
         reports++;
-        EXPECT_LE(std::stoll(m[3]), 100000 + 1000) << line;
+        EXPECT_LE(r.nodes, 100000 + 1000) << line;
     }
     EXPECT_GT(reports, 0) << engine.Out();
 }
@@ -193,7 +187,7 @@ TEST(Go, UnlimitedSearchesListenForStop) {
         std::vector<std::string> answers = Answers(e.Out());
         ASSERT_EQ(answers.size(), 2u) << e.Out();
         EXPECT_EQ(answers[0], "readyok");
-        EXPECT_TRUE(std::regex_match(answers[1], kBestMove)) << answers[1];
+        EXPECT_TRUE(IsBestMove(answers[1])) << answers[1];
         if (!c.bestmove.empty()) {
             EXPECT_EQ(answers[1], c.bestmove);
         }
@@ -217,7 +211,7 @@ TEST(Go, LinesDuringASearchWaitForIt) {
     std::vector<std::string> uci = Lines(kUci);
     ASSERT_EQ(answers.size(), 3 + uci.size()) << engine.Out();
     EXPECT_EQ(answers[0], "readyok");
-    EXPECT_TRUE(std::regex_match(answers[1], kBestMove)) << answers[1];
+    EXPECT_TRUE(IsBestMove(answers[1])) << answers[1];
     EXPECT_EQ(std::vector<std::string>(answers.begin() + 2, answers.end() - 1), uci);
     EXPECT_EQ(answers.back(), "bestmove a8a7");
 }
@@ -234,13 +228,13 @@ TEST(Go, QuitDuringASearch) {
     EXPECT_EQ(engine.Err(), "");
     std::vector<std::string> answers = Answers(engine.Out());
     ASSERT_EQ(answers.size(), 1u) << engine.Out();
-    EXPECT_TRUE(std::regex_match(answers[0], kBestMove)) << answers[0];
+    EXPECT_TRUE(IsBestMove(answers[0])) << answers[0];
 
     // Not listening: the search runs to its limit, then "quit" is read.
     EngineRun run = ExpectCleanRun("position startpos\ngo depth 5\nquit\nisready\n");
     answers = Answers(run.out);
     ASSERT_EQ(answers.size(), 1u) << run.out;
-    EXPECT_TRUE(std::regex_match(answers[0], kBestMove)) << answers[0];
+    EXPECT_TRUE(IsBestMove(answers[0])) << answers[0];
 }
 
 TEST(Go, EndOfInputDuringAnInfiniteSearchEndsIt) {
@@ -248,7 +242,7 @@ TEST(Go, EndOfInputDuringAnInfiniteSearchEndsIt) {
         EngineRun run = ExpectCleanRun(input);
         std::vector<std::string> answers = Answers(run.out);
         ASSERT_EQ(answers.size(), 1u) << run.out;
-        EXPECT_TRUE(std::regex_match(answers[0], kBestMove)) << answers[0];
+        EXPECT_TRUE(IsBestMove(answers[0])) << answers[0];
     }
 }
 

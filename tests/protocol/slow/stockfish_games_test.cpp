@@ -4,11 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "../child_process.h"
+#include "../uci_text.h"
 
 namespace {
 
@@ -62,11 +63,13 @@ private:
 std::vector<std::string> LegalMoves(Engine& oracle, const std::string& position) {
     oracle.Send(position);
     oracle.Send("go perft 1");
-    static const std::regex kLine("([a-h][1-8][a-h][1-8][nbrq]?): 1");
     std::vector<std::string> moves;
-    std::smatch m;
-    for (const std::string& line : oracle.ReadUntil("Nodes searched"))
-        if (std::regex_match(line, m, kLine)) moves.push_back(m[1]);
+    for (const std::string& line : oracle.ReadUntil("Nodes searched")) {
+        // "e2e4: 1", one line per legal move.
+        LineCursor c(line);
+        std::string move;
+        if (c.Move(&move) && c.Lit(": 1") && c.AtEnd()) moves.push_back(move);
+    }
     return moves;
 }
 
@@ -122,6 +125,7 @@ TEST(RealPlay, ShortGamesAgainstStockfishWithoutAnIllegalMove) {
             whiteToMove = !whiteToMove;
         }
         EXPECT_GT(plies, 0) << game.start;
+        printf("%s: %d plies%s\n", game.start.c_str(), plies, plies < kMaxPlies ? ", ended on the board" : "");
     }
     varnak.Quit();
     stockfish.Quit();

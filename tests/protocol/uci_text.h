@@ -1,0 +1,84 @@
+// Exact readers for the engine's answer lines, written by hand: the
+// sanitizer build of the standard regex library is noisy.
+#pragma once
+#include <cstring>
+#include <string>
+
+// A cursor over one line; every reader either consumes what it names or
+// fails, and a line matches only when the cursor reaches its end.
+class LineCursor {
+public:
+    explicit LineCursor(const std::string& line) : s_(line) {}
+
+    bool Lit(const char* text) {
+        size_t n = strlen(text);
+        if (s_.compare(i_, n, text) != 0) return false;
+        i_ += n;
+        return true;
+    }
+
+    bool Number(long long* value, bool allowSign = false) {
+        size_t j = i_;
+        bool negative = allowSign && j < s_.size() && s_[j] == '-';
+        if (negative) j++;
+        size_t digits = j;
+        long long v = 0;
+        while (j < s_.size() && s_[j] >= '0' && s_[j] <= '9') v = v * 10 + (s_[j++] - '0');
+        if (j == digits) return false;
+        *value = negative ? -v : v;
+        i_ = j;
+        return true;
+    }
+
+    // Coordinate move text: e2e4, e7e8q.
+    bool Move(std::string* move) {
+        if (i_ + 4 > s_.size() || !IsSquare(i_) || !IsSquare(i_ + 2)) return false;
+        size_t n = i_ + 4 < s_.size() && s_[i_ + 4] && strchr("nbrq", s_[i_ + 4]) ? 5 : 4;
+        *move = s_.substr(i_, n);
+        i_ += n;
+        return true;
+    }
+
+    bool AtEnd() const { return i_ == s_.size(); }
+
+private:
+    bool IsSquare(size_t at) const { return s_[at] >= 'a' && s_[at] <= 'h' && s_[at + 1] >= '1' && s_[at + 1] <= '8'; }
+
+    const std::string& s_;
+    size_t i_ = 0;
+};
+
+// "bestmove e2e4", or "bestmove 0000" for a position without a move.
+inline bool IsBestMove(const std::string& line) {
+    LineCursor c(line);
+    std::string move;
+    return c.Lit("bestmove ") && (c.Lit("0000") || c.Move(&move)) && c.AtEnd();
+}
+
+struct Report {
+    int depth;
+    std::string firstMove;
+    long long nodes;
+};
+
+// "info depth D seldepth S pv M... " + " score cp|mate N nodes N nps N hashfull 0 time T",
+// the variation's own trailing space giving two spaces before "score", T never 0.
+inline bool ParseReport(const std::string& line, Report* r) {
+    LineCursor c(line);
+    long long depth, seldepth, score, nps, time;
+    if (!c.Lit("info depth ") || !c.Number(&depth) || !c.Lit(" seldepth ") || !c.Number(&seldepth) ||
+        !c.Lit(" pv "))
+        return false;
+    r->firstMove.clear();
+    do {
+        std::string move;
+        if (!c.Move(&move) || !c.Lit(" ")) return false;
+        if (r->firstMove.empty()) r->firstMove = move;
+    } while (!c.Lit(" score "));
+    if (!(c.Lit("cp ") || c.Lit("mate ")) || !c.Number(&score, true) || !c.Lit(" nodes ") ||
+        !c.Number(&r->nodes) || !c.Lit(" nps ") || !c.Number(&nps) || !c.Lit(" hashfull 0 time ") ||
+        !c.Number(&time) || !c.AtEnd())
+        return false;
+    r->depth = int(depth);
+    return time > 0;
+}
