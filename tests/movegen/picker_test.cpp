@@ -1,0 +1,244 @@
+// The staged picker: the hash move stage, the removal of its twin, the
+// good-capture threshold, the quiet stage and the quiescence picker.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/movegen/comun.h"
+
+namespace {
+
+int Cuenta(const std::vector<CJugada>& l, const char* texto) {
+    return int(std::count_if(l.begin(), l.end(), [&](CJugada w) { return TextoJugada(w) == std::string(texto); }));
+}
+
+int Posicion(const std::vector<CJugada>& l, const char* texto) {
+    for (size_t i = 0; i < l.size(); i++)
+        if (TextoJugada(l[i]) == std::string(texto)) return int(i);
+    return -1;
+}
+
+TEST(Picker, ValidHashMoveComesFirstBeforeAnythingIsGenerated) {
+    CDiagrama d;
+    const CJugada e2e4 = Generada(d, "e2e4");
+    d.jugadaHash = int(ConPeso(e2e4, 77));
+    CSort sort(&d, 0);
+    CJugada w = sort.Siguiente();
+    EXPECT_EQ(w & MASCARA_JUGADA, e2e4.jugada);
+    EXPECT_EQ(PesoDe(w), 496u);
+    EXPECT_EQ(sort.etapa, 1);
+    EXPECT_EQ(sort.tope, 0);  // no generator has run
+    std::vector<CJugada> resto = Reparto(sort);
+    EXPECT_EQ(resto.size(), 19u);
+    EXPECT_EQ(Cuenta(resto, "e2e4"), 0);
+}
+
+// A capture as hash move: removed from the captures; the captures then
+// start after it, and the selection covers the next five positions.
+TEST(Picker, HashCaptureIsRemovedFromTheCaptures) {
+    CDiagrama d;
+    const char* fen = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
+    ASSERT_TRUE(Lee(d, fen));
+    d.GeneraJugadas();
+    const int total = d.numJugadas;
+    const CJugada hash = EnLista(d, "d5e6") & MASCARA_JUGADA;
+    ASSERT_NE(hash, 0u);
+    d.jugadaHash = int(hash);
+    CSort sort(&d, 0);
+    std::vector<CJugada> l = Reparto(sort);
+    EXPECT_EQ(int(l.size()), total);
+    EXPECT_EQ(Cuenta(l, "d5e6"), 1);
+    EXPECT_EQ(l[0] & MASCARA_JUGADA, hash.jugada);
+    EXPECT_EQ(sort.lista[0] & MASCARA_JUGADA, hash.jugada);
+    // Positions 1 to 5 go out heaviest first, earliest on ties.
+    for (int i = 2; i <= 5; i++) EXPECT_GE(PesoDe(l[i - 1]), PesoDe(l[i])) << i;
+}
+
+TEST(Picker, HashQuietMoveIsRemovedFromTheQuietMoves) {
+    CDiagrama d;
+    const char* fen = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
+    ASSERT_TRUE(Lee(d, fen));
+    for (const char* t : {"e1g1", "a2a4", "e5c4"}) {
+        SCOPED_TRACE(t);
+        d.jugadaHash = int(Generada(d, t));
+        const int total = d.numJugadas;
+        ASSERT_NE(d.jugadaHash, 0);
+        CSort sort(&d, 0);
+        std::vector<CJugada> l = Reparto(sort);
+        EXPECT_EQ(int(l.size()), total);
+        EXPECT_EQ(Cuenta(l, t), 1);
+        EXPECT_EQ(Posicion(l, t), 0);
+    }
+}
+
+// A hash move that cannot be played removes nothing.
+TEST(Picker, RefusedHashMoveRemovesNoGeneratedMove) {
+    struct Caso {
+        const char* fen;
+        const char* jugada;
+    } casos[] = {
+        // An en-passant capture is never played from the table; when it is
+        // the only way out of check it must still be searched.
+        {"8/8/8/2k5/3Pp3/8/8/4K3 b - d3 0 1", "e4d3"},
+        {"rnbqkbnr/pp1ppppp/8/2pP4/8/8/PPP1PPPP/RNBQKBNR w KQkq c6 0 2", "d5c6"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.fen);
+        CDiagrama d;
+        ASSERT_TRUE(Lee(d, c.fen));
+        const CJugada ep = Generada(d, c.jugada);
+        ASSERT_EQ(int(ep.desglose.alpaso), 1);
+        const int total = d.numJugadas;
+        d.jugadaHash = int(ep);
+        CSort sort(&d, 0);
+        std::vector<CJugada> l = Reparto(sort);
+        EXPECT_EQ(int(l.size()), total);
+        ASSERT_EQ(Cuenta(l, c.jugada), 1);
+        // Its generated twin still gets the hash move's weight.
+        EXPECT_EQ(Posicion(l, c.jugada), 0);
+        EXPECT_EQ(PesoDe(l[0]), 496u);
+    }
+    // A word of no position at all.
+    CDiagrama d;
+    d.GeneraJugadas();
+    d.jugadaHash = int(HazJugada(12, 36, peon));
+    CSort sort(&d, 0);
+    EXPECT_EQ(Reparto(sort).size(), 20u);
+}
+
+// Promotions on the same squares are different moves: the hash move's
+// twin is the one with its promotion kind.
+TEST(Picker, UnderPromotionHashKeepsTheOtherPromotions) {
+    CDiagrama d;
+    ASSERT_TRUE(Lee(d, "4k3/P7/8/8/8/8/8/4K3 w - - 0 1"));
+    d.jugadaHash = int(Generada(d, "a7a8n"));
+    const int total = d.numJugadas;
+    CSort sort(&d, 0);
+    std::vector<CJugada> l = Reparto(sort);
+    EXPECT_EQ(int(l.size()), total);
+    EXPECT_EQ(Posicion(l, "a7a8n"), 0);
+    for (const char* t : {"a7a8q", "a7a8r", "a7a8b", "a7a8n"}) EXPECT_EQ(Cuenta(l, t), 1) << t;
+    EXPECT_EQ(Posicion(l, "a7a8q"), 1);
+}
+
+TEST(Picker, QuitaHash) {
+    CDiagrama d;
+    CSort sort(&d, 0);
+    const u32 q = HazJugada(48, 56, peon, 0, dama), n = HazJugada(48, 56, peon, 0, caballo);
+    const u32 otra = HazJugada(12, 28, peon), tercera = HazJugada(1, 18, caballo);
+    auto Prepara = [&](u32 hash, bool entregada) {
+        sort.indice = 1;
+        sort.tope = 5;
+        u32 l[6] = {hash, otra, q, n, tercera, 0};
+        std::copy(l, l + 6, sort.lista);
+        sort.jugadaHash = hash;
+        sort.hashEntregada = entregada;
+    };
+    Prepara(n, true);
+    sort.QuitaHash();
+    ASSERT_EQ(sort.tope, 4);
+    EXPECT_EQ(sort.lista[1], otra);
+    EXPECT_EQ(sort.lista[2], q);
+    EXPECT_EQ(sort.lista[3], tercera);
+    EXPECT_EQ(sort.lista[4], 0u);
+    // The word before indice has been handed out and is not looked at.
+    Prepara(HazJugada(6, 21, caballo), true);
+    sort.QuitaHash();
+    EXPECT_EQ(sort.tope, 5);
+    Prepara(n, false);
+    sort.QuitaHash();
+    EXPECT_EQ(sort.tope, 5);
+    Prepara(0, true);
+    sort.QuitaHash();
+    EXPECT_EQ(sort.tope, 5);
+}
+
+TEST(Picker, SeleccionaTakesTheFirstHeaviestAmongTheFirstSixOnly) {
+    CDiagrama d;
+    CSort sort(&d, 0);
+    const u32 pesos[9] = {64, 80, 65, 80, 21, 64, 64, 240, 64};
+    for (int i = 0; i < 9; i++) sort.lista[i] = ConPeso(HazJugada(i, i + 8, torre), pesos[i]);
+    sort.tope = 9;
+    std::vector<int> salida;
+    for (sort.indice = 0; sort.indice < sort.tope; sort.indice++) {
+        sort.Selecciona();
+        salida.push_back(int(sort.lista[sort.indice].desglose.desde));
+    }
+    // 240 first; the two 80s in their order, then the first 64s; from the
+    // seventh pick on, list order, so the 21 goes before two 64s.
+    EXPECT_EQ(salida, (std::vector<int>{7, 1, 3, 2, 5, 6, 4, 0, 8}));
+}
+
+// A pawn taking a defended pawn without a majority goes out with the good
+// captures; a queen taking a pawn-defended pawn waits for the quiet moves.
+TEST(Picker, ThresholdSplitsTheCaptures) {
+    CDiagrama d;
+    ASSERT_TRUE(Lee(d, "4k3/8/2p2n2/3p4/4P3/8/8/3QK3 w - - 0 1"));
+    CSort sort(&d, 0);
+    CJugada w = sort.Siguiente();
+    EXPECT_EQ(TextoJugada(w), std::string("e4d5"));
+    EXPECT_EQ(PesoDe(w), 257u);
+    EXPECT_EQ(sort.etapa, 2);
+    std::vector<CJugada> l = Reparto(sort);
+    EXPECT_EQ(sort.etapa, 3);
+    const int dama = Posicion(l, "d1d5");
+    ASSERT_GT(dama, 0);
+    EXPECT_EQ(PesoDe(l[dama]), 17u);
+    for (int i = 0; i < 5; i++) EXPECT_GE(PesoDe(l[i]), 64u);
+}
+
+TEST(Picker, WithoutCapturesTheFirstCallReachesTheQuietStage) {
+    CDiagrama d;
+    CSort sort(&d, 0);
+    CJugada w = sort.Siguiente();
+    EXPECT_EQ(TextoJugada(w), std::string("b1a3"));
+    EXPECT_EQ(sort.etapa, 3);
+    std::vector<CJugada> l = Reparto(sort);
+    EXPECT_EQ(l.size(), 19u);
+    // Exhausted: keeps answering 0.
+    EXPECT_EQ(sort.Siguiente(), 0u);
+    EXPECT_EQ(sort.Siguiente(), 0u);
+}
+
+TEST(Picker, KillerGoesBeforeOrdinaryQuietMoves) {
+    CDiagrama d;
+    d.killer2 = int(Generada(d, "h2h3"));
+    CSort sort(&d, 0);
+    CJugada w = sort.Siguiente();
+    EXPECT_EQ(TextoJugada(w), std::string("h2h3"));
+    EXPECT_EQ(PesoDe(w), 240u);
+}
+
+// GeneraJugadas leaves the hints of the board cleared and lists
+// pseudo-legal moves: here moves that leave the check standing.
+TEST(Picker, GeneraJugadasInCheckListsPseudoLegalMoves) {
+    CDiagrama d;
+    ASSERT_TRUE(Lee(d, "4k3/8/8/8/4r3/8/3p4/R3K3 w - - 0 1"));
+    d.jugadaHash = int(HazJugada(0, 1, torre));
+    d.killer1 = 5;
+    d.GeneraJugadas();
+    EXPECT_EQ(d.jugadaHash, 0);
+    EXPECT_EQ(d.killer1, 0);
+    EXPECT_NE(EnLista(d, "a1a2"), 0u);   // leaves the check
+    EXPECT_NE(EnLista(d, "e1d2"), 0u);   // takes the pawn
+    EXPECT_NE(EnLista(d, "e1f2"), 0u);   // onto a square the pawn does not guard
+    EXPECT_EQ(EnLista(d, "e1e2"), 0u);   // on the rook's line
+    // The capture, ten rook moves and three king steps.
+    EXPECT_EQ(d.numJugadas, 1 + 10 + 3);
+}
+
+TEST(Picker, SiguienteQ) {
+    CDiagrama d;
+    CSort quieta(&d, 1);
+    EXPECT_EQ(quieta.SiguienteQ(), 0u);
+    EXPECT_EQ(quieta.lista[0], 0u);
+    ASSERT_TRUE(Lee(d, "4k3/8/2p2n2/3p4/4P3/8/8/3QK3 w - - 0 1"));
+    d.jugadaHash = int(Generada(d, "e4d5"));
+    CSort sort(&d, 1);
+    std::vector<std::string> t;
+    for (CJugada w = sort.SiguienteQ(); w != 0; w = sort.SiguienteQ()) t.push_back(TextoJugada(w));
+    // No hash move in the quiescence list: both captures, by weight.
+    EXPECT_EQ(t, (std::vector<std::string>{"e4d5", "d1d5"}));
+}
+
+}  // namespace
