@@ -177,6 +177,16 @@ TEST(Reports, NothingBeforeTheFifthIteration) {
     EXPECT_TRUE(IsBestMove(lines[0])) << lines[0];
 }
 
+TEST(Reports, NoSearchBeforeAPositionIsSet) {
+    Prepare(kBackRankMate);
+    partida.readyFlag = 0;  // as at start, before "position" or "ucinewgame"
+    partida.nodes = 0;
+    EXPECT_TRUE(ThinkLines(3).empty());
+    EXPECT_EQ(partida.nodes, 0);
+    EXPECT_EQ(partida.readyFlag, 0);
+    partida.NewGame();
+}
+
 std::string ReportLine(int score, s64 nodes, s64 elapsedBefore) {
     partida.iterationDepth = 7;
     partida.seldepth = 11;
