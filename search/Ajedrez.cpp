@@ -29,7 +29,9 @@ CPartida::CPartida()
       quitRequested(0),
       quiet(0),
       polling(0),
-      nodesAtListen(0) {
+      nodesAtListen(0),
+      gameFilterOn(0) {
+    memset(gameFilter, 0, sizeof gameFilter);
     memset(pathKeys, 0, sizeof pathKeys);
     memset(pathMoves, 0, sizeof pathMoves);
     memset(pathState, 0, sizeof pathState);

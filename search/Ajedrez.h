@@ -44,6 +44,10 @@ public:
     int quiet;          // no info lines and no bestmove (bench)
     int polling;        // some limit or the input is watched during this search
     s64 nodesAtListen;  // value of nodes when the input was last polled
+    // One bit per hashed game key, valid while gameFilterOn: the game record
+    // stays fixed during a search.
+    u64 gameFilter[64];
+    int gameFilterOn;
 
     CPartida();
 
@@ -65,6 +69,8 @@ public:
     void MakeMove(int move);
     void UnmakeMove();
     int RepetitionCount(u64 key) const;
+    // Builds gameFilter from gameKeys[0 .. gameKeyCount - 1] and switches it on.
+    void IndexGameKeys();
     // bestMoveText := the first legal move of gameBoard's list, "0000" if none.
     void FirstLegalMove();
 

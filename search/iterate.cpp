@@ -10,7 +10,9 @@
 void CPartida::Think() {
     if (!readyFlag) return;
     readyFlag = 0;
+    IndexGameKeys();
     Iterate();
+    gameFilterOn = 0;
     // Infinite analysis answers only when told to, even once it has nothing
     // more to search.
     if (infinite && !stop && WaitSearchInput() == kPollQuit) quitRequested = 1;

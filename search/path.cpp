@@ -4,9 +4,14 @@
 #include "protocol/input.h"
 #include "search/Ajedrez.h"
 
+#include <cstring>
+
 namespace {
 // Input is polled far less often than the clock: a poll is a system call.
 const s64 kListenInterval = 4096;
+
+// A key's bit in the game filter, from a multiplicative hash of all its bits.
+inline u32 FilterBit(u64 key) { return u32((key * 0x9E3779B97F4A7C15ull) >> 52); }
 }  // namespace
 
 // Called once more than 300 nodes have passed since the last reading. Returns
@@ -63,11 +68,26 @@ void CPartida::UnmakeMove() {
     searchBoard.en_pasant = pathState[ply] % 64;
 }
 
+// Every node asks, and a long game has hundreds of keys: the filter lets
+// nearly every lookup skip the scan of the record.
+void CPartida::IndexGameKeys() {
+    memset(gameFilter, 0, sizeof gameFilter);
+    for (int i = 0; i < gameKeyCount; i++) {
+        const u32 bit = FilterBit(gameKeys[i]);
+        gameFilter[bit >> 6] |= u64(1) << (bit & 63);
+    }
+    gameFilterOn = 1;
+}
+
 int CPartida::RepetitionCount(u64 key) const {
     int c = 0;
     for (int i = 0; i < ply; i++)
         if (pathKeys[i] == key) c++;
     if (c > 0) return c;
+    if (gameFilterOn) {
+        const u32 bit = FilterBit(key);
+        if (!((gameFilter[bit >> 6] >> (bit & 63)) & 1)) return 0;
+    }
     for (int i = 0; i < gameKeyCount; i++)
         if (gameKeys[i] == key) return 1;
     return 0;

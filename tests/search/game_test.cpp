@@ -192,4 +192,24 @@ TEST(Repetition, PathCountsAndGameRecord) {
     partida.NewGame();
 }
 
+// During a search the game record is looked up through a bit filter; it must
+// answer exactly as the scan does.
+TEST(Repetition, FilteredLookupAgreesWithTheScan) {
+    partida.NewGame();
+    Play({"e2e4", "e7e5", "g1f3", "d7d6", "d2d4", "c8g4", "d4e5", "g4f3", "d1f3", "d6e5", "f1c4",
+          "g8f6", "f3b3", "d8e7", "b1c3", "c7c6", "c1g5", "b7b5", "c3b5", "c6b5", "c4b5", "b8d7",
+          "e1c1", "a8d8", "d1d7", "d8d7", "h1d1", "e7e6", "b5d7", "f6d7", "b3b8", "d7b8", "d1d8"});
+    std::vector<u64> probes(gameKeys, gameKeys + gameKeyCount + 1);
+    for (u64 k = 1; k < 5000; k++) probes.push_back(k * 0x2545F4914F6CDD1Dull);
+    partida.ply = 0;
+    std::vector<int> scanned;
+    for (u64 k : probes) scanned.push_back(partida.RepetitionCount(k));
+    partida.IndexGameKeys();
+    for (size_t i = 0; i < probes.size(); i++) ASSERT_EQ(partida.RepetitionCount(probes[i]), scanned[i]) << i;
+    partida.gameFilterOn = 0;
+    EXPECT_EQ(scanned[0], 1);
+    EXPECT_EQ(scanned[gameKeyCount], partida.RepetitionCount(gameKeys[gameKeyCount]));
+    partida.NewGame();
+}
+
 }  // namespace
