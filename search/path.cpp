@@ -1,10 +1,10 @@
 // The search path: the keys, moves and saved castling and en-passant state of
 // the positions between the root and the node being searched; the node count
 // with its poll of the limits; the repetition test.
+#include <cstring>
+
 #include "protocol/input.h"
 #include "search/Ajedrez.h"
-
-#include <cstring>
 
 namespace {
 // Input is polled far less often than the clock: a poll is a system call.
