@@ -1,0 +1,100 @@
+// Leaf counts: the published numbers at shallow depths, and the counting
+// path against a plain count that makes every move of the board's list.
+#include <gtest/gtest.h>
+
+#include "movegen/perft.h"
+#include "tests/movegen/comun.h"
+#include "tests/movegen/posiciones.h"
+
+namespace {
+
+struct CasoPerft {
+    const char* fen;
+    std::vector<u64> cuentas;  // depth 1, 2, ...
+};
+
+const CasoPerft kPublicados[] = {
+    {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", {20, 400, 8902, 197281}},
+    {"r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -", {48, 2039, 97862}},
+    {"8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - -", {14, 191, 2812, 43238, 674624}},
+    {"r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1", {6, 264, 9467, 422333}},
+    {"rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8", {44, 1486, 62379}},
+    {"r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - - 0 10", {46, 2079, 89890}},
+    {"R6R/3Q4/1Q4Q1/4Q3/2Q4Q/Q4Q2/pp1Q4/kBNN1KB1 w - - 0 1", {218}},
+};
+
+TEST(Perft, PublishedCounts) {
+    for (const CasoPerft& c : kPublicados) {
+        SCOPED_TRACE(c.fen);
+        CDiagrama d;
+        ASSERT_TRUE(Lee(d, c.fen));
+        for (size_t i = 0; i < c.cuentas.size(); i++) EXPECT_EQ(Perft(d, int(i) + 1), c.cuentas[i]) << "depth " << i + 1;
+    }
+}
+
+// The plain way: every word of GeneraJugadas made, kept when the mover's
+// king is safe.
+u64 PerftLlano(CDiagrama& d, int profundidad) {
+    if (profundidad == 0) return 1;
+    d.GeneraJugadas();
+    std::vector<int> lista(d.jugadas, d.jugadas + d.numJugadas);
+    const int enroques = d.enroques, en_pasant = d.en_pasant, color = d.ColorJuegan;
+    u64 total = 0;
+    for (int w : lista) {
+        if (CJugada(u32(w)).desglose.captura == rey) continue;
+        d.Mueve(w);
+        if (!d.Atacada(d.PosReyes[color], color)) total += PerftLlano(d, profundidad - 1);
+        d.DesMueve(w);
+        d.enroques = enroques;
+        d.en_pasant = en_pasant;
+    }
+    return total;
+}
+
+TEST(Perft, CountingPathAgreesWithMakingEveryListedMove) {
+    for (const char* fen : kPosicionesVariadas) {
+        SCOPED_TRACE(fen);
+        CDiagrama d;
+        ASSERT_TRUE(Lee(d, fen));
+        const u64 clave = d.GetHash();
+        const std::string antes = d.EscribeFen();
+        for (int p = 1; p <= 3; p++) EXPECT_EQ(Perft(d, p), PerftLlano(d, p)) << "depth " << p;
+        EXPECT_EQ(d.EscribeFen(), antes);
+        EXPECT_EQ(d.GetHash(), clave);
+    }
+}
+
+TEST(Perft, RootDivisionFollowsTheListAndSkipsIllegalMoves) {
+    CDiagrama d;
+    // The knight on d2 is pinned: its moves are listed but not legal.
+    ASSERT_TRUE(Lee(d, "4k3/3r4/8/8/8/8/3N4/3K4 w - - 0 1"));
+    static CDivision division[MAX_JUGADAS];
+    const int n = PerftRaiz(d, 2, division);
+    std::vector<std::string> listadas, raiz;
+    u64 total = 0;
+    for (int i = 0; i < d.numJugadas; i++)
+        if (d.EsLegal(d.jugadas[i])) listadas.push_back(TextoJugada(u32(d.jugadas[i])));
+    for (int i = 0; i < n; i++) {
+        raiz.push_back(TextoJugada(division[i].jugada));
+        total += division[i].nodos;
+    }
+    EXPECT_EQ(raiz, listadas);
+    EXPECT_LT(n, d.numJugadas);
+    EXPECT_EQ(total, Perft(d, 2));
+    EXPECT_EQ(PerftRaiz(d, 0, division), 0);
+    EXPECT_EQ(Perft(d, 0), 1u);
+}
+
+// With the side not to move in check, the word that takes its king is
+// listed but never made.
+TEST(Perft, KingCaptureCountsAsNoMove) {
+    CDiagrama d;
+    ASSERT_TRUE(Lee(d, "4k3/8/8/8/8/8/8/4RK2 w - - 0 1"));
+    static CDivision division[MAX_JUGADAS];
+    const int n = PerftRaiz(d, 2, division);
+    EXPECT_EQ(n, 14);
+    for (int i = 0; i < n; i++) EXPECT_NE(std::string(TextoJugada(division[i].jugada)), "e1e8");
+    EXPECT_EQ(Perft(d, 1), 14u);
+}
+
+}  // namespace
