@@ -113,6 +113,9 @@ TEST(Go, LimitedSearchesAnswerByThemselves) {
         "position startpos\ngo depth -1 mate 2\n",
         "position startpos\ngo infinite depth 2\n",
         "position startpos\ngo depth 2 wtime 99999999999999999999 movestogo 99999999999\n",
+        // A resized and a cleared table between searches.
+        "position startpos\ngo depth 5\nsetoption name Hash value 5\ngo depth 5\nsetoption name Clear Hash\n"
+        "position startpos moves e2e4\ngo depth 5\n",
     };
     std::vector<std::unique_ptr<ChildProcess>> engines;
     for (const std::string& input : cases) {

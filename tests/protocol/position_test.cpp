@@ -41,6 +41,8 @@ TEST(Position, FenForms) {
         {"other word after the FEN ends the command", "position fen " + kOneMove + " isready xyzzy\n",
          "info string token <xyzzy>\nbestmove a8a7\n"},
         {"startpos and moves to a mate", "position startpos moves f2f3 e7e5 g2g4 d8h4\n", "bestmove 0000\n"},
+        {"ucinewgame restarts from the start position",
+         "position fen " + kOneMove + "\nucinewgame\nposition moves f2f3 e7e5 g2g4 d8h4\n", "bestmove 0000\n"},
         {"stalemate", "position fen 7k/5Q2/6K1/8/8/8/8/8 b - - 0 1\n", "bestmove 0000\n"},
         {"long move counters are cut", "position fen " + kBefore + "\nposition fen k7/2K5/8/8/8/8/8/8 b - - 0 " +
                                            std::string(200, '9') + "\n",
