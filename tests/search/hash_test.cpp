@@ -181,6 +181,13 @@ TEST(HashResize, BucketCountsAndClamping) {
         EXPECT_EQ(reinterpret_cast<uintptr_t>(t.buckets) % 64, 0u);
         EXPECT_EQ(t.generation, 0);
     }
+    // Beyond the announced 8192 megabytes the size is clamped; a heap that
+    // refuses that much leaves the table as it was.
+    t.Resize(32);
+    t.Resize(2147483647);
+    EXPECT_TRUE(t.numBuckets == (8192 << 14) - 1 || t.numBuckets == 524287) << t.numBuckets;
+    t.Resize(32);
+    ASSERT_EQ(t.numBuckets, 524287);
     // The whole new array is usable: the last bucket takes keys.
     t.NewSearch();
     u64 key = KeyIn(t.numBuckets, t.numBuckets - 1, 0);
