@@ -6,7 +6,6 @@
 
 #include <cassert>
 
-#include "board/bitboard.h"
 
 CSort::CSort(CDiagrama* diagrama, int modo) {
     ocupadas[blanco] = diagrama->ocupadas[blanco];
@@ -159,19 +158,4 @@ void CSort::CalculaPeso(CJugada* lista, int tope) {
 void CSort::CalculaPesoQ(CJugada* lista, int tope) {
     assert(tope < MAX_JUGADAS);
     for (int i = 0; i < tope; i++) lista[i] = ConPeso(lista[i], PesoCaptura(&lista[i]));
-}
-
-int CSort::TipoEn(int sq) const {
-    u64 b = squareMask[sq];
-    if (!((ocupadas[blanco] | ocupadas[negro]) & b)) return ninguna;
-    for (int k = peon; k <= rey; k++)
-        if ((piezas[k][blanco] | piezas[k][negro]) & b) return k;
-    return ninguna;
-}
-
-int CSort::ColorEn(int sq) const {
-    u64 b = squareMask[sq];
-    if (ocupadas[blanco] & b) return blanco;
-    if (ocupadas[negro] & b) return negro;
-    return sin_color;
 }

@@ -65,11 +65,28 @@ public:
     int TipoEn(int sq) const;
     int ColorEn(int sq) const;
 
-    // Whether a piece of the side to move of this kind, arriving on sq,
-    // attacks the enemy king from there (the word's jaque flag).
-    int DaJaque(int kind, int sq) const;
-    // Appends the moves of one piece from desde to every square of destinos.
-    int Anota(int n, int desde, u64 destinos, int pieza);
+    // The squares from which a piece of this kind of the side to move would
+    // attack the enemy king: the words' jaque flag.
+    u64 CasillasDeJaque(int kind) const;
+    // Appends one word per square of destinos for the piece on desde; the
+    // quiet version need not look for a victim.
+    int Anota(int n, int desde, u64 destinos, int pieza, u64 jaques);
+    int AnotaTranquilas(int n, int desde, u64 destinos, int pieza, u64 jaques);
     // Appends the four promotions from desde to hasta, queen first.
     int AnotaCoronas(int n, int desde, int hasta, int captura);
 };
+
+inline int CSort::TipoEn(int sq) const {
+    const u64 b = u64(1) << sq;
+    if (!((ocupadas[blanco] | ocupadas[negro]) & b)) return ninguna;
+    for (int k = peon; k < rey; k++)
+        if ((piezas[k][blanco] | piezas[k][negro]) & b) return k;
+    return rey;
+}
+
+inline int CSort::ColorEn(int sq) const {
+    const u64 b = u64(1) << sq;
+    if (ocupadas[blanco] & b) return blanco;
+    if (ocupadas[negro] & b) return negro;
+    return sin_color;
+}

@@ -3,6 +3,7 @@
 #include "board/attacks.h"
 #include "board/bitboard.h"
 #include "movegen/Sort.h"
+#include "movegen/anota.h"
 
 namespace {
 
@@ -49,29 +50,31 @@ int CSort::GeneraTranquilas() {
         }
     }
 
+    const u64 jaqueCaballo = CasillasDeJaque(caballo), jaqueDama = CasillasDeJaque(dama);
     for (int i = 0; i < numCaballos[s]; i++)
-        n = Anota(n, posiciones[s][caballo][i], ataques[s][caballo][i] & vacias, caballo);
+        n = AnotaTranquilas(n, posiciones[s][caballo][i], ataques[s][caballo][i] & vacias, caballo, jaqueCaballo);
     for (int i = 0; i < numAlfiles[s]; i++)
-        n = Anota(n, posiciones[s][alfil][i], ataques[s][alfil][i] & vacias, alfil);
+        n = AnotaTranquilas(n, posiciones[s][alfil][i], ataques[s][alfil][i] & vacias, alfil, lineasAlfil);
     for (int i = 0; i < numTorres[s]; i++)
-        n = Anota(n, posiciones[s][torre][i], ataques[s][torre][i] & vacias, torre);
+        n = AnotaTranquilas(n, posiciones[s][torre][i], ataques[s][torre][i] & vacias, torre, lineasTorre);
     for (int i = 0; i < numDamas[s]; i++)
-        n = Anota(n, posiciones[s][dama][i], ataques[s][dama][i] & vacias, dama);
+        n = AnotaTranquilas(n, posiciones[s][dama][i], ataques[s][dama][i] & vacias, dama, jaqueDama);
 
     // Pawns on their seventh rank promote and are written by GeneraCapturas.
     const u64 septima = s == blanco ? 0x00FF000000000000ULL : 0x000000000000FF00ULL;
     const u64 inicial = s == blanco ? 0x000000000000FF00ULL : 0x00FF000000000000ULL;
     const int avance = s == blanco ? 8 : -8;
+    const u64 jaquePeon = CasillasDeJaque(peon);
     for (u64 bb = piezas[peon][s] & ~septima; bb;) {
-        int desde = popFirstBit(bb);
-        int paso = desde + avance;
+        const int desde = popFirstBit(bb);
+        const int paso = desde + avance;
         if (!(vacias & squareMask[paso])) continue;
-        lista[n++] = HazJugada(desde, paso, peon, 0, 0, 0, DaJaque(peon, paso));
+        lista[n++] = HazJugada(desde, paso, peon, 0, 0, 0, Jaque(jaquePeon, paso));
         if ((inicial & squareMask[desde]) && (vacias & squareMask[paso + avance]))
-            lista[n++] = HazJugada(desde, paso + avance, peon, 0, 0, 0, DaJaque(peon, paso + avance));
+            lista[n++] = HazJugada(desde, paso + avance, peon, 0, 0, 0, Jaque(jaquePeon, paso + avance));
     }
 
-    n = Anota(n, casillaRey, ataques[s][rey][0] & vacias & ~ataques[o][0][0], rey);
+    n = AnotaTranquilas(n, casillaRey, ataques[s][rey][0] & vacias & ~ataques[o][0][0], rey, 0);
 
     int escritas = n - tope;
     tope = n;
