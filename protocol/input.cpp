@@ -30,12 +30,15 @@ int pendingLen = 0;
 bool pendingAny = false;
 
 // Lines a listening search read but the loop must handle, oldest first, each
-// stored NUL-terminated in a ring of bytes. When it is full, further lines
-// are dropped: the oldest are the ones the driving program is waiting on.
+// stored NUL-terminated in a ring of bytes. When a line does not fit, it and
+// every later one are dropped until the loop has emptied the queue: the
+// oldest lines are the ones the driving program waits on, and a later line
+// kept after a lost one (a "go" after a lost "position") would mislead.
 const int kQueueBytes = 65536;
 char queue[kQueueBytes];
 int queueHead = 0;
 int queueUsed = 0;
+bool queueOverflowed = false;
 
 enum RawResult { kGot, kNotYet, kEnd };
 
@@ -118,7 +121,10 @@ void ForgetPending() {
 
 void Enqueue(const char* text) {
     int len = int(strlen(text));
-    if (queueUsed + len + 1 > kQueueBytes) return;
+    if (queueOverflowed || queueUsed + len + 1 > kQueueBytes) {
+        queueOverflowed = true;
+        return;
+    }
     int at = (queueHead + queueUsed) % kQueueBytes;
     for (int i = 0; i <= len; i++) queue[(at + i) % kQueueBytes] = text[i];
     queueUsed += len + 1;
@@ -135,6 +141,7 @@ void Dequeue(char* buf, int cap) {
         if (n < cap - 1) buf[n++] = c;
     }
     buf[n] = 0;
+    if (queueUsed == 0) queueOverflowed = false;
 }
 
 bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\r'; }
@@ -198,4 +205,5 @@ void SetInputMemory(const char* data, size_t size) {
     atEnd = false;
     ForgetPending();
     queueHead = queueUsed = 0;
+    queueOverflowed = false;
 }

@@ -63,17 +63,23 @@ TEST(Reader, QuitAndEndOfInputEndTheSearch) {
 }
 
 TEST(Reader, FullQueueKeepsTheOldestLines) {
+    auto numbered = [](int i) { return "line " + std::to_string(i) + " " + std::string(100, 'p'); };
+    // About 55 kB queued, then a line that does not fit: it and all after it
+    // are dropped, the short one that would still fit included.
+    const int kLines = 500;
     std::string in;
-    const int kLines = 2000;
-    for (int i = 0; i < kLines; i++) in += "line " + std::to_string(i) + " " + std::string(100, 'p') + "\n";
-    in += "stop\n";
+    for (int i = 0; i < kLines; i++) in += numbered(i) + "\n";
+    in += std::string(20000, 'b') + "\nshort\nstop\nuci\nstop\n";
     SetInputMemory(in.data(), in.size());
     EXPECT_EQ(PollSearchInput(), kPollStop);
-    std::vector<std::string> lines = AllLines();
-    ASSERT_GT(lines.size(), 100u);
-    ASSERT_LT(lines.size(), size_t(kLines));
-    for (size_t i = 0; i < lines.size(); i++)
-        ASSERT_EQ(lines[i], "line " + std::to_string(i) + " " + std::string(100, 'p'));
+    std::vector<char> buf(INPUT_LINE_SIZE);
+    for (int i = 0; i < kLines; i++) {
+        ASSERT_TRUE(ReadLine(buf.data(), INPUT_LINE_SIZE));
+        ASSERT_EQ(std::string(buf.data()), numbered(i));
+    }
+    // Emptied, the queue takes lines again.
+    EXPECT_EQ(PollSearchInput(), kPollStop);
+    EXPECT_EQ(AllLines(), std::vector<std::string>{"uci"});
 }
 
 std::vector<std::string> Tokens(const std::string& text) {
