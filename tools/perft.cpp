@@ -23,10 +23,6 @@ bool LeeProfundidad(const char* texto, int& profundidad) {
     return true;
 }
 
-// Kept off the stack: a board carries its move list and evaluation record.
-CDiagrama diagrama;
-CDivision division[MAX_JUGADAS];
-
 }  // namespace
 
 int ToolPerft(int argc, char** argv) {
@@ -36,7 +32,7 @@ int ToolPerft(int argc, char** argv) {
         return 2;
     }
     if (!LeeProfundidad(argv[0], profundidad)) {
-        fprintf(stderr, "perft: depth must be a whole number from 0 to 20, not '%s'\n", argv[0]);
+        fprintf(stderr, "perft: the depth must be a whole number from 0 to 20\n");
         return 2;
     }
     char fen[1024];
@@ -48,11 +44,13 @@ int ToolPerft(int argc, char** argv) {
         }
         texto = fen;
     }
+    CDiagrama diagrama;
     const char* motivo = nullptr;
     if (!diagrama.LeeFen(texto, 0, &motivo)) {
         fprintf(stderr, "perft: FEN refused: %s\n", motivo ? motivo : "unreadable");
         return 2;
     }
+    CDivision division[MAX_JUGADAS];
     const int n = PerftRaiz(diagrama, profundidad, division);
     u64 total = profundidad == 0 ? 1 : 0;
     for (int i = 0; i < n; i++) {
