@@ -6,7 +6,6 @@
 
 #include <cassert>
 
-
 CSort::CSort(CDiagrama* diagrama, int modo) {
     ocupadas[blanco] = diagrama->ocupadas[blanco];
     ocupadas[negro] = diagrama->ocupadas[negro];
