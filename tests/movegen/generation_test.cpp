@@ -217,6 +217,15 @@ TEST(Generacion, PieceCheckFlag) {
     EXPECT_EQ(int(Busca(Tranquilas(d), "b1d2").desglose.jaque), 0);
     ASSERT_TRUE(Lee(d, "8/8/8/1k6/8/8/8/1N2K3 w - - 0 1"));
     EXPECT_EQ(int(Busca(Tranquilas(d), "b1c3").desglose.jaque), 1);
+    // The lines are those of the position before the move: the bishop on c8
+    // would check along the diagonal the pawn leaves, but carries no flag.
+    ASSERT_TRUE(Lee(d, "2r5/1P6/k7/8/8/8/8/4K3 w - - 0 1"));
+    EXPECT_EQ(int(Busca(Capturas(d), "b7c8b").desglose.jaque), 0);
+    EXPECT_EQ(int(Busca(Capturas(d), "b7c8n").desglose.jaque), 0);
+    ASSERT_TRUE(Lee(d, "2r5/1P6/2k5/8/8/8/8/4K3 w - - 0 1"));
+    EXPECT_EQ(int(Busca(Capturas(d), "b7c8q").desglose.jaque), 1);
+    EXPECT_EQ(int(Busca(Capturas(d), "b7c8r").desglose.jaque), 1);
+    EXPECT_EQ(int(Busca(Capturas(d), "b7c8b").desglose.jaque), 0);
 }
 
 TEST(Generacion, KingKeepsOffSquaresGuardedByPieces) {
