@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -39,8 +40,12 @@ public:
     }
 
     std::string BestMove(const std::string& position, int movetimeMs) {
+        return Go(position, "go movetime " + std::to_string(movetimeMs));
+    }
+
+    std::string Go(const std::string& position, const std::string& go) {
         Send(position);
-        Send("go movetime " + std::to_string(movetimeMs));
+        Send(go);
         std::vector<std::string> lines = ReadUntil("bestmove ");
         if (lines.empty()) return "";
         std::string last = lines.back().substr(9);
@@ -76,6 +81,7 @@ std::vector<std::string> LegalMoves(Engine& oracle, const std::string& position)
 struct Game {
     std::string start;  // "startpos" or "fen ..."
     bool varnakWhite;
+    int clockMs;  // 0: every move by movetime; else Varnak plays on a clock that starts here
 };
 
 TEST(RealPlay, ShortGamesAgainstStockfishWithoutAnIllegalMove) {
@@ -94,10 +100,12 @@ TEST(RealPlay, ShortGamesAgainstStockfishWithoutAnIllegalMove) {
     varnak.Send("setoption name Hash value 16");
 
     const Game games[] = {
-        {"startpos", true},
-        {"startpos", false},
-        {"fen r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3", false},
-        {"fen 8/5pk1/6p1/8/3P4/5K2/6PP/8 w - - 0 1", true},
+        {"startpos", true, 0},
+        {"startpos", false, 0},
+        {"fen r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3", false, 0},
+        {"fen 8/5pk1/6p1/8/3P4/5K2/6PP/8 w - - 0 1", true, 0},
+        // A short sudden-death clock that runs down to its last milliseconds.
+        {"startpos", true, 40},
     };
     for (const Game& game : games) {
         varnak.Send("ucinewgame");
@@ -108,13 +116,28 @@ TEST(RealPlay, ShortGamesAgainstStockfishWithoutAnIllegalMove) {
         bool whiteToMove = game.start.find(" b ") == std::string::npos;
         std::string moves;
         int plies = 0;
+        int clock = game.clockMs;
         for (; plies < kMaxPlies; plies++) {
             std::string position = "position " + game.start + (moves.empty() ? "" : " moves" + moves);
             std::vector<std::string> legal = LegalMoves(stockfish, position);
             if (legal.empty()) break;  // mate or stalemate
             std::string move;
             if (whiteToMove == game.varnakWhite) {
-                move = varnak.BestMove(position, 50);
+                if (game.clockMs == 0) {
+                    move = varnak.BestMove(position, 50);
+                } else {
+                    // The opponent's clock stands still; Varnak's loses the
+                    // wall time of its answer, but never runs out entirely,
+                    // so the last moves are played on a clock of a few ms.
+                    std::string side = whiteToMove ? "wtime " : "btime ";
+                    std::string other = whiteToMove ? " btime " : " wtime ";
+                    auto started = std::chrono::steady_clock::now();
+                    move = varnak.Go(position, "go " + side + std::to_string(clock) + other + "60000");
+                    auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                     std::chrono::steady_clock::now() - started)
+                                     .count();
+                    clock = std::max(5, clock - int(spent));
+                }
                 ASSERT_NE(std::find(legal.begin(), legal.end(), move), legal.end())
                     << "illegal move '" << move << "' after " << position;
             } else {
@@ -125,7 +148,9 @@ TEST(RealPlay, ShortGamesAgainstStockfishWithoutAnIllegalMove) {
             whiteToMove = !whiteToMove;
         }
         EXPECT_GT(plies, 0) << game.start;
-        printf("%s: %d plies%s\n", game.start.c_str(), plies, plies < kMaxPlies ? ", ended on the board" : "");
+        printf("%s: %d plies%s", game.start.c_str(), plies, plies < kMaxPlies ? ", ended on the board" : "");
+        if (game.clockMs) printf(", Varnak's clock down to %d ms", clock);
+        printf("\n");
     }
     varnak.Quit();
     stockfish.Quit();
