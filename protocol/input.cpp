@@ -163,6 +163,7 @@ int ServiceSearchInput(bool block) {
         RawResult r = NextRawLine(block);
         if (r == kNotYet) return kPollNone;
         if (r == kEnd) return kPollQuit;
+        // The text stays in pending until the next line is read.
         ForgetPending();
         if (FirstWordIs(pending, "isready")) {
             Print("readyok\n");
