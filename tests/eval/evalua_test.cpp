@@ -121,8 +121,39 @@ TEST(Evalua, OppositeBishopsDivisor) {
 }
 
 TEST(Evalua, BlendTruncatesTowardZero) {
-    // Black a knight up at phase 15 minus its positional terms; the blend
-    // and the division by 16 must truncate toward zero on both sides.
+    // The blend by 15 and the division by the bishops divisor truncate
+    // toward zero. Each position is chosen so that the division it stands
+    // for leaves a remainder on a negative sum, where truncating and rounding
+    // down part; the precondition is checked so that a case cannot quietly
+    // stop testing anything.
+    struct Caso {
+        const char* fen;
+        int valor;
+        bool restoMezcla, restoDivisor;  // which division leaves a remainder
+        const char* porque;
+    };
+    const Caso casos[] = {
+        {"r3k3/pp6/8/8/8/2N5/PP3P2/4K3 w - -", -100, true, false,
+         "-67/-103 at phase 14: -1509 / 15 = -100.6, not -101"},
+        {"r3k3/pp6/8/8/8/2N5/PP3P2/4K3 b - -", 100, true, false, "the same, black to move"},
+        {"4k1n1/2b2p2/8/8/8/8/2B5/4K3 b - -", 227, true, true,
+         "-438/-442 at phase 14: -6626 / 15 = -441.7, not -442; 16 * -441 / 31 = -227.6, not -228"},
+    };
+    for (const Caso& c : casos) {
+        CDiagrama d;
+        CDesgloseEval r = Desglosa(d, c.fen);
+        ASSERT_EQ(r.final, finalNinguno) << c.fen;
+        int mg = 0, eg = 0;
+        for (int t = 0; t < numTerminos; t++) mg += r.mg[t], eg += r.eg[t];
+        const int suma = mg * (15 - d.fase) + eg * d.fase;
+        ASSERT_LT(suma, 0) << c.fen;
+        ASSERT_EQ(suma % 15 != 0, c.restoMezcla) << c.fen;
+        ASSERT_EQ(16 * (suma / 15) % r.divisor != 0, c.restoDivisor) << c.fen;
+        EXPECT_EQ(r.valor, c.valor) << c.fen << ": " << c.porque;
+        EXPECT_EQ(r.valor, Mezcla(d, r)) << c.fen;
+        EXPECT_EQ(d.valor, d.ColorJuegan == blanco ? r.valor : -r.valor) << c.fen;
+    }
+    // Whole phases 0 and 15 blend exactly, on either side of zero.
     CDiagrama d;
     for (const char* fen : {"4k3/pp6/8/8/8/8/PP6/4KN2 w - -", "4kn2/pp6/8/8/8/8/PP6/4K3 w - -",
                             "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq -",
