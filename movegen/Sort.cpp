@@ -103,16 +103,21 @@ CJugada CSort::Siguiente() {
         // Stage 1 ends with a selection and the threshold test, which are
         // stage 2's first steps: a second selection finds the same word.
         [[fallthrough]];
-    case 2:
+    case 2: {
         Selecciona();
         if (indice < tope && PesoDe(lista[indice]) > 256) return lista[indice++];
-        // The good captures are used up: the quiet moves join the rest.
+        // The good captures are used up: the quiet moves join the rest. The
+        // captures still waiting were weighed in stage 1 and would get the
+        // same weights again (nothing they depend on has changed), and the
+        // hash move's twin, if it was a capture, is gone already, so only
+        // the new words need weighing.
+        const int primeraTranquila = tope;
         GeneraTranquilas();
         lista[tope] = 0;
         QuitaHash();
-        lista[tope] = 0;
-        CalculaPeso(lista + indice, tope - indice);
+        CalculaPeso(lista + primeraTranquila, tope - primeraTranquila);
         etapa = 3;
+    }
         [[fallthrough]];
     case 3:
         if (indice >= tope) {
