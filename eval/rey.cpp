@@ -32,15 +32,15 @@ static void Rey(int& mg, int& eg, int sq, u64 propios, u64 peones, bool rivalPes
 }
 
 void CDiagrama::EvaluaRey() {
-    const u64 peones = piezas[peon][blanco] | piezas[peon][negro];
+    const u64 todosPeones = piezas[peon][blanco] | piezas[peon][negro];
     bool pesadoNegro = (piezas[dama][negro] | piezas[torre][negro]) != 0;
     bool pesadoBlanco = (piezas[dama][blanco] | piezas[torre][blanco]) != 0;
 
     int mgB = 0, egB = 0, mgN = 0, egN = 0;
-    Rey(mgB, egB, casillaRey[blanco], piezas[peon][blanco], peones, pesadoNegro);
+    Rey(mgB, egB, casillaRey[blanco], piezas[peon][blanco], todosPeones, pesadoNegro);
     // A file keeps its pawns when the board turns, so the open-file test may
     // read the unturned pawns with black's turned square.
-    Rey(mgN, egN, casillaRey[negro] ^ 56, __builtin_bswap64(piezas[peon][negro]), peones, pesadoBlanco);
+    Rey(mgN, egN, casillaRey[negro] ^ 56, __builtin_bswap64(piezas[peon][negro]), todosPeones, pesadoBlanco);
 
     reyApertura = mgB - mgN;
     reyFinal = egB - egN;

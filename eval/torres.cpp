@@ -48,10 +48,10 @@ void CDiagrama::EvaluaTorres() {
         return;
     }
 
-    const u64 peones = piezas[peon][blanco] | piezas[peon][negro];
+    const u64 todosPeones = piezas[peon][blanco] | piezas[peon][negro];
     const u64 reyes = piezas[rey][blanco] | piezas[rey][negro];
     // Upside down for black's rooks; a bitboard turns by swapping its bytes.
-    const u64 peonesG = __builtin_bswap64(peones), reyesG = __builtin_bswap64(reyes);
+    const u64 peonesG = __builtin_bswap64(todosPeones), reyesG = __builtin_bswap64(reyes);
     const u64 trasNegroG = __builtin_bswap64(trasPeonNegro);
 
     int movilidad = 0;
@@ -59,7 +59,7 @@ void CDiagrama::EvaluaTorres() {
     for (u64 t = WR; t;) {
         int sq = popFirstBit(t);
         movilidad += popCount(rankAttacks(ocupacion, sq) | fileAttacks(ocupacion, sq));
-        Torre(blancas, sq, casillaRey[negro], trasPeonBlanco, peones, reyes);
+        Torre(blancas, sq, casillaRey[negro], trasPeonBlanco, todosPeones, reyes);
     }
     for (u64 t = BR; t;) {
         int sq = popFirstBit(t);
