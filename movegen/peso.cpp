@@ -13,7 +13,12 @@ int CSort::PesoCaptura(CJugada* jugada) {
 }
 
 int CSort::PesoTranquila(CJugada jugada) {
-    if ((amenazadas & squareMask[jugada.desglose.desde]) && EsSegura(jugada)) return 80;
-    if (jugada.desglose.jaque) return EsSegura(jugada) ? 65 : 21;
+    const bool amenazada = (amenazadas & squareMask[jugada.desglose.desde]) != 0;
+    if (!amenazada && !jugada.desglose.jaque) return 64;
+    // One safety test serves both rows: a threatened piece that checks from
+    // an unsafe square is judged once, not twice.
+    const bool segura = EsSegura(jugada);
+    if (amenazada && segura) return 80;
+    if (jugada.desglose.jaque) return segura ? 65 : 21;
     return 64;
 }
