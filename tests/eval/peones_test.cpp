@@ -63,6 +63,8 @@ TEST(Peones, KingEscort) {
         // The escort is for a defender without pieces: a black knight leaves
         // only the distances.
         {"1k6/2PK3p/8/8/8/8/7P/n7 w - -", 101, 74, "c7 escorted but black has a knight: 100/86, -8, +4"},
+        {"2K5/2P4p/8/5k2/8/8/7P/n7 w - -", 97, 199,
+         "c7 with its king on c8 against a knight: still outside (+125), but no king-on-the-stop-square 125"},
     };
     CompruebaTermino(terminoPeones, casos);
 }
