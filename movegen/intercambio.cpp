@@ -76,10 +76,9 @@ bool CSort::CapturaBuena(CJugada* jugada) {
     if (j.corona == ninguna && j.captura == ninguna) return false;
     if (j.corona == dama && !((ataques[o][0][0] | ataquesPeon[o]) & b)) return true;
     // A cheaper piece taking a dearer one wins material whatever follows;
-    // knight and bishop count as equal.
-    if (j.pieza < j.captura && !(j.pieza == caballo && j.captura == alfil) &&
-        !(j.pieza == alfil && j.captura == caballo))
-        return true;
+    // knight and bishop count as equal (a bishop taking a knight never
+    // passes the kind order, so only the knight needs excluding).
+    if (j.pieza < j.captura && !(j.pieza == caballo && j.captura == alfil)) return true;
     // An undefended victim. A promotion onto an empty square has none and is
     // left to the count below.
     const int v = ColorEn(d);

@@ -94,6 +94,8 @@ TEST(Intercambio, CapturaBuena) {
         {"4k3/8/8/3n4/4P3/8/8/4K3 w - - 0 1", "e4d5", true},            // pawn takes knight
         {"4k3/8/2p5/3b4/8/4N3/8/4K3 w - - 0 1", "e3d5", false},         // knight takes bishop: counted
         {"4k3/8/2p5/3b4/4P3/4N3/8/4K3 w - - 0 1", "e3d5", true},
+        {"4k3/8/2p5/3n4/8/8/6B1/4K3 w - - 0 1", "g2d5", false},         // bishop takes knight: counted
+        {"4k3/8/2p5/3n4/8/2N5/6B1/4K3 w - - 0 1", "g2d5", true},
         {"4k3/8/2p5/3p4/8/8/8/3QK3 w - - 0 1", "d1d5", false},          // pawn defends the pawn
         {"4k3/4n3/8/8/8/8/8/4RK2 w - - 0 1", "e1e7", false},            // only the king defends
         {"4k3/4n3/8/8/8/8/4R3/4RK2 w - - 0 1", "e2e7", true},
