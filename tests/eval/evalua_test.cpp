@@ -84,6 +84,24 @@ TEST(Evalua, KingAndPawnAgainstKing) {
     }
 }
 
+TEST(Evalua, EveryTermReachesTheBlend) {
+    // At phase 5 both halves of every term move the score here, so a term
+    // the driver forgot to add, in either phase, shows; the loop checks that
+    // this stays so.
+    const char* fen = "2r3k1/1b3ppp/p2qpn2/1p6/3N4/P1B1P1K1/1P2QP2/2R5 w - -";
+    CDiagrama d;
+    CDesgloseEval r = Desglosa(d, fen);
+    ASSERT_EQ(r.final, finalNinguno);
+    EXPECT_EQ(r.valor, Mezcla(d, r));
+    for (int t = 0; t < numTerminos; t++) {
+        CDesgloseEval sinMg = r, sinEg = r;
+        sinMg.mg[t] = 0;
+        sinEg.eg[t] = 0;
+        ASSERT_NE(Mezcla(d, sinMg), r.valor) << NombreTermino(t) << " mg";
+        ASSERT_NE(Mezcla(d, sinEg), r.valor) << NombreTermino(t) << " eg";
+    }
+}
+
 TEST(Evalua, StartPositionIsZero) {
     CDiagrama d;
     EXPECT_EQ(Desglosa(d, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -").valor, 0);
