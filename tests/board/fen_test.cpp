@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "board/zobrist.h"
 #include "board_util.h"
@@ -302,6 +304,14 @@ TEST(LeeFen, TextsAtTheLimitsAreTaken) {
     }
 }
 
+// Reads a text kept in a heap block of exactly its own size, so that the
+// sanitizer build reports any read past its end.
+int LeeAjustado(CDiagrama& d, const std::string& s, int espejo) {
+    std::unique_ptr<char[]> text(new char[s.size() + 1]);
+    memcpy(text.get(), s.c_str(), s.size() + 1);
+    return d.LeeFen(text.get(), espejo);
+}
+
 // Random texts built from FEN characters: every one is taken or refused, and
 // a taken one leaves a consistent board (the sanitizer build watches the reads).
 TEST(LeeFen, RandomTextsLeaveAConsistentBoard) {
@@ -310,12 +320,11 @@ TEST(LeeFen, RandomTextsLeaveAConsistentBoard) {
     auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
     int taken = 0;
     for (int i = 0; i < 20000; i++) {
-        char text[80];
+        std::string text;
         const int n = int(next() % 75);
-        for (int k = 0; k < n; k++) text[k] = alphabet[next() % (sizeof alphabet - 1)];
-        text[n] = 0;
+        for (int k = 0; k < n; k++) text += alphabet[next() % (sizeof alphabet - 1)];
         CDiagrama d;
-        if (d.LeeFen(text, int(next() & 1))) {
+        if (LeeAjustado(d, text, int(next() & 1))) {
             taken++;
             ASSERT_TRUE(Coherente(d)) << text;
             d.GetHash();
@@ -324,6 +333,46 @@ TEST(LeeFen, RandomTextsLeaveAConsistentBoard) {
         }
     }
     EXPECT_GT(taken, 0);
+}
+
+// Every prefix of a full text is read within its own end: once the placement
+// is whole the text is taken, and once the en-passant field is whole the
+// prefix reads as the full text does.
+TEST(LeeFen, EveryPrefixIsReadWithinItsEnd) {
+    const char* fens[] = {
+        "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1",
+        "r3k2r/8/8/3pP3/8/8/8/R3K2R w Kq d6 0 1",
+        "4k3/8/8/8/8/8/8/4K3 w - - 0 1",
+    };
+    for (const char* fen : fens) {
+        const std::string full = fen;
+        std::vector<size_t> fin;  // the space after each field
+        for (size_t at = full.find(' '); at != std::string::npos; at = full.find(' ', at + 1)) fin.push_back(at);
+        ASSERT_GE(fin.size(), 4u) << fen;
+        for (int espejo = 0; espejo < 2; espejo++) {
+            CDiagrama whole;
+            ASSERT_EQ(LeeAjustado(whole, full, espejo), 1) << fen;
+            for (size_t n = 0; n <= full.size(); n++) {
+                const std::string text = full.substr(0, n);
+                CDiagrama d;
+                const int taken = LeeAjustado(d, text, espejo);
+                if (n < fin[0]) {
+                    if (taken) {
+                        ASSERT_TRUE(Coherente(d)) << text;
+                    } else {
+                        ASSERT_TRUE(MismaPosicion(d, CDiagrama())) << text;
+                    }
+                    continue;
+                }
+                ASSERT_EQ(taken, 1) << text;
+                ASSERT_TRUE(Coherente(d)) << text;
+                for (int s = 0; s < 64; s++) ASSERT_EQ(d.casillas[s], whole.casillas[s]) << text;
+                if (n >= fin[3]) {
+                    EXPECT_TRUE(MismaPosicion(d, whole)) << text;
+                }
+            }
+        }
+    }
 }
 
 // --- the key ------------------------------------------------------------------
