@@ -79,6 +79,7 @@ TEST(Peones, BackwardDoubledIsolatedFront) {
         {"rn2k1n1/4p3/8/8/8/4P3/4P3/RNB1KB2 w - -", -12, -27,
          "e2/e3 one doubled pawn -13/-16, black without pair 0/-3, e-file isolated"},
         {"rn2k1n1/4p3/8/8/8/4P3/8/RNB1KB2 w - -", 10, 5, "no doubled pawn and two bishops +9/+16, black 0/-3"},
+        {"4k3/4p3/8/8/8/8/4P3/2BBKB2 w - -", 0, 0, "three bishops are no pair: 0/+3 for white against black's 0/-3"},
         {"k7/pp6/8/8/1P6/8/P7/K7 w - -", 1, -8, "a2 and b4: file b is isolated, file a is not marked"},
     };
     CompruebaTermino(terminoPeones, casos);

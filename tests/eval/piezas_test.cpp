@@ -59,6 +59,7 @@ TEST(Piezas, Rooks) {
         {"1k6/8/8/8/8/8/P7/R1K5 w - -", -25, -13, "a1 shut in by the king on c1"},
         {"r1k5/p7/8/8/8/8/8/6K1 w - -", 25, 13, "black a8 shut in by its king on c8"},
         {"6k1/8/8/8/8/8/8/4K1R1 w - -", 50, 30, "g1: 10 squares, open 22/14 and next to the king 18/-4"},
+        {"6k1/8/8/8/8/8/8/4KR2 w - -", 50, 30, "f1, on the file beside the king's: the same"},
         {"6k1/R7/8/8/8/8/8/4K3 w - -", 48, 58, "a7: 14 squares, open, on the seventh with the king on rank 8 12/16"},
         {"8/R7/6k1/8/8/8/8/4K3 w - -", 36, 42, "a7 with nothing on rank 7 or 8 to attack: no seventh-rank bonus"},
         {"r5k1/8/8/8/8/8/8/4K3 w - -", -35, -40, "black a8: 13 squares (g8 holds its king) and the open file"},
@@ -70,6 +71,7 @@ TEST(Piezas, King) {
     const CasoTermino casos[] = {
         {"8/8/8/4k3/8/8/5PPP/6K1 w - -", 48, -16, "g1 shelter n=8 (g2 4, f2 2, h2 2) -12/+4; black e5 on its 4th rank -60/+20"},
         {"k7/pp6/8/8/3PKP2/3PPP2/8/8 w - -", -48, 16, "e4 -60/+20 whatever its pawns; a8 with a7, b7 n=8"},
+        {"4k3/8/8/8/5PPP/6K1/8/8 w - -", 48, -16, "g3 still has its shelter: g4 4, f4 2, h4 2; black e8 n=0"},
         {"r3k3/pppp1ppp/8/8/8/8/PPPP1PPP/4K3 w - -", -13, -4, "e1 on a file without pawns against a rook"},
         {"4k3/pppp1ppp/8/8/8/8/PPPP1PPP/4K3 w - -", 0, 0, "the same without the rook: shelters cancel"},
         {"k7/8/8/8/8/8/PP6/K7 w - -", 48, -16, "a1: a2 and b2 4 each; black a8 n=0"},
