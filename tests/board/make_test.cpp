@@ -293,6 +293,14 @@ TEST_F(Comprobaciones, DesMueveAndGetHash) {
             d.DesMueve(HazJugada(12, 28, peon));
         },
         "Diagrama.*DesMueve.*en_pasant < 64");
+    // The exit checks: a king square that no longer holds a king.
+    EXPECT_DEATH(
+        {
+            d.Mueve(HazJugada(12, 28, peon));
+            d.PosReyes[negro] = 59;
+            d.DesMueve(CJugada(HazJugada(12, 28, peon)));
+        },
+        "Diagrama.*void CDiagrama::DesMueve\\(const CJugada&\\).*board\\(PosReyes\\[negro\\]\\) == rey");
 }
 
 TEST_F(Comprobaciones, MueveChecksItsExit) {
