@@ -1,0 +1,102 @@
+// "go" inside the process: the limits each parameter line leaves in the
+// search object. The search itself is held back (no position is "ready"), so
+// only the reading of the words and the allotment are seen.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <string>
+
+#include "protocol/Uci.h"
+#include "search/Ajedrez.h"
+
+namespace {
+
+const char* const kWhiteToMove = "k7/8/2K5/8/8/8/8/8 w - - 0 1";
+const char* const kBlackToMove = "k7/2K5/8/8/8/8/8/8 b - - 0 1";
+
+struct Limits {
+    int maxDepth, timeLimit, timeLeft, increment;
+    long long nodeLimit;
+    int listening, infinite;
+};
+
+bool operator==(const Limits& a, const Limits& b) {
+    return a.maxDepth == b.maxDepth && a.timeLimit == b.timeLimit && a.timeLeft == b.timeLeft &&
+           a.increment == b.increment && a.nodeLimit == b.nodeLimit && a.listening == b.listening &&
+           a.infinite == b.infinite;
+}
+
+std::ostream& operator<<(std::ostream& o, const Limits& l) {
+    return o << "{depth " << l.maxDepth << ", budget " << l.timeLimit << ", left " << l.timeLeft << ", inc "
+             << l.increment << ", nodes " << l.nodeLimit << ", listening " << l.listening << ", infinite "
+             << l.infinite << "}";
+}
+
+// Reads one "go" line on the given position, as the loop would hand it over.
+Limits GoLine(const char* fen, const std::string& text) {
+    static CUci uci;
+    partida.NewGame();
+    EXPECT_EQ(partida.SetPosition(fen), 1);
+    partida.readyFlag = 0;  // no search: only the limits are wanted
+    // Leftovers of an earlier line must not show through.
+    partida.maxDepth = partida.timeLimit = partida.timeLeft = partida.increment = -99;
+    partida.nodeLimit = -99;
+    partida.listening = partida.infinite = -99;
+    memset(uci.line, 0, sizeof uci.line);
+    memcpy(uci.line, text.data(), text.size());
+    uci.restart = 1;
+    EXPECT_STREQ(uci.GetToken(), "go");
+    uci.Go();
+    EXPECT_EQ(uci.GetToken(), nullptr) << text;
+    partida.readyFlag = 1;
+    return Limits{partida.maxDepth, partida.timeLimit, partida.timeLeft,  partida.increment,
+                  partida.nodeLimit, partida.listening, partida.infinite};
+}
+
+TEST(GoLimits, ParametersBecomeLimits) {
+    struct Case {
+        const char* fen;
+        std::string line;
+        Limits limits;
+    };
+    const char* const w = kWhiteToMove;
+    const char* const b = kBlackToMove;
+    const Case cases[] = {
+        {w, "go", {0, 0, 0, 0, 0, 1, 0}},
+        {w, "go infinite", {0, 0, 0, 0, 0, 1, 1}},
+        {w, "go ponder", {0, 0, 0, 0, 0, 1, 0}},
+        {w, "go movetime 1000 wtime 60000 btime 5", {0, 1000, 60000, 0, 0, 0, 0}},
+        {w, "go wtime 60000 btime 1", {0, 1899, 60000, 0, 0, 0, 0}},
+        {w, "go wtime 60000 winc 1000", {0, 2866, 60000, 1000, 0, 0, 0}},
+        {b, "go wtime 60000 btime 30000 winc 5 binc 100", {0, 1046, 30000, 100, 0, 0, 0}},
+        // Only the other side's clock: no time limit, so the search listens.
+        {b, "go wtime 1000", {0, 0, 0, 0, 0, 1, 0}},
+        {w, "go wtime 60000 movestogo 0", {0, 1899, 60000, 0, 0, 0, 0}},
+        {w, "go wtime 60000 movestogo 40", {0, 1899, 60000, 0, 0, 0, 0}},
+        {w, "go wtime 60000 movestogo 1", {0, 56999, 60000, 0, 0, 0, 0}},
+        // A negative increment counts as none, in the stored increment too.
+        {b, "go btime 60000 binc -500", {0, 1899, 60000, 0, 0, 0, 0}},
+        {w, "go depth 3", {3, 0, 0, 0, 0, 0, 0}},
+        // The value word is taken whatever it is: "btime" is wtime's value, 100 is skipped.
+        {w, "go wtime btime 100", {0, 1, 0, 0, 0, 0, 0}},
+        {b, "go wtime btime 100", {0, 0, 0, 0, 0, 1, 0}},
+        {w, "go searchmoves e2e4 wtime 1000 depth 1", {0, 0, 0, 0, 0, 1, 0}},
+        {w, "go depth 4 searchmoves a1a2 b1b2", {4, 0, 0, 0, 0, 0, 0}},
+        // "mate" sets the depth only when the depth is negative.
+        {w, "go mate 3", {0, 0, 0, 0, 0, 1, 0}},
+        {w, "go depth -1 mate 3", {5, 0, 0, 0, 0, 0, 0}},
+        {w, "go depth -1 mate -2", {0, 0, 0, 0, 0, 1, 0}},
+        {w, "go depth -1 mate 2147483647", {INT_MAX, 0, 0, 0, 0, 0, 0}},
+        {w, "go nodes 5000000000", {0, 0, 0, 0, 5000000000LL, 0, 0}},
+        {w, "go nodes -3 infinite", {0, 0, 0, 0, 0, 1, 1}},
+        {w, "go infinite movetime 100", {0, 100, 0, 0, 0, 0, 0}},
+        {w, "go wtime 99999999999 movestogo 1", {0, int(INT_MAX * 0.95 - 1.0), INT_MAX, 0, 0, 0, 0}},
+        // A keyword without its value word reads 0.
+        {w, "go depth", {0, 0, 0, 0, 0, 1, 0}},
+        {w, "go wtime", {0, 1, 0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GoLine(c.fen, c.line), c.limits) << c.line << " on " << c.fen;
+}
+
+}  // namespace
