@@ -54,6 +54,10 @@ TEST(Peones, KingEscort) {
          "c7 blocked by its king: -4/-16, 100/86, +12, outside with a king ahead 5^3 = 125, king on the stop "
          "square 125, isolated"},
         {"1k6/2PK3p/8/8/8/8/7P/8 w - -", 101, 290, "c7, d7 king attacks c8: 100/86, -8, +4, escort 216, isolated"},
+        {"2K5/2P4p/4k3/8/8/8/7P/8 b - -", 97, 195,
+         "c7 with its king on c8, e6 inside with black to move: a king on c8 does not attack c8 (no 216), the stop "
+         "square's 125, blocked, +8, isolated"},
+        {"3k4/7p/1PK5/8/8/8/7P/8 w - -", 63, 59, "b6 (r=5), king c6 beside it, not in front: no escort; -8, +8"},
         {"8/K6p/4k3/1P6/8/8/7P/8 w - -", 33, 110, "b5, king a7 two ranks ahead: 32/50, -8, +12, escort 64"},
         {"8/2K4p/4k3/1P6/8/8/7P/8 w - -", 33, 110, "b5, king c7: the same"},
         {"K7/p7/4k3/7P/8/8/P7/8 w - -", 33, -2, "h5, king a8: 32/50, -56, +12, no escort, isolated"},
