@@ -77,6 +77,7 @@ TEST(Evalua, KingAndPawnAgainstKing) {
         {"7k/8/8/3p4/8/K7/8/8 b - -", 100, "black d5, white king a3 inside, black to move"},
         {"7k/8/8/3p4/8/K7/8/8 w - -", -100, "the same with white to move"},
         {"7k/8/8/3p4/3K4/8/8/8 b - -", 0, "white king right in front of d5"},
+        {"k7/8/8/8/p3K3/8/8/8 w - -", -100, "black a4, white to move: e4 is just inside (file 4 is not above 0 + 4)"},
         {"8/8/8/8/8/8/2kp4/7K b - -", 1420, "black d2 (rel 6), its king beside it, h1 outside: 100 + 600 + 720"},
     };
     for (const CasoValor& c : casos) {

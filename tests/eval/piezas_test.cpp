@@ -60,6 +60,7 @@ TEST(Piezas, Rooks) {
         {"r1k5/p7/8/8/8/8/8/6K1 w - -", 25, 13, "black a8 shut in by its king on c8"},
         {"6k1/8/8/8/8/8/8/4K1R1 w - -", 50, 30, "g1: 10 squares, open 22/14 and next to the king 18/-4"},
         {"6k1/8/8/8/8/8/8/4KR2 w - -", 50, 30, "f1, on the file beside the king's: the same"},
+        {"6k1/6p1/8/8/8/8/8/4K1R1 w - -", 24, 32, "g1: 9 squares, half-open 10/17 and next to the king 5/-3"},
         {"6k1/R7/8/8/8/8/8/4K3 w - -", 48, 58, "a7: 14 squares, open, on the seventh with the king on rank 8 12/16"},
         {"8/R7/6k1/8/8/8/8/4K3 w - -", 36, 42, "a7 with nothing on rank 7 or 8 to attack: no seventh-rank bonus"},
         {"r5k1/8/8/8/8/8/8/4K3 w - -", -35, -40, "black a8: 13 squares (g8 holds its king) and the open file"},
