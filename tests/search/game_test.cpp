@@ -208,7 +208,8 @@ TEST(Repetition, FilteredLookupAgreesWithTheScan) {
     for (size_t i = 0; i < probes.size(); i++) ASSERT_EQ(partida.RepetitionCount(probes[i]), scanned[i]) << i;
     partida.gameFilterOn = 0;
     EXPECT_EQ(scanned[0], 1);
-    EXPECT_EQ(scanned[gameKeyCount], partida.RepetitionCount(gameKeys[gameKeyCount]));
+    // The mated final position occurs nowhere earlier in the game.
+    EXPECT_EQ(scanned[gameKeyCount], 0);
     partida.NewGame();
 }
 
