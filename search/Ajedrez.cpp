@@ -50,8 +50,7 @@ inline int Max(int a, int b) { return a > b ? a : b; }
 
 int CPartida::PVS(int depth, int alphaIn, int betaIn, char* pv, int nullOk) {
     // ---- 1-2. Count the node; the limits are looked at every 300 nodes. ----
-    nodes++;
-    if (polling && nodes - nodesAtCheck > 300 && PollLimits()) return alphaIn;
+    CheckTime();
     if (stop) return alphaIn;
 
     // ---- 3. Mate-distance pruning: no line from here can beat a mate already

@@ -63,7 +63,12 @@ public:
     int PVS(int depth, int alpha, int beta, char* pv, int nullOk);
     int Quiesce(int alpha, int beta);
 
-    void CheckTime();
+    // Counts a node; past 300 nodes since the last look, the limits and the
+    // input are looked at (stop is set when one of them ends the search).
+    void CheckTime() {
+        nodes++;
+        if (polling && nodes - nodesAtCheck > 300) PollLimits();
+    }
     void Push(u64 key);
     void Pop();
     void MakeMove(int move);
@@ -75,7 +80,7 @@ public:
     void FirstLegalMove();
 
 private:
-    int PollLimits();
+    void PollLimits();
 };
 
 // Size of the principal variation text of one search level, terminator included.

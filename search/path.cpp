@@ -14,16 +14,17 @@ const s64 kListenInterval = 4096;
 inline u32 FilterBit(u64 key) { return u32((key * 0x9E3779B97F4A7C15ull) >> 52); }
 }  // namespace
 
-// Called once more than 300 nodes have passed since the last reading. Returns
-// 1 when a limit or the input has ended the search.
-int CPartida::PollLimits() {
+// Called once more than 300 nodes have passed since the last reading. A
+// limit that is reached, or a word from the input that ends the search, sets
+// stop; otherwise the count restarts from here.
+void CPartida::PollLimits() {
     if (timeLimit != 0 && ClockMs() - startTime > timeLimit) {
         stop = 1;
-        return 1;
+        return;
     }
     if (nodeLimit > 0 && nodes >= nodeLimit) {
         stop = 1;
-        return 1;
+        return;
     }
     if (listening && nodes - nodesAtListen >= kListenInterval) {
         nodesAtListen = nodes;
@@ -31,16 +32,10 @@ int CPartida::PollLimits() {
         if (heard == kPollQuit) quitRequested = 1;
         if (heard != kPollNone) {
             stop = 1;
-            return 1;
+            return;
         }
     }
     nodesAtCheck = nodes;
-    return 0;
-}
-
-void CPartida::CheckTime() {
-    nodes++;
-    if (polling && nodes - nodesAtCheck > 300) PollLimits();
 }
 
 void CPartida::Push(u64 key) {
