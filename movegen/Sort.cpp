@@ -36,13 +36,19 @@ CSort::CSort(CDiagrama* diagrama, int modo) {
         etapa = 0;
         return;
     }
+    PreparaLoteCapturas();
+    CalculaPesoQ(lista + indice, tope - indice);
+    etapa = 2;
+}
+
+// Both pickers start from the same batch: attack information, the captures
+// and promotions from indice on, the hash move's twin taken out.
+void CSort::PreparaLoteCapturas() {
     PreparaAtaques();
     lista[indice] = 0;
     tope = GeneraCapturas();
     lista[tope] = 0;
     QuitaHash();
-    CalculaPesoQ(lista + indice, tope - indice);
-    etapa = 2;
 }
 
 void CSort::Selecciona() {
@@ -93,11 +99,7 @@ CJugada CSort::Siguiente() {
         // Refused: the captures are generated in this same call.
         [[fallthrough]];
     case 1:
-        PreparaAtaques();
-        lista[indice] = 0;
-        tope = GeneraCapturas();
-        lista[tope] = 0;
-        QuitaHash();
+        PreparaLoteCapturas();
         CalculaPeso(lista + indice, tope - indice);
         etapa = 2;
         // Stage 1 ends with a selection and the threshold test, which are

@@ -43,6 +43,7 @@ public:
     CJugada SiguienteQ();
     void Selecciona();
     void QuitaHash();
+    void PreparaLoteCapturas();
 
     void PreparaAtaques();
     int GeneraCapturas();
