@@ -6,15 +6,9 @@
 #include <string>
 
 #include "child_process.h"
+#include "uci_text.h"
 
 namespace {
-
-const std::string kUci =
-    "id name Varnak 0.9.7 rev 180\n"
-    "id author Quastelor\n"
-    "option name Hash type spin default 32 min 4 max 8192\n"
-    "option name Clear Hash type button\n"
-    "uciok\n";
 
 struct Case {
     const char* name;

@@ -12,13 +12,6 @@
 
 namespace {
 
-const std::string kUci =
-    "id name Varnak 0.9.7 rev 180\n"
-    "id author Quastelor\n"
-    "option name Hash type spin default 32 min 4 max 8192\n"
-    "option name Clear Hash type button\n"
-    "uciok\n";
-
 // Generous: the sanitizer build runs the same searches several times slower.
 const int kAnswerMs = 60000;
 

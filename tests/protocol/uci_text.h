@@ -4,6 +4,14 @@
 #include <cstring>
 #include <string>
 
+// The answer to "uci", whole.
+const std::string kUci =
+    "id name Varnak 0.9.7 rev 180\n"
+    "id author Quastelor\n"
+    "option name Hash type spin default 32 min 4 max 8192\n"
+    "option name Clear Hash type button\n"
+    "uciok\n";
+
 // A cursor over one line; every reader either consumes what it names or
 // fails, and a line matches only when the cursor reaches its end.
 class LineCursor {
