@@ -67,14 +67,18 @@ void CUci::Go() {
     clock.movesToGo = movestogo;
     clock.moveTime = movetime;
     clock.timeGiven = black ? btimeGiven : wtimeGiven;
+    clock.overhead = partida.moveOverhead;
     partida.timeLeft = clock.time;
     partida.increment = clock.increment;
     partida.timeLimit = TimeBudget(clock);
     partida.nodeLimit = nodes > 0 ? nodes : 0;
 
-    // A search that no limit of its own would end must hear "stop".
+    // Every search hears "stop", "isready" and "quit": a GUI's "move now"
+    // during a long movetime or a deep analysis must not wait for its end.
+    // Only a search that no limit of its own would end keeps its answer for
+    // "stop" under "infinite".
     bool unbounded = partida.timeLimit == 0 && partida.maxDepth == 0 && partida.nodeLimit == 0;
-    partida.listening = unbounded;
+    partida.listening = 1;
     partida.infinite = unbounded && infinite;
     if (searchDepthCap > 0 && (partida.maxDepth == 0 || partida.maxDepth > searchDepthCap))
         partida.maxDepth = searchDepthCap;

@@ -15,8 +15,12 @@ static bool NextOptionWord(CUci& uci, char (&buf)[OPTION_SIZE]) {
     return true;
 }
 
-// Option names and values are single words: "name Hash value 64",
-// "name Clear Hash". Nothing is printed whatever the words.
+// Reads "name N value V" as single words: N into name, and V (or the word
+// after N when it is not "value") into value. An option whose name is two
+// words is therefore matched by its first word in name and its second in
+// value, as "Clear Hash" always was; one that also takes a value reads it
+// after that ("name Move Overhead value 30"). Nothing is printed whatever
+// the words.
 void CUci::SetOption() {
     char name[OPTION_SIZE];
     char value[OPTION_SIZE];
@@ -30,5 +34,12 @@ void CUci::SetOption() {
         int megabytes = ReadNumber(value);
         if (hashMegabytesCap > 0 && megabytes > hashMegabytesCap) megabytes = hashMegabytesCap;
         partida.hash.Resize(megabytes);
+    } else if (!strcasecmp(name, "move") && !strcasecmp(value, "overhead")) {
+        if (!NextOptionWord(*this, value)) return;
+        if (!strcmp(value, "value") && !NextOptionWord(*this, value)) return;
+        int ms = ReadNumber(value);
+        if (ms < 0) ms = 0;
+        if (ms > kMaxMoveOverhead) ms = kMaxMoveOverhead;
+        partida.moveOverhead = ms;
     }
 }

@@ -1,5 +1,5 @@
-// The time budget of one search, in milliseconds of processor time, from the
-// side to move's clock as "go" gave it. 0 means no time limit.
+// The time budget of one search, in milliseconds of wall-clock time, from
+// the side to move's clock as "go" gave it. 0 means no time limit.
 #pragma once
 
 struct ClockReading {
@@ -8,6 +8,9 @@ struct ClockReading {
     int movesToGo;
     int moveTime;
     bool timeGiven;  // the side to move's "wtime"/"btime" keyword was present
+    // Milliseconds lost per move outside the search (pipes, scheduling, the
+    // GUI's own bookkeeping), kept back from every budget.
+    int overhead;
 };
 
 int TimeBudget(const ClockReading& clock);

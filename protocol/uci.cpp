@@ -43,6 +43,8 @@ void CUci::Loop() {
                 Print("id name Varnak 0.9.7 rev %d\nid author Quastelor\n", kRevision);
                 Print("option name Hash type spin default 32 min 4 max 8192\n");
                 Print("option name Clear Hash type button\n");
+                Print("option name Move Overhead type spin default %d min 0 max %d\n", kDefaultMoveOverhead,
+                      kMaxMoveOverhead);
                 Print("uciok\n");
             } else if (!strcmp(word, "quit")) {
                 partida.Stop();

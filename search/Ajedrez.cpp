@@ -28,6 +28,7 @@ CPartida::CPartida()
       infinite(0),
       quitRequested(0),
       quiet(0),
+      moveOverhead(kDefaultMoveOverhead),
       polling(0),
       nodesAtListen(0),
       gameFilterOn(0) {

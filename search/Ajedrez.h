@@ -10,8 +10,13 @@ const int GAME_KEYS = 1024;
 extern u64 gameKeys[GAME_KEYS];
 extern int gameKeyCount;
 
-// Processor time of the process in milliseconds.
+// Monotonic wall-clock time in milliseconds.
 s64 ClockMs();
+
+// Milliseconds kept back from every time budget for what a move costs
+// outside the search ("Move Overhead").
+const int kDefaultMoveOverhead = 10;
+const int kMaxMoveOverhead = 5000;
 
 class CPartida {
 public:
@@ -42,6 +47,7 @@ public:
     int infinite;       // "go infinite": bestmove waits for stop or quit
     int quitRequested;  // "quit" (or end of input) arrived during a search
     int quiet;          // no info lines and no bestmove (bench)
+    int moveOverhead;   // the "Move Overhead" option: ms kept back from every budget
     int polling;        // some limit or the input is watched during this search
     s64 nodesAtListen;  // value of nodes when the input was last polled
     // One bit per hashed game key, valid while gameFilterOn: the game record

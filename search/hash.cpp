@@ -137,3 +137,15 @@ void CHashTable::StoreKiller(int ply, int color, int move) {
 }
 
 int CHashTable::GetKiller(int ply, int color, int slot) const { return killers[ply][color][slot]; }
+
+// Bucket 0 is skipped: its first entry never holds data.
+int CHashTable::HashFull() const {
+    const int kSampleBuckets = 250;
+    int used = 0;
+    for (int b = 1; b <= kSampleBuckets; b++)
+        for (int k = 0; k < 4; k++) {
+            const u32 data = buckets[4 * b + k].data;
+            if (data != 0 && GenerationOf(data) == generation) used++;
+        }
+    return used;
+}

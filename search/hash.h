@@ -39,6 +39,9 @@ public:
     void Store(u64 key, int data, int move);
     void StoreKiller(int ply, int color, int move);
     int GetKiller(int ply, int color, int slot) const;
+    // Permille of the table holding data of the current search, from a
+    // sample of its first thousand entries, as UCI's "hashfull" reports it.
+    int HashFull() const;
 
 private:
     HashEntry* Find(u64 key);

@@ -1,6 +1,7 @@
 // Iterative deepening: one complete search for "go", its "info" reports and
 // the "bestmove" answer.
 #include <cinttypes>
+#include <cstdio>
 #include <cstring>
 
 #include "protocol/input.h"
@@ -81,7 +82,6 @@ void CPartida::Iterate() {
         if (maxDepth != 0 && maxDepth < iterationDepth) break;
         if (iterationDepth > 65) break;
         seldepth = 0;
-        if (iterationDepth > 5 && !quiet) Print("info depth %d \n", iterationDepth);
         memset(pathKeys, 0, sizeof pathKeys);
         ply = 0;
         score = PVS(iterationDepth, -999999, 999999, rootText, 0);
@@ -97,25 +97,24 @@ void CPartida::Iterate() {
     }
 }
 
+// Fields up to "pv" in the order GUIs and runners read them; the variation
+// comes last, since a reader takes the rest of the line as the variation.
 void CPartida::Report(int score, const char* pv) {
     if (iterationDepth <= 4 || quiet) return;
     s64 elapsed = ClockMs() - startTime;
-    if (elapsed == 0) elapsed = 1;
-    s64 nps;
-    if (nodes > 1999999) {
-        s64 seconds = elapsed < 1000 ? 1 : elapsed / 1000;
-        nps = nodes / seconds;
-    } else {
-        nps = nodes * 1000 / elapsed;
-    }
+    if (elapsed <= 0) elapsed = 1;
+    const s64 nps = nodes * 1000 / elapsed;
+    // The variation text ends in a space, which the line does not.
+    int pvLength = int(strnlen(pv, PV_SIZE));
+    while (pvLength > 0 && pv[pvLength - 1] == ' ') pvLength--;
+    char scoreText[32];
     if (score > 29949 || score < -29949) {
         const int mate = score > 29949 ? (30000 - score) / 2 : (-30000 - score) / 2;
-        Print("info depth %d seldepth %d pv %s score mate %d nodes %" PRId64 " nps %" PRId64
-              " hashfull %d time %" PRId64 "\n",
-              iterationDepth, seldepth, pv, mate, nodes, nps, 0, elapsed);
+        snprintf(scoreText, sizeof scoreText, "mate %d", mate);
     } else {
-        Print("info depth %d seldepth %d pv %s score cp %d nodes %" PRId64 " nps %" PRId64
-              " hashfull %d time %" PRId64 "\n",
-              iterationDepth, seldepth, pv, score, nodes, nps, 0, elapsed);
+        snprintf(scoreText, sizeof scoreText, "cp %d", score);
     }
+    Print("info depth %d seldepth %d score %s nodes %" PRId64 " nps %" PRId64 " hashfull %d time %" PRId64
+          " pv %.*s\n",
+          iterationDepth, seldepth, scoreText, nodes, nps, hash.HashFull(), elapsed, pvLength, pv);
 }

@@ -62,41 +62,68 @@ TEST(GoLimits, ParametersBecomeLimits) {
     };
     const char* const w = kWhiteToMove;
     const char* const b = kBlackToMove;
+    // Every search listens; the default Move Overhead of 10 ms comes off every budget.
     const Case cases[] = {
         {w, "go", {0, 0, 0, 0, 0, 1, 0}},
         {w, "go infinite", {0, 0, 0, 0, 0, 1, 1}},
         {w, "go ponder", {0, 0, 0, 0, 0, 1, 0}},
-        {w, "go movetime 1000 wtime 60000 btime 5", {0, 1000, 60000, 0, 0, 0, 0}},
-        {w, "go wtime 60000 btime 1", {0, 1899, 60000, 0, 0, 0, 0}},
-        {w, "go wtime 60000 winc 1000", {0, 2866, 60000, 1000, 0, 0, 0}},
-        {b, "go wtime 60000 btime 30000 winc 5 binc 100", {0, 1046, 30000, 100, 0, 0, 0}},
-        // Only the other side's clock: no time limit, so the search listens.
+        {w, "go movetime 1000 wtime 60000 btime 5", {0, 990, 60000, 0, 0, 1, 0}},
+        {w, "go wtime 60000 btime 1", {0, 1899, 60000, 0, 0, 1, 0}},
+        {w, "go wtime 60000 winc 1000", {0, 2866, 60000, 1000, 0, 1, 0}},
+        {b, "go wtime 60000 btime 30000 winc 5 binc 100", {0, 1046, 30000, 100, 0, 1, 0}},
+        // Only the other side's clock: no time limit.
         {b, "go wtime 1000", {0, 0, 0, 0, 0, 1, 0}},
-        {w, "go wtime 60000 movestogo 0", {0, 1899, 60000, 0, 0, 0, 0}},
-        {w, "go wtime 60000 movestogo 40", {0, 1899, 60000, 0, 0, 0, 0}},
-        {w, "go wtime 60000 movestogo 1", {0, 56999, 60000, 0, 0, 0, 0}},
+        {w, "go wtime 60000 movestogo 0", {0, 1899, 60000, 0, 0, 1, 0}},
+        {w, "go wtime 60000 movestogo 40", {0, 1899, 60000, 0, 0, 1, 0}},
+        {w, "go wtime 60000 movestogo 1", {0, 56989, 60000, 0, 0, 1, 0}},
         // A negative increment counts as none, in the stored increment too.
-        {b, "go btime 60000 binc -500", {0, 1899, 60000, 0, 0, 0, 0}},
-        {w, "go depth 3", {3, 0, 0, 0, 0, 0, 0}},
+        {b, "go btime 60000 binc -500", {0, 1899, 60000, 0, 0, 1, 0}},
+        {w, "go depth 3", {3, 0, 0, 0, 0, 1, 0}},
         // The value word is taken whatever it is: "btime" is wtime's value, 100 is skipped.
-        {w, "go wtime btime 100", {0, 1, 0, 0, 0, 0, 0}},
+        {w, "go wtime btime 100", {0, 1, 0, 0, 0, 1, 0}},
         {b, "go wtime btime 100", {0, 0, 0, 0, 0, 1, 0}},
         {w, "go searchmoves e2e4 wtime 1000 depth 1", {0, 0, 0, 0, 0, 1, 0}},
-        {w, "go depth 4 searchmoves a1a2 b1b2", {4, 0, 0, 0, 0, 0, 0}},
+        {w, "go depth 4 searchmoves a1a2 b1b2", {4, 0, 0, 0, 0, 1, 0}},
         // "mate" sets the depth only when the depth is negative.
         {w, "go mate 3", {0, 0, 0, 0, 0, 1, 0}},
-        {w, "go depth -1 mate 3", {5, 0, 0, 0, 0, 0, 0}},
+        {w, "go depth -1 mate 3", {5, 0, 0, 0, 0, 1, 0}},
         {w, "go depth -1 mate -2", {0, 0, 0, 0, 0, 1, 0}},
-        {w, "go depth -1 mate 2147483647", {INT_MAX, 0, 0, 0, 0, 0, 0}},
-        {w, "go nodes 5000000000", {0, 0, 0, 0, 5000000000LL, 0, 0}},
+        {w, "go depth -1 mate 2147483647", {INT_MAX, 0, 0, 0, 0, 1, 0}},
+        {w, "go nodes 5000000000", {0, 0, 0, 0, 5000000000LL, 1, 0}},
         {w, "go nodes -3 infinite", {0, 0, 0, 0, 0, 1, 1}},
-        {w, "go infinite movetime 100", {0, 100, 0, 0, 0, 0, 0}},
-        {w, "go wtime 99999999999 movestogo 1", {0, int(INT_MAX * 0.95 - 1.0), INT_MAX, 0, 0, 0, 0}},
+        {w, "go infinite movetime 100", {0, 90, 0, 0, 0, 1, 0}},
+        {w, "go wtime 99999999999 movestogo 1", {0, int((INT_MAX - 10.0) * 0.95 - 1.0), INT_MAX, 0, 0, 1, 0}},
         // A keyword without its value word reads 0.
         {w, "go depth", {0, 0, 0, 0, 0, 1, 0}},
-        {w, "go wtime", {0, 1, 0, 0, 0, 0, 0}},
+        {w, "go wtime", {0, 1, 0, 0, 0, 1, 0}},
     };
     for (const Case& c : cases) EXPECT_EQ(GoLine(c.fen, c.line), c.limits) << c.line << " on " << c.fen;
+}
+
+// The option's value, clamped to its range, comes off every budget.
+TEST(GoLimits, MoveOverheadOption) {
+    static CUci uci;
+    const struct {
+        const char* line;
+        int movetimeBudget;
+    } cases[] = {
+        {"setoption name Move Overhead value 100", 900},
+        {"setoption name move overhead value 0", 1000},
+        {"setoption name Move Overhead 250", 750},
+        {"setoption name Move Overhead value 99999", 1},  // 5000 at most
+        {"setoption name Move Overhead value -5", 1000},  // 0 at least
+        {"setoption name Move Overhead value", 1000},     // cut short: unchanged
+        {"setoption name Move value 300", 1000},          // not this option
+    };
+    for (const auto& c : cases) {
+        memset(uci.line, 0, sizeof uci.line);
+        strcpy(uci.line, c.line);
+        uci.restart = 1;
+        EXPECT_STREQ(uci.GetToken(), "setoption");
+        uci.SetOption();
+        EXPECT_EQ(GoLine(kWhiteToMove, "go movetime 1000").timeLimit, c.movetimeBudget) << c.line;
+    }
+    partida.moveOverhead = kDefaultMoveOverhead;
 }
 
 }  // namespace

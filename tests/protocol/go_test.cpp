@@ -68,16 +68,17 @@ TEST(Go, DepthFiveReportsEveryImprovementAndTheIteration) {
     EXPECT_EQ(lines.back(), "bestmove " + FirstPvMove(lines[lines.size() - 2]));
 }
 
-TEST(Go, DepthSixOpensItsIterationWithAnInfoDepthLine) {
+// No bare "info depth 6" line opens the sixth iteration: an adapter that reads
+// it as the depth reached would repost the fifth iteration's score under it.
+TEST(Go, DepthSixReportsFollowTheFifthIteration) {
     EngineRun run = ExpectCleanRun("position startpos\ngo depth 6\n");
     std::vector<std::string> lines = Lines(run.out);
-    size_t opener = 0;
-    while (opener < lines.size() && lines[opener] != "info depth 6 ") opener++;
-    ASSERT_LT(opener, lines.size()) << run.out;
-    ASSERT_GE(opener, 1u);
-    for (size_t i = 0; i < opener; i++) EXPECT_EQ(ReportDepth(lines[i]), 5) << lines[i];
-    ASSERT_GE(lines.size(), opener + 3) << run.out;
-    for (size_t i = opener + 1; i + 1 < lines.size(); i++) EXPECT_EQ(ReportDepth(lines[i]), 6) << lines[i];
+    ASSERT_GE(lines.size(), 3u) << run.out;
+    size_t i = 0;
+    while (i + 1 < lines.size() && ReportDepth(lines[i]) == 5) i++;
+    ASSERT_GE(i, 1u) << run.out;
+    ASSERT_LT(i + 1, lines.size()) << run.out;
+    for (; i + 1 < lines.size(); i++) EXPECT_EQ(ReportDepth(lines[i]), 6) << lines[i];
     EXPECT_EQ(lines.back(), "bestmove " + FirstPvMove(lines[lines.size() - 2]));
 }
 
@@ -86,9 +87,10 @@ TEST(Go, MateIsReportedAsMate) {
     std::vector<std::string> lines = Lines(run.out);
     ASSERT_GE(lines.size(), 2u) << run.out;
     EXPECT_EQ(lines.back(), "bestmove d8h4");
-    const std::string& last = lines[lines.size() - 2];
-    EXPECT_NE(last.find("  score mate "), std::string::npos) << last;
-    EXPECT_EQ(last.find("  score mate -"), std::string::npos) << last;
+    Report r;
+    ASSERT_TRUE(ParseReport(lines[lines.size() - 2], &r)) << lines[lines.size() - 2];
+    EXPECT_EQ(r.scoreKind, "mate");
+    EXPECT_GT(r.score, 0);
 }
 
 // Each search is started with its input left open, so only its own limit
@@ -190,6 +192,40 @@ TEST(Go, UnlimitedSearchesListenForStop) {
     }
 }
 
+// Every search listens, whatever its limits: "isready" is answered while it
+// runs and "stop" ends it long before its own limit would.
+TEST(Go, LimitedSearchesListenToo) {
+    const char* const cases[] = {
+        "position startpos\ngo depth 40\n",
+        "position startpos\ngo movetime 30000\n",
+        "position startpos\ngo wtime 3600000 btime 3600000 movestogo 1\n",
+        "position startpos\ngo nodes 4000000000\n",
+    };
+    // Far below each limit, far above what a poll every few thousand nodes costs.
+    const int kPromptMs = 3000;
+    std::vector<std::unique_ptr<ChildProcess>> engines;
+    for (const char* input : cases) {
+        engines.emplace_back(new ChildProcess({VARNAK_BIN}));
+        engines.back()->Send(input);
+    }
+    for (size_t i = 0; i < engines.size(); i++) {
+        ChildProcess& e = *engines[i];
+        e.Collect(i == 0 ? 500 : 50);
+        e.Send("isready\n");
+        EXPECT_TRUE(e.WaitForPrefix("readyok", kPromptMs)) << cases[i];
+        EXPECT_EQ(e.Out().find("bestmove"), std::string::npos) << cases[i] << e.Out();
+        e.Send("stop\n");
+        EXPECT_TRUE(e.WaitForPrefix("bestmove ", kPromptMs)) << cases[i];
+        e.CloseInput();
+        int status;
+        EXPECT_TRUE(e.WaitExit(kAnswerMs, &status));
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cases[i];
+        std::vector<std::string> answers = Answers(e.Out());
+        ASSERT_EQ(answers.size(), 2u) << e.Out();
+        EXPECT_TRUE(IsBestMove(answers[1])) << answers[1];
+    }
+}
+
 // Lines sent during a listening search, other than isready, stop and quit,
 // are carried out after it, in order.
 TEST(Go, LinesDuringASearchWaitForIt) {
@@ -226,7 +262,7 @@ TEST(Go, QuitDuringASearch) {
     ASSERT_EQ(answers.size(), 1u) << engine.Out();
     EXPECT_TRUE(IsBestMove(answers[0])) << answers[0];
 
-    // Not listening: the search runs to its limit, then "quit" is read.
+    // A limited search hears it too; the later "isready" is never read.
     EngineRun run = ExpectCleanRun("position startpos\ngo depth 5\nquit\nisready\n");
     answers = Answers(run.out);
     ASSERT_EQ(answers.size(), 1u) << run.out;

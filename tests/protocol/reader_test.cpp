@@ -1,5 +1,5 @@
 // The pieces of the front end that need no search: the shared line reader
-// (fed from memory), the word splitter, number words and the time budget.
+// (fed from memory), the word splitter and number words.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -10,7 +10,6 @@
 #include "protocol/Uci.h"
 #include "protocol/input.h"
 #include "protocol/number.h"
-#include "protocol/timebudget.h"
 
 namespace {
 
@@ -118,32 +117,6 @@ TEST(Numbers, DecimalWordsClampedToTheirRange) {
     EXPECT_EQ(ReadNumber("-99999999999999999999999"), INT_MIN);
     EXPECT_EQ(ReadNumber64("5000000000"), 5000000000LL);
     EXPECT_EQ(ReadNumber64("99999999999999999999999"), INT64_MAX);
-}
-
-TEST(TimeBudget, WorkedExamples) {
-    struct Case {
-        ClockReading clock;
-        int budget;
-    };
-    const Case cases[] = {
-        {{60000, 0, 0, 0, true}, 1899},     // 56999 / 30
-        {{60000, 1000, 0, 0, true}, 2866},  // (29 * 1000 + 56999) / 30
-        {{60000, 0, 1, 0, true}, 56999},    // the last move before the control gets it all
-        {{60000, 0, 40, 0, true}, 1899},    // above 30 moves to go counts as 30
-        {{60000, 0, -3, 0, true}, 1899},
-        {{60000, 0, 10, 0, true}, 5699},
-        {{100, 5000, 0, 0, true}, 94},  // never more than what is left
-        {{60000, 0, 0, 1000, true}, 1000},
-        {{1, 0, 0, 1000, false}, 1000},
-        {{0, 0, 0, 0, false}, 0},   // no clock: no limit
-        {{10, 0, 0, 0, false}, 0},  // short clock without its keyword: as the clock says
-        {{10, 0, 0, 0, true}, 1},   // short clock given: at least a millisecond
-        {{-50, 0, 0, 0, true}, 1},
-        {{INT_MAX, INT_MAX, 0, 0, true}, int(INT_MAX * 0.95 - 1.0)},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(TimeBudget(c.clock), c.budget)
-            << c.clock.time << " " << c.clock.increment << " " << c.clock.movesToGo << " " << c.clock.moveTime;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ const std::string kUci =
     "id author Quastelor\n"
     "option name Hash type spin default 32 min 4 max 8192\n"
     "option name Clear Hash type button\n"
+    "option name Move Overhead type spin default 10 min 0 max 5000\n"
     "uciok\n";
 
 // A cursor over one line; every reader either consumes what it names or
@@ -65,28 +66,41 @@ inline bool IsBestMove(const std::string& line) {
 
 struct Report {
     int depth;
+    std::string scoreKind;  // "cp" or "mate"
+    long long score;
     std::string firstMove;
     long long nodes;
+    long long nps;
+    long long hashfull;
+    long long time;
 };
 
-// "info depth D seldepth S pv M... " + " score cp|mate N nodes N nps N hashfull 0 time T",
-// the variation's own trailing space giving two spaces before "score", T never 0.
+// "info depth D seldepth S score cp|mate N nodes N nps N hashfull H time T pv M1 M2 ...":
+// single spaces, the variation last and no trailing space, T never 0, H a permille.
 inline bool ParseReport(const std::string& line, Report* r) {
     LineCursor c(line);
-    long long depth, seldepth, score, nps, time;
+    long long depth, seldepth;
     if (!c.Lit("info depth ") || !c.Number(&depth) || !c.Lit(" seldepth ") || !c.Number(&seldepth) ||
-        !c.Lit(" pv "))
+        !c.Lit(" score "))
+        return false;
+    if (c.Lit("cp "))
+        r->scoreKind = "cp";
+    else if (c.Lit("mate "))
+        r->scoreKind = "mate";
+    else
+        return false;
+    if (!c.Number(&r->score, true) || !c.Lit(" nodes ") || !c.Number(&r->nodes) || !c.Lit(" nps ") ||
+        !c.Number(&r->nps) || !c.Lit(" hashfull ") || !c.Number(&r->hashfull) || !c.Lit(" time ") ||
+        !c.Number(&r->time) || !c.Lit(" pv "))
         return false;
     r->firstMove.clear();
-    do {
+    for (;;) {
         std::string move;
-        if (!c.Move(&move) || !c.Lit(" ")) return false;
+        if (!c.Move(&move)) return false;
         if (r->firstMove.empty()) r->firstMove = move;
-    } while (!c.Lit(" score "));
-    if (!(c.Lit("cp ") || c.Lit("mate ")) || !c.Number(&score, true) || !c.Lit(" nodes ") ||
-        !c.Number(&r->nodes) || !c.Lit(" nps ") || !c.Number(&nps) || !c.Lit(" hashfull 0 time ") ||
-        !c.Number(&time) || !c.AtEnd())
-        return false;
+        if (c.AtEnd()) break;
+        if (!c.Lit(" ")) return false;
+    }
     r->depth = int(depth);
-    return time > 0;
+    return r->time > 0 && r->hashfull >= 0 && r->hashfull <= 1000;
 }

@@ -88,33 +88,28 @@ bool IsBestMove(const std::string& line) { return line.rfind("bestmove ", 0) == 
 struct Info {
     int depth;
     std::string pv, kind;
-    long long value, nodes, nps, time;
+    long long value, nodes, nps, hashfull, time;
 };
 
-// "info depth D seldepth S pv PV score cp|mate V nodes N nps R hashfull 0 time T",
-// every field checked, nothing after it.
+// "info depth D seldepth S score cp|mate V nodes N nps R hashfull H time T pv PV",
+// every field checked, the variation last without a trailing space.
 bool ParseInfo(const std::string& line, Info* info) {
-    int seldepth = 0, start = 0;
-    if (sscanf(line.c_str(), "info depth %d seldepth %d pv %n", &info->depth, &seldepth, &start) != 2 || !start)
-        return false;
-    if (line.compare(0, start, "info depth " + std::to_string(info->depth) + " seldepth " + std::to_string(seldepth) +
-                                   " pv ") != 0)
-        return false;
-    const size_t score = line.find(" score ", start);
-    if (score == std::string::npos) return false;
-    info->pv = line.substr(start, score - start);
-    if (!IsPvText(info->pv)) return false;
+    int seldepth = 0;
     char kind[8] = "";
-    int end = 0;
-    if (sscanf(line.c_str() + score, " score %7s %lld nodes %lld nps %lld hashfull 0 time %lld%n", kind, &info->value,
-               &info->nodes, &info->nps, &info->time, &end) != 5)
+    int pvStart = 0;
+    if (sscanf(line.c_str(), "info depth %d seldepth %d score %7s %lld nodes %lld nps %lld hashfull %lld time %lld pv %n",
+               &info->depth, &seldepth, kind, &info->value, &info->nodes, &info->nps, &info->hashfull, &info->time,
+               &pvStart) != 8 ||
+        !pvStart)
         return false;
     info->kind = kind;
+    info->pv = line.substr(size_t(pvStart));
     char canonical[256];
-    snprintf(canonical, sizeof canonical, " score %s %lld nodes %lld nps %lld hashfull 0 time %lld", kind, info->value,
-             info->nodes, info->nps, info->time);
-    return (info->kind == "cp" || info->kind == "mate") && info->time > 0 &&
-           line.compare(score, std::string::npos, canonical) == 0;
+    snprintf(canonical, sizeof canonical,
+             "info depth %d seldepth %d score %s %lld nodes %lld nps %lld hashfull %lld time %lld pv ", info->depth,
+             seldepth, kind, info->value, info->nodes, info->nps, info->hashfull, info->time);
+    return (info->kind == "cp" || info->kind == "mate") && info->time > 0 && info->hashfull >= 0 &&
+           info->hashfull <= 1000 && line.compare(0, size_t(pvStart), canonical) == 0 && IsPvText(info->pv + " ");
 }
 
 TEST(RootResults, CheckmateAndStalemate) {
@@ -152,20 +147,24 @@ TEST(Reports, MateInOneAndBeingMated) {
         ASSERT_TRUE(ParseInfo(lines[i], &info)) << lines[i];
         EXPECT_EQ(info.depth, 5);
     }
-    // The final report of the iteration: pv "d1d8 " and its two spaces.
+    // The final report of the iteration.
     const std::string& last = lines[lines.size() - 2];
-    EXPECT_NE(last.find(" pv d1d8  score mate 1 nodes "), std::string::npos) << last;
+    ASSERT_TRUE(ParseInfo(last, &info)) << last;
+    EXPECT_EQ(info.kind + " " + std::to_string(info.value), "mate 1");
+    EXPECT_EQ(info.pv, "d1d8");
 
     Prepare(kMatedNext);
     lines = ThinkLines(6);
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[0].substr(0, 13), "info depth 5 ");
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "info depth 6 "), lines.end());
+    // Every line is a full report or the answer: no bare line opens an
+    // iteration, which a reader would take for the depth reached.
+    for (size_t i = 0; i + 1 < lines.size(); i++) EXPECT_TRUE(ParseInfo(lines[i], &info)) << lines[i];
     EXPECT_EQ(lines.back(), "bestmove a8b8");
     const std::string& end = lines[lines.size() - 2];
     ASSERT_TRUE(ParseInfo(end, &info)) << end;
     EXPECT_EQ(info.depth, 6);
-    EXPECT_EQ(info.pv, "a8b8 h1h8 ");
+    EXPECT_EQ(info.pv, "a8b8 h1h8");
     EXPECT_EQ(info.kind, "mate");
     EXPECT_EQ(info.value, -1);
 }
@@ -209,18 +208,19 @@ TEST(Reports, ScoreAndRateFields) {
     };
     for (const auto& c : cases) {
         std::string line = ReportLine(c.score, 1000, 0);
-        EXPECT_EQ(line.find(std::string("info depth 7 seldepth 11 pv e2e4 e7e5  ") + c.field + " nodes 1000 nps "), 0u)
-            << line;
+        EXPECT_EQ(line.find(std::string("info depth 7 seldepth 11 ") + c.field + " nodes 1000 nps "), 0u) << line;
+        EXPECT_EQ(line.substr(line.size() - 14), " pv e2e4 e7e5\n") << line;
     }
-    // Above 1999999 nodes the rate is per whole second: 2.5 s count as 2.
+    // The rate is nodes per elapsed millisecond at every size: 2.5 s are 2.5 s.
     Info info;
     std::string line = ReportLine(0, 5000000000LL, 2500);
     ASSERT_EQ(line.back(), '\n');
     line.pop_back();
     ASSERT_TRUE(ParseInfo(line, &info)) << line;
     EXPECT_EQ(info.nodes, 5000000000LL);
-    EXPECT_EQ(info.nps, 5000000000LL / (info.time / 1000));
-    // Below it the rate comes from milliseconds, and time is never 0.
+    EXPECT_GE(info.time, 2500);
+    EXPECT_EQ(info.nps, 5000000000LL * 1000 / info.time);
+    // Time is never 0.
     line = ReportLine(0, 1999999, 0);
     line.pop_back();
     ASSERT_TRUE(ParseInfo(line, &info)) << line;
@@ -256,7 +256,7 @@ TEST(PrincipalVariation, TextIsMovesEachFollowedByASpace) {
     Info info;
     ASSERT_TRUE(ParseInfo(lines[lines.size() - 2], &info)) << lines[lines.size() - 2];
     const std::string pv = info.pv;
-    EXPECT_GE(std::count(pv.begin(), pv.end(), ' '), 2);
+    EXPECT_GE(std::count(pv.begin(), pv.end(), ' '), 1);
     EXPECT_EQ("bestmove " + pv.substr(0, pv.find(' ')), lines.back());
 }
 
