@@ -79,6 +79,7 @@ void CUci::Go() {
     // "stop" under "infinite".
     bool unbounded = partida.timeLimit == 0 && partida.maxDepth == 0 && partida.nodeLimit == 0;
     partida.listening = 1;
+    partida.selfLimited = !unbounded;
     partida.infinite = unbounded && infinite;
     if (searchDepthCap > 0 && (partida.maxDepth == 0 || partida.maxDepth > searchDepthCap))
         partida.maxDepth = searchDepthCap;

@@ -162,7 +162,7 @@ int ServiceSearchInput(bool block) {
     for (;;) {
         RawResult r = NextRawLine(block);
         if (r == kNotYet) return kPollNone;
-        if (r == kEnd) return kPollQuit;
+        if (r == kEnd) return kPollEnd;
         // The text stays in pending until the next line is read.
         ForgetPending();
         if (FirstWordIs(pending, "isready")) {

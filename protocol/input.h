@@ -12,15 +12,16 @@ const int INPUT_LINE_SIZE = 32768;
 // come first. False at end of input.
 bool ReadLine(char* buf, int cap);
 
-enum PollResult { kPollNone = 0, kPollStop = 1, kPollQuit = 2 };
+enum PollResult { kPollNone = 0, kPollStop = 1, kPollQuit = 2, kPollEnd = 3 };
 
 // Non-blocking, for a listening search: answers "isready" at once, returns
-// kPollStop for "stop", kPollQuit for "quit" or end of input, and queues every
-// other line for the command loop. A line is judged by its first word.
+// kPollStop for "stop", kPollQuit for "quit", kPollEnd at the end of input,
+// and queues every other line for the command loop. A line is judged by its
+// first word.
 int PollSearchInput();
 
 // Blocking form of the same, for an infinite search that has ended on its own
-// and must wait for "stop" or "quit" before it answers.
+// and must wait for "stop" or "quit" (or the end of input) before it answers.
 int WaitSearchInput();
 
 // Reads from a memory block instead of standard input, from its start, with

@@ -25,6 +25,7 @@ CPartida::CPartida()
       readyFlag(0),
       nodeLimit(0),
       listening(0),
+      selfLimited(0),
       infinite(0),
       quitRequested(0),
       quiet(0),

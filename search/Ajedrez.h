@@ -44,6 +44,7 @@ public:
     // search without time or depth limit listens to its input while it runs.
     s64 nodeLimit;
     int listening;      // poll input during the search
+    int selfLimited;    // a time, depth or node limit ends this search without a "stop"
     int infinite;       // "go infinite": bestmove waits for stop or quit
     int quitRequested;  // "quit" (or end of input) arrived during a search
     int quiet;          // no info lines and no bestmove (bench)

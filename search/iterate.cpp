@@ -16,7 +16,10 @@ void CPartida::Think() {
     gameFilterOn = 0;
     // Infinite analysis answers only when told to, even once it has nothing
     // more to search.
-    if (infinite && !stop && WaitSearchInput() == kPollQuit) quitRequested = 1;
+    if (infinite && !stop) {
+        const int heard = WaitSearchInput();
+        if (heard == kPollQuit || heard == kPollEnd) quitRequested = 1;
+    }
     if (!quiet) Print("bestmove %s\n", bestMoveText);
     readyFlag = 1;
 }

@@ -28,9 +28,13 @@ void CPartida::PollLimits() {
     }
     if (listening && nodes - nodesAtListen >= kListenInterval) {
         nodesAtListen = nodes;
-        int heard = PollSearchInput();
-        if (heard == kPollQuit) quitRequested = 1;
-        if (heard != kPollNone) {
+        const int heard = PollSearchInput();
+        if (heard == kPollEnd && selfLimited) {
+            // No more commands will come, but this search has a limit of its
+            // own: it runs to it, as a piped "go depth 12" expects.
+            listening = 0;
+        } else if (heard != kPollNone) {
+            if (heard != kPollStop) quitRequested = 1;
             stop = 1;
             return;
         }

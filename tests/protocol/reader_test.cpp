@@ -49,15 +49,15 @@ TEST(Reader, PollAnswersIsreadyAndQueuesOtherLinesInOrder) {
     EXPECT_EQ(AllLines(), (std::vector<std::string>{"uci", "stopper", "position startpos", "go depth 1"}));
 }
 
-TEST(Reader, QuitAndEndOfInputEndTheSearch) {
+TEST(Reader, QuitAndEndOfInputAreTold) {
     std::string quit = "quit\nisready\n";
     SetInputMemory(quit.data(), quit.size());
     EXPECT_EQ(WaitSearchInput(), kPollQuit);
 
     std::string eof = "ucinewgame";
     SetInputMemory(eof.data(), eof.size());
-    EXPECT_EQ(PollSearchInput(), kPollQuit);
-    EXPECT_EQ(PollSearchInput(), kPollQuit);
+    EXPECT_EQ(PollSearchInput(), kPollEnd);
+    EXPECT_EQ(PollSearchInput(), kPollEnd);
     EXPECT_EQ(AllLines(), (std::vector<std::string>{"ucinewgame"}));
 }
 
