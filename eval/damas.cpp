@@ -3,8 +3,8 @@
 #include "board/Diagrama.h"
 #include "board/attacks.h"
 #include "board/bitboard.h"
-#include "eval/entre.h"
-#include "eval/mascaras.h"
+#include "board/entre.h"
+#include "board/mascaras.h"
 #include "eval/parametros.h"
 
 // a6, h6 and the seventh rank for white; a3, h3 and the second rank for black.

@@ -1,6 +1,6 @@
 #include "eval/finales.h"
 
-#include "eval/mascaras.h"
+#include "board/mascaras.h"
 
 FinalEspecial ClasificaFinal(const CDiagrama& d) {
     if (!d.pocasPiezas) return finalNinguno;

@@ -3,7 +3,7 @@
 // passed pawns get work of their own.
 #include "board/Diagrama.h"
 #include "board/bitboard.h"
-#include "eval/mascaras.h"
+#include "board/mascaras.h"
 #include "eval/parametros.h"
 
 // The part of a passed pawn's score that only sparse endings get: king
@@ -107,10 +107,9 @@ void CDiagrama::EvaluaPeones() {
     // advance; with a single pawn on a side the notion means nothing.
     if (peonesBlancos > 1 && peonesNegros > 1) {
         const u64 libres = ~(WP | BP);
-        const u64 FILAS_2_A_4 = 0x00000000FFFFFF00ull, FILAS_7_A_5 = 0x00FFFFFF00000000ull;
-        u64 retrasadosB = WP & FILAS_2_A_4 & ~ataquePeonNegro & ~pasadosBlancos & ~ataquePeonBlanco &
+        u64 retrasadosB = WP & (FILA_2 | FILA_3 | FILA_4) & ~ataquePeonNegro & ~pasadosBlancos & ~ataquePeonBlanco &
                           ((ataquePeonNegro & noAlcanceBlanco & libres) >> 8);
-        u64 retrasadosN = BP & FILAS_7_A_5 & ~ataquePeonBlanco & ~pasadosNegros & ~ataquePeonNegro &
+        u64 retrasadosN = BP & (FILA_7 | FILA_6 | FILA_5) & ~ataquePeonBlanco & ~pasadosNegros & ~ataquePeonNegro &
                           ((ataquePeonBlanco & noAlcanceNegro & libres) << 8);
         int nb = popCount(retrasadosB) - popCount(retrasadosN);
         mg -= nb * parametros.peonRetrasado.mg;

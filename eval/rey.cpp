@@ -1,6 +1,6 @@
 // King safety: the king on a file without pawns, and its pawn shelter.
 #include "board/Diagrama.h"
-#include "eval/mascaras.h"
+#include "board/mascaras.h"
 #include "eval/parametros.h"
 
 // Shelter points of the own pawns in front of a king on its first three

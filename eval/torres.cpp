@@ -2,7 +2,7 @@
 // the rook shut in by its own king, and the rook on the seventh.
 #include "board/Diagrama.h"
 #include "board/bitboard.h"
-#include "eval/mascaras.h"
+#include "board/mascaras.h"
 #include "eval/parametros.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "board/attacks.h"
 #include "board/bitboard.h"
 #include "movegen/Sort.h"
-#include "movegen/linea.h"
+#include "board/entre.h"
 
 namespace {
 
@@ -35,8 +35,8 @@ u64 Clavadas(const CSort& sort, int s, int rey) {
     u64 atacantes = ((sort.piezas[torre][o] | sort.piezas[dama][o]) & pieceAttacks[torre][rey]) |
                     ((sort.piezas[alfil][o] | sort.piezas[dama][o]) & pieceAttacks[alfil][rey]);
     while (atacantes) {
-        u64 entre = EntreCasillas(rey, popFirstBit(atacantes)) & ocupacion;
-        if (entre && !(entre & (entre - 1))) clavadas |= entre & sort.ocupadas[s];
+        const u64 medio = entre[rey][popFirstBit(atacantes)] & ocupacion;
+        if (medio && !(medio & (medio - 1))) clavadas |= medio & sort.ocupadas[s];
     }
     return clavadas;
 }

@@ -1,6 +1,6 @@
 // The driver: the special endings, king and pawn against king, the blend,
 // the opposite-bishops divisor and the side to move.
-#include "eval/mascaras.h"
+#include "board/mascaras.h"
 #include "eval_util.h"
 
 namespace {
