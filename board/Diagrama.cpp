@@ -13,8 +13,6 @@
 
 namespace {
 
-const char* const kPosicionInicial = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - bm 1;id 1;";
-
 // The castling bit of a corner square: set when a piece leaves it as a rook or
 // is captured on it.
 constexpr int BitEsquina(int sq) { return sq == 0 ? 0x01 : sq == 7 ? 0x02 : sq == 56 ? 0x10 : sq == 63 ? 0x20 : 0; }
@@ -33,7 +31,7 @@ CDiagrama::CDiagrama() {
     IniciaAtaques();
 }
 
-void CDiagrama::PosicionInicial() { LeeFen(kPosicionInicial); }
+void CDiagrama::PosicionInicial() { LeeFen(FEN_INICIAL); }
 
 // --- single-piece steps -------------------------------------------------------
 

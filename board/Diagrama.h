@@ -5,6 +5,7 @@
 // move picker, and the evaluation's working record.
 #pragma once
 #include <cstdio>
+#include "board/fen.h"
 #include "board/move.h"
 #include "board/types.h"
 

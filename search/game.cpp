@@ -2,14 +2,13 @@
 // reads.
 #include <cstring>
 
+#include "board/fen.h"
 #include "search/Ajedrez.h"
 
 u64 gameKeys[GAME_KEYS];
 int gameKeyCount;
 
 namespace {
-
-const char* const kStartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - bm 1;id 1;";
 
 // The search board is read from the game board's FEN, which writes a right
 // only while its rook stands on the corner, and reads it back as whole rights.
@@ -52,7 +51,7 @@ const char* CastlingAlias(const char* text, int side) {
 
 void CPartida::NewGame() {
     gameBoard.ColorJuegan = blanco;
-    gameBoard.LeeFen(kStartFen, 0);
+    gameBoard.LeeFen(FEN_INICIAL, 0);
     gameBoard.GeneraJugadas();
     readyFlag = 1;
     gameKeyCount = 0;
