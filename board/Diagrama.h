@@ -92,11 +92,6 @@ public:
     int EsLegal(int jugada);
     bool PeonASeptima(const CJugada& j) const;
 
-    // --- diagram ------------------------------------------------------------
-    void Dibuja(FILE* f);
-    void DibujaPantalla();
-    void DibujaLog();
-
     // --- move list (movegen) -------------------------------------------------
     void GeneraJugadas();
     // Finds the move named by coordinate text in jugadas and plays it: 0, or -1
