@@ -9,7 +9,7 @@
 
 #include "board/attacks.h"
 #include "board/zobrist.h"
-#include "eval/tablas.h"
+#include "board/psq.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstring>
 
+#include "eval/tablas.h"
 #include "movegen/Sort.h"
 #include "search/pv.h"
 
@@ -37,6 +38,11 @@ CPartida::CPartida()
     memset(pathState, 0, sizeof pathState);
     memset(bestMoveText, 0, sizeof bestMoveText);
     hash.Clear();
+    // The boards were read before the piece-square tables were filled: read
+    // again, they carry the sums the evaluation adds.
+    IniciaTablas();
+    searchBoard.PosicionInicial();
+    gameBoard.PosicionInicial();
 }
 
 namespace {

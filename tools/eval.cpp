@@ -9,6 +9,7 @@
 #include "board/Diagrama.h"
 #include "board/fen.h"
 #include "eval/desglose.h"
+#include "eval/tablas.h"
 #include "tools/tools.h"
 
 // Openings, middle games, endings and the special endings, fixed so that
@@ -59,6 +60,7 @@ static int Velocidad(int argc, char** argv) {
 }
 
 int ToolEval(int argc, char** argv) {
+    IniciaTablas();
     if (argc > 0 && !strcmp(argv[0], "--speed")) return Velocidad(argc - 1, argv + 1);
     if (argc == 0) {
         fprintf(stderr, "eval: usage: varnak eval FEN...\n");

@@ -3,7 +3,31 @@
 #include <cstring>
 
 #include "board/bitboard.h"
-#include "eval/tablas.h"
+#include "board/psq.h"
+
+namespace {
+
+// The board sums whatever the table holds. Values of the tests' own, none of
+// them zero and none repeating a simple pattern, make every slip in the
+// incremental sums show, where the evaluation's symmetrical tables would
+// hide some of them.
+class TablaDePrueba : public ::testing::Environment {
+public:
+    void SetUp() override {
+        u32 x = 12345;
+        for (auto& fase : tablaPosicional)
+            for (auto& fila : fase)
+                for (s8& v : fila) {
+                    x = x * 1103515245u + 12345u;
+                    v = s8(int((x >> 16) % 100) - 50);
+                    if (v == 0) v = 51;
+                }
+    }
+};
+
+::testing::Environment* const tablaDePrueba = ::testing::AddGlobalTestEnvironment(new TablaDePrueba);
+
+}  // namespace
 
 #define VK_CAMPO(f) \
     if (a.f != b.f) return ::testing::AssertionFailure() << #f << ": " << a.f << " vs " << b.f;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "board/psq.h"
 #include "board/zobrist.h"
 #include "board_util.h"
 
@@ -31,8 +32,6 @@ TEST(Diagrama, AfterConstruction) {
     }
     EXPECT_EQ(d.clave, 0u);
     EXPECT_EQ(d.numJugadas, 0);
-    EXPECT_EQ(d.pstApertura, 0);
-    EXPECT_EQ(d.pstFinal, 0);
     EXPECT_STREQ(d.letrasColumna, "abcdefgh");
     EXPECT_STREQ(d.letrasFila, "12345678");
     EXPECT_STREQ(d.letrasPieza, " PCATDR");
@@ -127,12 +126,15 @@ TEST(LeeFen, MirrorMode) {
     EXPECT_TRUE(Coherente(d));
 }
 
-TEST(LeeFen, KingsOnlySumToZero) {
-    CDiagrama d = Tablero("4k3/8/8/8/8/8/8/4K3 w - -");
-    EXPECT_EQ(d.pstApertura, 0);
-    EXPECT_EQ(d.pstFinal, 0);
+// The sums are the table's values of the pieces read, whatever the table holds.
+TEST(LeeFen, SumsTheTableValuesOfThePieces) {
+    auto T = [](int fase, int color, int kind, int sq) { return int(tablaPosicional[fase][color * 7 + kind][sq]); };
     CDiagrama e = Tablero("4k3/8/8/8/3B4/8/8/4K3 w - -");
-    EXPECT_EQ(e.pstApertura, 16);  // the white bishop on d4
+    for (int fase = 0; fase < 2; fase++) {
+        const int suma = T(fase, blanco, rey, 4) + T(fase, negro, rey, 60) + T(fase, blanco, alfil, 27);
+        EXPECT_NE(suma, 0);
+        EXPECT_EQ(fase == 0 ? e.pstApertura : e.pstFinal, suma);
+    }
     EXPECT_TRUE(Coherente(e));
 }
 
