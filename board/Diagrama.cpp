@@ -24,9 +24,6 @@ inline s16 Suma(s16 total, int valor) { return s16(int(total) + valor); }
 // Every field starts at zero, so no field of a new board is indeterminate.
 CDiagrama::CDiagrama() {
     memset(static_cast<void*>(this), 0, sizeof(*this));
-    memcpy(letrasColumna, "abcdefgh", 9);
-    memcpy(letrasFila, "12345678", 9);
-    memcpy(letrasPieza, " PCATDR", 8);
     PosicionInicial();
     IniciaAtaques();
 }

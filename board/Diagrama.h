@@ -23,13 +23,6 @@ public:
     int en_pasant;     // square passed over by the last double push, 0 = none
     s16 pstApertura, pstFinal;  // wrap modulo 2^16
     int numPiezas[16];
-    int jugadaHash;
-    int killer1, killer2;
-    int jugadas[MAX_JUGADAS];
-    int numJugadas;
-    char letrasColumna[9];
-    char letrasFila[9];
-    char letrasPieza[8];
 
     // --- evaluation working record (written by every evaluation) -----------
     int valor;
@@ -91,12 +84,6 @@ public:
     int EnJaque() const { return Atacada(PosReyes[ColorJuegan], ColorJuegan); }
     int EsLegal(int jugada);
     bool PeonASeptima(const CJugada& j) const;
-
-    // --- move list (movegen) -------------------------------------------------
-    void GeneraJugadas();
-    // Finds the move named by coordinate text in jugadas and plays it: 0, or -1
-    // when no move matches (a word that would capture a king never matches).
-    int MueveTexto(const char* texto);
 
     // --- evaluation ---------------------------------------------------------
     void CuentaMaterial();

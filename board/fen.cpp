@@ -128,8 +128,6 @@ int CDiagrama::LeeFen(const char* texto, int espejo, const char** motivo) {
     LeeCampos(p, espejo, l);
 
     en_pasant = 0;
-    jugadaHash = 0;
-    killer1 = killer2 = 0;
     materialApertura = materialFinal = 0;
     memset(numPiezas, 0, sizeof numPiezas);
     memset(casillas, 0, sizeof casillas);
@@ -150,7 +148,6 @@ int CDiagrama::LeeFen(const char* texto, int espejo, const char** motivo) {
     en_pasant = EnPasantValido(l, ColorJuegan);
 
     clave = 0;
-    numJugadas = 0;
     return 1;
 }
 

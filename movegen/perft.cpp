@@ -3,6 +3,7 @@
 #include "board/attacks.h"
 #include "board/bitboard.h"
 #include "movegen/Sort.h"
+#include "movegen/jugadas.h"
 #include "board/entre.h"
 
 namespace {
@@ -75,7 +76,7 @@ u64 CuentaHojas(CDiagrama& d, const CSort& sort) {
 // Below the root no weights are needed, so the generators fill the list
 // directly and the picker's stages are skipped.
 u64 Cuenta(CDiagrama& d, int profundidad) {
-    CSort sort(&d, 0);
+    CSort sort(d, modoBusqueda);
     sort.PreparaAtaques();
     sort.tope = sort.GeneraCapturas();
     sort.GeneraTranquilas();
@@ -96,12 +97,13 @@ u64 Cuenta(CDiagrama& d, int profundidad) {
 u64 Perft(CDiagrama& diagrama, int profundidad) { return profundidad == 0 ? 1 : Cuenta(diagrama, profundidad); }
 
 int PerftRaiz(CDiagrama& diagrama, int profundidad, CDivision* division) {
-    diagrama.GeneraJugadas();
     if (profundidad == 0) return 0;
+    CListaJugadas lista;
+    GeneraJugadas(diagrama, lista);
     const int enroques = diagrama.enroques, en_pasant = diagrama.en_pasant;
     int n = 0;
-    for (int i = 0; i < diagrama.numJugadas; i++) {
-        CJugada w = u32(diagrama.jugadas[i]);
+    for (int i = 0; i < lista.n; i++) {
+        CJugada w = lista.jugadas[i];
         if (!Haz(diagrama, w, enroques, en_pasant)) continue;
         division[n].jugada = w;
         division[n].nodos = Perft(diagrama, profundidad - 1);

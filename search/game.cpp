@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "board/fen.h"
+#include "movegen/jugadas.h"
 #include "search/Ajedrez.h"
 
 u64 gameKeys[GAME_KEYS];
@@ -52,7 +53,6 @@ const char* CastlingAlias(const char* text, int side) {
 void CPartida::NewGame() {
     gameBoard.ColorJuegan = blanco;
     gameBoard.LeeFen(FEN_INICIAL, 0);
-    gameBoard.GeneraJugadas();
     readyFlag = 1;
     gameKeyCount = 0;
     stop = 1;
@@ -68,8 +68,7 @@ int CPartida::SetPosition(const char* text) {
 }
 
 int CPartida::PlayMoveText(const char* text) {
-    gameBoard.GeneraJugadas();
-    int result = gameBoard.MueveTexto(CastlingAlias(text, gameBoard.ColorJuegan));
+    int result = MueveTexto(gameBoard, CastlingAlias(text, gameBoard.ColorJuegan));
     gameBoard.clave = 0;
     CanonicalCastling(gameBoard);
     RecordKey(gameBoard.GetHash());

@@ -3,6 +3,7 @@
 #include <cinttypes>
 #include <cstring>
 
+#include "movegen/jugadas.h"
 #include "protocol/input.h"
 #include "protocol/output.h"
 #include "search/Ajedrez.h"
@@ -29,8 +30,10 @@ void CPartida::FirstLegalMove() {
     CDiagrama& b = gameBoard;
     const int side = b.ColorJuegan;
     const int enroques = b.enroques, en_pasant = b.en_pasant;
-    for (int i = 0; i < b.numJugadas; i++) {
-        CJugada j(u32(b.jugadas[i]));
+    CListaJugadas lista;
+    GeneraJugadas(b, lista);
+    for (int i = 0; i < lista.n; i++) {
+        CJugada j(lista.jugadas[i]);
         if (j.jugada == 0 || j.desglose.captura == rey) continue;
         b.Mueve(j);
         const int legal = !b.Atacada(b.PosReyes[side], side);
@@ -58,7 +61,6 @@ void CPartida::Iterate() {
     ply = 0;
     char rootText[PV_SIZE];
     rootText[0] = 0;
-    gameBoard.GeneraJugadas();
     hash.NewSearch();
     FirstLegalMove();
 

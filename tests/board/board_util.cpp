@@ -48,9 +48,6 @@ public:
     VK_CAMPO(pstApertura)
     VK_CAMPO(pstFinal)
     for (int i = 0; i < 16; i++) VK_CAMPO(numPiezas[i])
-    VK_CAMPO(jugadaHash)
-    VK_CAMPO(killer1)
-    VK_CAMPO(killer2)
     return ::testing::AssertionSuccess();
 }
 

@@ -31,10 +31,6 @@ TEST(Diagrama, AfterConstruction) {
         EXPECT_EQ(d.numPiezas[c * 8 + rey], 1);
     }
     EXPECT_EQ(d.clave, 0u);
-    EXPECT_EQ(d.numJugadas, 0);
-    EXPECT_STREQ(d.letrasColumna, "abcdefgh");
-    EXPECT_STREQ(d.letrasFila, "12345678");
-    EXPECT_STREQ(d.letrasPieza, " PCATDR");
     EXPECT_EQ(Fen(d), kInicial);
     EXPECT_TRUE(Coherente(d));
 }
@@ -56,17 +52,13 @@ TEST(Diagrama, SquareQueries) {
 
 TEST(Diagrama, PosicionInicialClearsItsFieldsAndKeepsTheRest) {
     CDiagrama d = Tablero("4k3/8/8/8/8/8/8/4K3 b - -");
-    d.jugadaHash = 5, d.killer1 = 6, d.killer2 = 7, d.materialApertura = 8, d.materialFinal = 9;
-    d.numJugadas = 3, d.valor = 77, d.apertura = 12;
+    d.materialApertura = 8, d.materialFinal = 9;
+    d.valor = 77, d.apertura = 12;
     d.GetHash();
     d.PosicionInicial();
-    EXPECT_EQ(d.jugadaHash, 0);
-    EXPECT_EQ(d.killer1, 0);
-    EXPECT_EQ(d.killer2, 0);
     EXPECT_EQ(d.materialApertura, 0);
     EXPECT_EQ(d.materialFinal, 0);
     EXPECT_EQ(d.clave, 0u);
-    EXPECT_EQ(d.numJugadas, 0);
     EXPECT_EQ(d.valor, 77);  // the evaluation's fields are left alone
     EXPECT_EQ(d.apertura, 12);
     EXPECT_EQ(d.ColorJuegan, blanco);
@@ -269,7 +261,7 @@ TEST(LeeFen, BadTextsAreRefused) {
         for (int espejo = 0; espejo < 2; espejo++) {
             CDiagrama d = Tablero("r3k2r/8/8/3pP3/8/8/8/R3K2R w KQkq d6");
             d.GetHash();
-            d.jugadaHash = 11, d.numJugadas = 5, d.valor = 3;
+            d.valor = 3;
             const CDiagrama before = d;
             const char* why = nullptr;
             EXPECT_EQ(d.LeeFen(caso.fen, espejo, &why), 0) << caso.fen;

@@ -12,12 +12,12 @@ namespace {
 // The captures of a position in generation order (the quiescence list is
 // weighted in place, never reordered, before its first pick).
 std::vector<CJugada> Capturas(CDiagrama& d) {
-    CSort sort(&d, 1);
+    CSort sort(d, modoQuiescencia);
     return std::vector<CJugada>(sort.lista, sort.lista + sort.tope);
 }
 
 std::vector<CJugada> Tranquilas(CDiagrama& d) {
-    CSort sort(&d, 0);
+    CSort sort(d, modoBusqueda);
     sort.PreparaAtaques();
     sort.GeneraTranquilas();
     return std::vector<CJugada>(sort.lista, sort.lista + sort.tope);
@@ -278,7 +278,7 @@ TEST(Generacion, ThreatenedPieces) {
         SCOPED_TRACE(c.fen);
         CDiagrama d;
         ASSERT_TRUE(Lee(d, c.fen));
-        CSort sort(&d, 0);
+        CSort sort(d, modoBusqueda);
         sort.PreparaAtaques();
         u64 esperado = 0;
         for (int sq : c.amenazadas) esperado |= squareMask[sq];
@@ -291,7 +291,7 @@ TEST(Generacion, ThreatenedPieces) {
 TEST(Generacion, TenKnightsFitTheAttackLists) {
     CDiagrama d;
     ASSERT_TRUE(Lee(d, "NNNNk3/NNNN4/NN6/8/8/8/8/4K3 w - - 0 1"));
-    CSort sort(&d, 0);
+    CSort sort(d, modoBusqueda);
     sort.PreparaAtaques();
     EXPECT_EQ(sort.numCaballos[blanco], 10);
     EXPECT_EQ(sort.ataques[blanco][caballo][10], 0u);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "movegen/jugadas.h"
 #include "search/Ajedrez.h"
 #include "search/pv.h"
 
@@ -263,19 +264,18 @@ TEST(PrincipalVariation, TextIsMovesEachFollowedByASpace) {
 TEST(Fallback, FirstLegalMoveOfTheList) {
     // The knight on e2 is pinned; its capture of the queen heads the list.
     Prepare("4k3/4r3/8/8/3q4/8/4N3/4K3 w - - 0 1");
-    partida.gameBoard.GeneraJugadas();
-    ASSERT_STREQ(TextoJugada(CJugada(u32(partida.gameBoard.jugadas[0]))), "e2d4");
+    CListaJugadas lista;
+    GeneraJugadas(partida.gameBoard, lista);
+    ASSERT_STREQ(TextoJugada(CJugada(lista.jugadas[0])), "e2d4");
     partida.FirstLegalMove();
     const std::string chosen = partida.bestMoveText;
     EXPECT_NE(chosen, "e2d4");
     CDiagrama b;
     ASSERT_EQ(b.LeeFen("4k3/4r3/8/8/3q4/8/4N3/4K3 w - - 0 1", 0), 1);
-    b.GeneraJugadas();
-    ASSERT_EQ(b.MueveTexto(chosen.c_str()), 0) << chosen;
+    ASSERT_EQ(MueveTexto(b, chosen.c_str()), 0) << chosen;
     EXPECT_EQ(b.Atacada(b.PosReyes[blanco], blanco), 0) << chosen;
 
     Prepare(kStalemate);
-    partida.gameBoard.GeneraJugadas();
     partida.FirstLegalMove();
     EXPECT_STREQ(partida.bestMoveText, "0000");
 }
@@ -286,7 +286,6 @@ TEST(Fallback, KingCaptureIsNeverMade) {
     const char* fen = "4k3/8/8/8/8/8/4Q3/4K3 w - - 0 1";
     partida.NewGame();
     if (!partida.SetPosition(fen)) return;  // refused: nothing to search
-    partida.gameBoard.GeneraJugadas();
     partida.FirstLegalMove();
     EXPECT_STRNE(partida.bestMoveText, "e2e8");
     Prepare(fen);
