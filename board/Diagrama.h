@@ -1,10 +1,9 @@
 // One chess position with all its redundant forms kept in step: bitboards by
 // kind and colour, occupancy by colour, the square array, king squares,
-// piece counts, the two running piece-square sums and the cached key. It
-// also carries its move list, the ordering hints the search hands to the
-// move picker, and the evaluation's working record.
+// piece counts, the two running piece-square sums (over board/psq.h) and
+// the cached key. Nothing else: move lists, ordering hints and evaluation
+// state belong to the libraries above.
 #pragma once
-#include <cstdio>
 #include "board/fen.h"
 #include "board/move.h"
 #include "board/types.h"
@@ -14,7 +13,6 @@ public:
     // --- the position ------------------------------------------------------
     u64 clave;  // pieces and side to move; 0 = not computed yet
     int ColorJuegan;
-    int materialApertura, materialFinal;
     u64 ocupadas[2];
     u64 piezas[8][2];  // [kind][colour]; rows 0 and 7 stay empty
     int PosReyes[2];
@@ -23,24 +21,6 @@ public:
     int en_pasant;     // square passed over by the last double push, 0 = none
     s16 pstApertura, pstFinal;  // wrap modulo 2^16
     int numPiezas[16];
-
-    // --- evaluation working record (written by every evaluation) -----------
-    int valor;
-    int casillaRey[2];
-    u8 menoresBlancos, damasBlancas, caballosBlancos, caballosNegros, alfilesBlancos, alfilesNegros;
-    u8 torres, menores, damas;
-    s8 cuentaFase;
-    u8 peones, menoresNegros, damasNegras, peonesBlancos, peonesNegros, fase, pocasPiezas;
-    u64 noAlcanceBlanco, noAlcanceNegro, ataquePeonBlanco, ataquePeonNegro;
-    u64 pasadosBlancos, pasadosNegros, trasPeonBlanco, trasPeonNegro;
-    u64 ocupacion;
-    int apertura, final;
-    int peonesApertura, peonesFinal;
-    int torresApertura, torresFinal;
-    int caballosApertura, caballosFinal;
-    int alfilesApertura, alfilesFinal;
-    int damasApertura, damasFinal;
-    int reyApertura, reyFinal;
 
     // --- representation ----------------------------------------------------
     CDiagrama();
@@ -84,17 +64,4 @@ public:
     int EnJaque() const { return Atacada(PosReyes[ColorJuegan], ColorJuegan); }
     int EsLegal(int jugada);
     bool PeonASeptima(const CJugada& j) const;
-
-    // --- evaluation ---------------------------------------------------------
-    void CuentaMaterial();
-    void ValoraMaterial();
-    int EvaluaMaterial();
-    void EvaluaPeones();
-    void EvaluaCaballos();
-    void EvaluaAlfiles();
-    void EvaluaDamas();
-    void EvaluaTorres();
-    void EvaluaRey();
-    int EvaluaReyPeonRey();
-    int Evalua();
 };

@@ -128,7 +128,6 @@ int CDiagrama::LeeFen(const char* texto, int espejo, const char** motivo) {
     LeeCampos(p, espejo, l);
 
     en_pasant = 0;
-    materialApertura = materialFinal = 0;
     memset(numPiezas, 0, sizeof numPiezas);
     memset(casillas, 0, sizeof casillas);
     pstApertura = pstFinal = 0;

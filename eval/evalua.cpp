@@ -1,45 +1,50 @@
 // The full static evaluation: material, then the positional terms summed
 // from white's side for the middle game and the endgame, blended by phase.
-#include "board/Diagrama.h"
+#include "eval/terminos.h"
 #include "eval/finales.h"
 
-int CDiagrama::Evalua() {
-    valor = 0;
-    apertura = 0;
-    final = 0;
-    CuentaMaterial();
-    ValoraMaterial();
+int Evalua(const CDiagrama& d, CEvaluacion& ev) {
+    ev.valor = 0;
+    ev.apertura = 0;
+    ev.final = 0;
+    CuentaMaterial(d, ev);
+    ValoraMaterial(d, ev);
 
-    switch (ClasificaFinal(*this)) {
+    switch (ClasificaFinal(ev)) {
     case finalReyes:
     case finalMenorSolo: return 0;
-    case finalReyPeonRey: return EvaluaReyPeonRey();
+    case finalReyPeonRey: return EvaluaReyPeonRey(d, ev);
     case finalNinguno: break;
     }
 
     // The pawn term sets the occupancy and the pawn masks that the piece
     // terms read, so it runs first.
-    EvaluaPeones();
-    apertura += peonesApertura + pstApertura;
-    final += peonesFinal + pstFinal;
-    EvaluaCaballos();
-    apertura += caballosApertura;
-    final += caballosFinal;
-    EvaluaAlfiles();
-    apertura += alfilesApertura;
-    final += alfilesFinal;
-    EvaluaDamas();
-    apertura += damasApertura;
-    final += damasFinal;
-    EvaluaTorres();
-    apertura += torresApertura;
-    final += torresFinal;
-    EvaluaRey();
-    apertura += reyApertura;
-    final += reyFinal;
+    EvaluaPeones(d, ev);
+    ev.apertura += ev.peonesApertura + d.pstApertura;
+    ev.final += ev.peonesFinal + d.pstFinal;
+    EvaluaCaballos(d, ev);
+    ev.apertura += ev.caballosApertura;
+    ev.final += ev.caballosFinal;
+    EvaluaAlfiles(d, ev);
+    ev.apertura += ev.alfilesApertura;
+    ev.final += ev.alfilesFinal;
+    EvaluaDamas(d, ev);
+    ev.apertura += ev.damasApertura;
+    ev.final += ev.damasFinal;
+    EvaluaTorres(d, ev);
+    ev.apertura += ev.torresApertura;
+    ev.final += ev.torresFinal;
+    EvaluaRey(d, ev);
+    ev.apertura += ev.reyApertura;
+    ev.final += ev.reyFinal;
 
-    int v = (apertura * (15 - fase) + final * fase) / 15;
+    int v = (ev.apertura * (15 - ev.fase) + ev.final * ev.fase) / 15;
     v = 16 * v;
-    valor = v / DivisorAlfiles(*this);
-    return ColorJuegan == blanco ? valor : -valor;
+    ev.valor = v / DivisorAlfiles(d, ev);
+    return d.ColorJuegan == blanco ? ev.valor : -ev.valor;
+}
+
+int Evalua(const CDiagrama& d) {
+    CEvaluacion ev;
+    return Evalua(d, ev);
 }

@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstring>
 
+#include "eval/evaluacion.h"
 #include "eval/tablas.h"
 #include "movegen/Sort.h"
 #include "search/pv.h"
@@ -136,7 +137,7 @@ int CPartida::PVS(int depth, int alphaIn, int betaIn, char* pv, int nullOk) {
     // ---- 14-16. The picker, and what this node may prune or reduce. ----
     CSort picker(searchBoard, modoBusqueda, u32(hashMove), u32(killer1), u32(killer2));
     const bool reductionOk = !inCheck && nullWindow && depth != 1 && searchBoard.CuentaPiezasJuegan() > 1;
-    const bool futile = !inCheck && depth <= 4 && alpha > searchBoard.EvaluaMaterial() + kFutilityMargin[depth];
+    const bool futile = !inCheck && depth <= 4 && alpha > EvaluaMaterial(searchBoard) + kFutilityMargin[depth];
 
     int legal = 0;
     int bestMove = 0;

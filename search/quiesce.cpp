@@ -1,14 +1,15 @@
 // The quiescence search: at the horizon the side to move may stand on the
 // static evaluation or try the captures and promotions that the exchange test
 // approves, until the position is quiet.
+#include "eval/evaluacion.h"
 #include "movegen/Sort.h"
 #include "search/Ajedrez.h"
 
 int CPartida::Quiesce(int alpha, int beta) {
-    if (stop || ply >= 64) return searchBoard.Evalua();
+    if (stop || ply >= 64) return Evalua(searchBoard);
     CheckTime();
     const u64 key = searchBoard.GetHash();
-    const int e = searchBoard.Evalua();
+    const int e = Evalua(searchBoard);
     if (e >= beta) return e;
     int best = e > alpha ? e : alpha;
     Push(key);

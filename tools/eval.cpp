@@ -9,6 +9,7 @@
 #include "board/Diagrama.h"
 #include "board/fen.h"
 #include "eval/desglose.h"
+#include "eval/evaluacion.h"
 #include "eval/tablas.h"
 #include "tools/tools.h"
 
@@ -51,7 +52,7 @@ static int Velocidad(int argc, char** argv) {
     long long suma = 0;
     clock_t inicio = clock();
     for (long k = 0; k < rondas; k++)
-        for (int i = 0; i < n; i++) suma += tableros[i].Evalua();
+        for (int i = 0; i < n; i++) suma += Evalua(tableros[i]);
     double segundos = double(clock() - inicio) / CLOCKS_PER_SEC;
     double evaluaciones = double(rondas) * n;
     printf("Evaluations: %.0f\nSeconds: %.3f\nEvaluations per second: %.0f\nChecksum: %lld\n", evaluaciones, segundos,

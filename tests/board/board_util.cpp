@@ -35,8 +35,6 @@ public:
 ::testing::AssertionResult MismaPosicion(const CDiagrama& a, const CDiagrama& b) {
     VK_CAMPO(clave)
     VK_CAMPO(ColorJuegan)
-    VK_CAMPO(materialApertura)
-    VK_CAMPO(materialFinal)
     for (int c = 0; c < 2; c++) {
         VK_CAMPO(ocupadas[c])
         VK_CAMPO(PosReyes[c])

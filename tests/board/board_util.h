@@ -8,8 +8,7 @@
 #include "board/Diagrama.h"
 #include "board/move.h"
 
-// Every position field of two boards (the evaluation area, the move list and
-// the letter fields are not part of the position).
+// Every field of two boards, named when one differs.
 ::testing::AssertionResult MismaPosicion(const CDiagrama& a, const CDiagrama& b);
 
 // The redundant forms of one board agree with one another and with a fresh

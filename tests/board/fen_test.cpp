@@ -50,17 +50,15 @@ TEST(Diagrama, SquareQueries) {
     EXPECT_EQ(p.CuentaPiezas(negro), 0);
 }
 
-TEST(Diagrama, PosicionInicialClearsItsFieldsAndKeepsTheRest) {
-    CDiagrama d = Tablero("4k3/8/8/8/8/8/8/4K3 b - -");
-    d.materialApertura = 8, d.materialFinal = 9;
-    d.valor = 77, d.apertura = 12;
+// Every field is the position's, so the start position read over any other
+// leaves the board byte for byte as a new one.
+TEST(Diagrama, PosicionInicialResetsEveryField) {
+    CDiagrama d = Tablero("r3k2r/8/8/3pP3/8/8/8/R3K2R b KQkq d6");
     d.GetHash();
     d.PosicionInicial();
-    EXPECT_EQ(d.materialApertura, 0);
-    EXPECT_EQ(d.materialFinal, 0);
+    const CDiagrama nuevo;
+    EXPECT_EQ(memcmp(static_cast<const void*>(&d), static_cast<const void*>(&nuevo), sizeof d), 0);
     EXPECT_EQ(d.clave, 0u);
-    EXPECT_EQ(d.valor, 77);  // the evaluation's fields are left alone
-    EXPECT_EQ(d.apertura, 12);
     EXPECT_EQ(d.ColorJuegan, blanco);
     EXPECT_EQ(Fen(d), kInicial);
     EXPECT_TRUE(Coherente(d));
@@ -261,7 +259,6 @@ TEST(LeeFen, BadTextsAreRefused) {
         for (int espejo = 0; espejo < 2; espejo++) {
             CDiagrama d = Tablero("r3k2r/8/8/3pP3/8/8/8/R3K2R w KQkq d6");
             d.GetHash();
-            d.valor = 3;
             const CDiagrama before = d;
             const char* why = nullptr;
             EXPECT_EQ(d.LeeFen(caso.fen, espejo, &why), 0) << caso.fen;

@@ -74,7 +74,7 @@ TEST(Herramienta, TableOfTermsThenPhaseThenEvaluation) {
     EXPECT_EQ(l[9], total);
     EXPECT_EQ(l[10], "Phase: " + std::to_string(r.fase) + " of 15");
     EXPECT_EQ(l[11], "Evaluation: " + std::to_string(r.valor));
-    EXPECT_EQ(r.valor, d.Evalua());
+    EXPECT_EQ(r.valor, Evalua(d));
 }
 
 TEST(Herramienta, NamesTheSpecialEnding) {

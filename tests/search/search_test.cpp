@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "eval/evaluacion.h"
 #include "movegen/jugadas.h"
 #include "search/Ajedrez.h"
 #include "search/pv.h"
@@ -357,7 +358,7 @@ TEST(Quiescence, StoppedSearchReturnsTheEvaluation) {
     partida.ply = 0;
     partida.nodes = 0;
     partida.stop = 1;
-    const int e = partida.searchBoard.Evalua();
+    const int e = Evalua(partida.searchBoard);
     EXPECT_EQ(partida.Quiesce(-50, 50), e);
     EXPECT_EQ(partida.nodes, 0);
     // Unstopped, it settles the capture and leaves board and path as found.
