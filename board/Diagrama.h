@@ -39,8 +39,9 @@ public:
     // leaves the board as it was and, when motivo is given, points it at a
     // one-line reason.
     int LeeFen(const char* texto, int espejo = 0, const char** motivo = nullptr);
-    // Four fields, each followed by a space, in a static 256-byte buffer.
-    const char* EscribeFen() const;
+    // Four fields, each followed by a space, into the caller's buffer, which
+    // it returns.
+    const char* EscribeFen(char (&fen)[LARGO_FEN]) const;
 
     // --- key ----------------------------------------------------------------
     u64 GetHash();

@@ -150,8 +150,7 @@ int CDiagrama::LeeFen(const char* texto, int espejo, const char** motivo) {
     return 1;
 }
 
-const char* CDiagrama::EscribeFen() const {
-    static char fen[256];
+const char* CDiagrama::EscribeFen(char (&fen)[LARGO_FEN]) const {
     static const char letras[2][8] = {" PNBRQK", " pnbrqk"};
     char* w = fen;
 

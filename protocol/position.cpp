@@ -71,8 +71,8 @@ void CUci::Position() {
         for (; fields < 6; fields++) p.Add("", fields < 4);
     } else {
         // Any other word keeps the current position; it may itself be "moves".
-        char current[256];
-        strcpy(current, partida.gameBoard.EscribeFen());
+        char current[LARGO_FEN];
+        partida.gameBoard.EscribeFen(current);
         for (size_t n = strlen(current); n > 0 && current[n - 1] == ' ';) current[--n] = 0;
         p.Add(current, true);
     }
@@ -90,5 +90,6 @@ void CUci::Position() {
         while ((word = GetToken()))
             if (partida.PlayMoveText(word) != 0) Log("Error en Movimiento %s\n", word);
     }
-    partida.searchBoard.LeeFen(partida.gameBoard.EscribeFen());
+    char fen[LARGO_FEN];
+    partida.searchBoard.LeeFen(partida.gameBoard.EscribeFen(fen));
 }

@@ -228,10 +228,8 @@ int CPartida::PVS(int depth, int alphaIn, int betaIn, char* pv, int nullOk) {
 
         // ---- 24. A new best move: its variation, and at the root a report. ----
         if (value > alpha) {
-            char text[16];
-            strncpy(text, TextoJugada(m), sizeof text - 1);
-            text[sizeof text - 1] = 0;
-            JoinPv(pv, text, child);
+            char text[LARGO_TEXTO_JUGADA];
+            JoinPv(pv, TextoJugada(m, text), child);
             if (!stop && depth >= iterationDepth && ply == 1) {
                 Report(value, pv);
                 strcpy(bestMoveText, text);

@@ -41,7 +41,8 @@ void CPartida::FirstLegalMove() {
         b.enroques = enroques;
         b.en_pasant = en_pasant;
         if (legal) {
-            strcpy(bestMoveText, TextoJugada(j));
+            char text[LARGO_TEXTO_JUGADA];
+            strcpy(bestMoveText, TextoJugada(j, text));
             return;
         }
     }
@@ -56,7 +57,8 @@ void CPartida::Iterate() {
     nodesAtListen = 0;
     polling = timeLimit != 0 || nodeLimit > 0 || listening;
 
-    searchBoard.LeeFen(gameBoard.EscribeFen(), 0);
+    char fen[LARGO_FEN];
+    searchBoard.LeeFen(gameBoard.EscribeFen(fen), 0);
     memset(pathKeys, 0, sizeof pathKeys);
     ply = 0;
     char rootText[PV_SIZE];

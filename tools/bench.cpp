@@ -68,7 +68,8 @@ s64 SearchPosition(const char* fen, int depth) {
         fprintf(stderr, "bench: built-in position refused: %s\n", fen);
         exit(2);
     }
-    partida.searchBoard.LeeFen(partida.gameBoard.EscribeFen(), 0);
+    char texto[LARGO_FEN];
+    partida.searchBoard.LeeFen(partida.gameBoard.EscribeFen(texto), 0);
     partida.maxDepth = depth;
     partida.timeLeft = 0;
     partida.increment = 0;

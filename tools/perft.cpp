@@ -53,7 +53,8 @@ int ToolPerft(int argc, char** argv) {
     const int n = PerftRaiz(diagrama, profundidad, division);
     u64 total = profundidad == 0 ? 1 : 0;
     for (int i = 0; i < n; i++) {
-        printf("%s: %" PRIu64 "\n", TextoJugada(division[i].jugada), division[i].nodos);
+        char texto[LARGO_TEXTO_JUGADA];
+        printf("%s: %" PRIu64 "\n", TextoJugada(division[i].jugada, texto), division[i].nodos);
         total += division[i].nodos;
     }
     printf("\nNodes searched: %" PRIu64 "\n", total);

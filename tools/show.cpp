@@ -22,6 +22,7 @@ int ToolShow(int argc, char** argv) {
         return 2;
     }
     DibujaPantalla(d);
-    printf("%s\n", d.EscribeFen());
+    char texto[LARGO_FEN];
+    printf("%s\n", d.EscribeFen(texto));
     return 0;
 }

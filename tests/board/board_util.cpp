@@ -102,5 +102,3 @@ u32 Jugada(const CDiagrama& d, const char* text) {
     if (text[4]) corona = int(strchr(" pnbrqk", text[4]) - " pnbrqk");
     return HazJugada(f, t, k, captura, corona, alpaso);
 }
-
-std::string Fen(const CDiagrama& d) { return d.EscribeFen(); }

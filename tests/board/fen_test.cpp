@@ -212,9 +212,24 @@ TEST(LeeFen, RoundTrips) {
         EXPECT_EQ(Fen(d), fen);
         EXPECT_TRUE(Coherente(d)) << fen;
         CDiagrama e;
-        EXPECT_EQ(e.LeeFen(d.EscribeFen()), 1);
+        EXPECT_EQ(e.LeeFen(Fen(d).c_str()), 1);
         EXPECT_TRUE(MismaPosicion(d, e)) << fen;
     }
+}
+
+// A piece on every square, every castling right and an en-passant square:
+// the longest text the writer can produce fills the buffer to its last byte.
+TEST(EscribeFen, TheLongestTextFillsTheBuffer) {
+    CDiagrama d;
+    for (int s = 0; s < 64; s++) d.casillas[s] = (s & 1 ? negro : blanco) * 8 + caballo;
+    d.casillas[0] = d.casillas[7] = blanco * 8 + torre;
+    d.casillas[56] = d.casillas[63] = negro * 8 + torre;
+    d.enroques = 0;
+    d.en_pasant = 20;
+    char fen[LARGO_FEN];
+    EXPECT_EQ(d.EscribeFen(fen), fen);
+    EXPECT_EQ(strlen(fen), size_t(LARGO_FEN - 1));
+    EXPECT_EQ(std::string(fen).substr(8 * 8 + 7), " w KQkq e3 ");
 }
 
 // Each text is refused as a whole; the board keeps its position and says why.

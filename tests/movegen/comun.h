@@ -7,13 +7,14 @@
 #include "board/move.h"
 #include "movegen/Sort.h"
 #include "movegen/jugadas.h"
+#include "tests/board/texto.h"
 
 // Reads a FEN the board must accept.
 inline bool Lee(CDiagrama& d, const char* fen) { return d.LeeFen(fen) == 1; }
 
 inline std::vector<std::string> Textos(const CJugada* lista, int n) {
     std::vector<std::string> t;
-    for (int i = 0; i < n; i++) t.push_back(TextoJugada(lista[i]));
+    for (int i = 0; i < n; i++) t.push_back(Texto(lista[i]));
     return t;
 }
 
@@ -36,7 +37,7 @@ inline CListaJugadas Lista(const CDiagrama& d) {
 // The list entry with this text, or 0.
 inline CJugada EnLista(const CListaJugadas& l, const std::string& texto) {
     for (int i = 0; i < l.n; i++)
-        if (texto == TextoJugada(l.jugadas[i])) return l.jugadas[i];
+        if (texto == Texto(l.jugadas[i])) return l.jugadas[i];
     return 0;
 }
 

@@ -57,9 +57,9 @@ TEST(Perft, CountingPathAgreesWithMakingEveryListedMove) {
         CDiagrama d;
         ASSERT_TRUE(Lee(d, fen));
         const u64 clave = d.GetHash();
-        const std::string antes = d.EscribeFen();
+        const std::string antes = Fen(d);
         for (int p = 1; p <= 3; p++) EXPECT_EQ(Perft(d, p), PerftLlano(d, p)) << "depth " << p;
-        EXPECT_EQ(d.EscribeFen(), antes);
+        EXPECT_EQ(Fen(d), antes);
         EXPECT_EQ(d.GetHash(), clave);
     }
 }
@@ -74,9 +74,9 @@ TEST(Perft, RootDivisionFollowsTheListAndSkipsIllegalMoves) {
     u64 total = 0;
     const CListaJugadas l = Lista(d);
     for (int i = 0; i < l.n; i++)
-        if (d.EsLegal(int(l.jugadas[i]))) listadas.push_back(TextoJugada(l.jugadas[i]));
+        if (d.EsLegal(int(l.jugadas[i]))) listadas.push_back(Texto(l.jugadas[i]));
     for (int i = 0; i < n; i++) {
-        raiz.push_back(TextoJugada(division[i].jugada));
+        raiz.push_back(Texto(division[i].jugada));
         total += division[i].nodos;
     }
     EXPECT_EQ(raiz, listadas);
@@ -94,7 +94,7 @@ TEST(Perft, KingCaptureCountsAsNoMove) {
     static CDivision division[MAX_JUGADAS];
     const int n = PerftRaiz(d, 2, division);
     EXPECT_EQ(n, 14);
-    for (int i = 0; i < n; i++) EXPECT_NE(std::string(TextoJugada(division[i].jugada)), "e1e8");
+    for (int i = 0; i < n; i++) EXPECT_NE(std::string(Texto(division[i].jugada)), "e1e8");
     EXPECT_EQ(Perft(d, 1), 14u);
 }
 

@@ -9,12 +9,12 @@
 namespace {
 
 int Cuenta(const std::vector<CJugada>& l, const char* texto) {
-    return int(std::count_if(l.begin(), l.end(), [&](CJugada w) { return TextoJugada(w) == std::string(texto); }));
+    return int(std::count_if(l.begin(), l.end(), [&](CJugada w) { return Texto(w) == std::string(texto); }));
 }
 
 int Posicion(const std::vector<CJugada>& l, const char* texto) {
     for (size_t i = 0; i < l.size(); i++)
-        if (TextoJugada(l[i]) == std::string(texto)) return int(i);
+        if (Texto(l[i]) == std::string(texto)) return int(i);
     return -1;
 }
 
@@ -170,7 +170,7 @@ TEST(Picker, ThresholdSplitsTheCaptures) {
     ASSERT_TRUE(Lee(d, "4k3/8/2p2n2/3p4/4P3/8/8/3QK3 w - - 0 1"));
     CSort sort(d, modoBusqueda);
     CJugada w = sort.Siguiente();
-    EXPECT_EQ(TextoJugada(w), std::string("e4d5"));
+    EXPECT_EQ(Texto(w), std::string("e4d5"));
     EXPECT_EQ(PesoDe(w), 257u);
     EXPECT_EQ(sort.etapa, etapaBuenas);
     std::vector<CJugada> l = Reparto(sort);
@@ -185,7 +185,7 @@ TEST(Picker, WithoutCapturesTheFirstCallReachesTheQuietStage) {
     CDiagrama d;
     CSort sort(d, modoBusqueda);
     CJugada w = sort.Siguiente();
-    EXPECT_EQ(TextoJugada(w), std::string("b1a3"));
+    EXPECT_EQ(Texto(w), std::string("b1a3"));
     EXPECT_EQ(sort.etapa, etapaResto);
     std::vector<CJugada> l = Reparto(sort);
     EXPECT_EQ(l.size(), 19u);
@@ -198,7 +198,7 @@ TEST(Picker, KillerGoesBeforeOrdinaryQuietMoves) {
     CDiagrama d;
     CSort sort(d, modoBusqueda, 0, 0, Generada(d, "h2h3"));
     CJugada w = sort.Siguiente();
-    EXPECT_EQ(TextoJugada(w), std::string("h2h3"));
+    EXPECT_EQ(Texto(w), std::string("h2h3"));
     EXPECT_EQ(PesoDe(w), 240u);
 }
 
@@ -215,8 +215,8 @@ TEST(Picker, GeneraJugadasInCheckListsPseudoLegalMoves) {
     // The capture, ten rook moves and three king steps.
     EXPECT_EQ(l.n, 1 + 10 + 3);
     for (int i = 0; i < l.n; i++) {
-        EXPECT_NE(PesoDe(l.jugadas[i]), PESO_HASH) << TextoJugada(l.jugadas[i]);
-        EXPECT_NE(PesoDe(l.jugadas[i]), PESO_KILLER) << TextoJugada(l.jugadas[i]);
+        EXPECT_NE(PesoDe(l.jugadas[i]), PESO_HASH) << Texto(l.jugadas[i]);
+        EXPECT_NE(PesoDe(l.jugadas[i]), PESO_KILLER) << Texto(l.jugadas[i]);
     }
 }
 
@@ -230,7 +230,7 @@ TEST(Picker, SiguienteQ) {
     EXPECT_EQ(sort.jugadaHash, 0u);
     EXPECT_EQ(sort.killer1, 0u);
     std::vector<std::string> t;
-    for (CJugada w = sort.SiguienteQ(); w != 0; w = sort.SiguienteQ()) t.push_back(TextoJugada(w));
+    for (CJugada w = sort.SiguienteQ(); w != 0; w = sort.SiguienteQ()) t.push_back(Texto(w));
     // No hash move in the quiescence list: both captures, by weight.
     EXPECT_EQ(t, (std::vector<std::string>{"e4d5", "d1d5"}));
 }

@@ -7,8 +7,6 @@
 
 namespace {
 
-std::string Fen(const CDiagrama& d) { return d.EscribeFen(); }
-
 TEST(MueveTexto, PlaysTheMove) {
     CDiagrama d;
     ASSERT_EQ(MueveTexto(d, "e2e4"), 0);

@@ -88,7 +88,7 @@ TEST(EsValida, AcceptsEveryGeneratedMoveButEnPassant) {
         for (int i = 0; i < l.n; i++) {
             CJugada w = l.jugadas[i];
             CSort sort(d, modoBusqueda);
-            EXPECT_EQ(sort.EsValida(w), !w.desglose.alpaso) << TextoJugada(w);
+            EXPECT_EQ(sort.EsValida(w), !w.desglose.alpaso) << Texto(w);
         }
     }
 }
@@ -117,7 +117,7 @@ TEST(EsValida, ForeignWordsPassOnlyAsMovesOfThisPosition) {
         CDiagrama d;
         ASSERT_TRUE(Lee(d, fen));
         const CListaJugadas l = Lista(d);
-        const std::string antes = d.EscribeFen();
+        const std::string antes = Fen(d);
         for (u32 w : palabras) {
             CSort sort(d, modoBusqueda);
             if (!sort.EsValida(w)) continue;
@@ -126,14 +126,14 @@ TEST(EsValida, ForeignWordsPassOnlyAsMovesOfThisPosition) {
             bool generada = false;
             for (int i = 0; i < l.n; i++) generada |= (l.jugadas[i] & sinJaque) == (w & sinJaque);
             const bool pasoDeRey = j.pieza == rey && (pieceAttacks[rey][j.desde] & squareMask[j.hasta]) != 0;
-            ASSERT_TRUE(generada || pasoDeRey) << TextoJugada(w) << " " << std::hex << w;
+            ASSERT_TRUE(generada || pasoDeRey) << Texto(w) << " " << std::hex << w;
             if (j.captura == rey) continue;
             const int enroques = d.enroques, en_pasant = d.en_pasant;
             d.Mueve(CJugada(w));
             d.DesMueve(CJugada(w));
             d.enroques = enroques;
             d.en_pasant = en_pasant;
-            ASSERT_EQ(std::string(d.EscribeFen()), antes);
+            ASSERT_EQ(Fen(d), antes);
         }
     }
     EXPECT_GT(aceptadas, 1000);

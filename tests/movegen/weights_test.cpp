@@ -13,7 +13,7 @@ TEST(Pesos, StartPositionListIsTwentyWordsOfWeight64InGenerationOrder) {
     ASSERT_EQ(l.n, 20);
     std::vector<std::string> t;
     for (int i = 0; i < l.n; i++) {
-        t.push_back(TextoJugada(l.jugadas[i]));
+        t.push_back(Texto(l.jugadas[i]));
         EXPECT_EQ(PesoDe(l.jugadas[i]), 64u) << t.back();
     }
     EXPECT_EQ(t, esperado);
@@ -108,7 +108,7 @@ TEST(Pesos, HashAndKillerRowsComeFirst) {
     sort.jugadaHash = ConPeso(Generada(d, "e1d2"), 301);
     sort.CalculaPeso(sort.lista, sort.tope);
     for (int i = 0; i < sort.tope; i++) {
-        const std::string t = TextoJugada(sort.lista[i]);
+        const std::string t = Texto(sort.lista[i]);
         const u32 peso = PesoDe(sort.lista[i]);
         if (t == "e1d2")
             EXPECT_EQ(peso, 496u);
@@ -124,9 +124,9 @@ TEST(Pesos, QuiescenceListWeighsOnlyCaptures) {
     ASSERT_TRUE(Lee(d, "4k3/8/2p2n2/3p4/4P3/8/8/3QK3 w - - 0 1"));
     CSort sort(d, modoQuiescencia);
     ASSERT_EQ(sort.tope, 2);
-    EXPECT_EQ(TextoJugada(sort.lista[0]), std::string("e4d5"));
+    EXPECT_EQ(Texto(sort.lista[0]), std::string("e4d5"));
     EXPECT_EQ(PesoDe(sort.lista[0]), 257u);
-    EXPECT_EQ(TextoJugada(sort.lista[1]), std::string("d1d5"));
+    EXPECT_EQ(Texto(sort.lista[1]), std::string("d1d5"));
     EXPECT_EQ(PesoDe(sort.lista[1]), 17u);
     EXPECT_EQ(sort.etapa, etapaBuenas);
 }

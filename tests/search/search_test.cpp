@@ -11,6 +11,7 @@
 #include "movegen/jugadas.h"
 #include "search/Ajedrez.h"
 #include "search/pv.h"
+#include "tests/board/texto.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ void Prepare(const char* fen) {
     partida.NewGame();
     partida.hash.Clear();
     ASSERT_EQ(partida.SetPosition(fen), 1) << fen;
-    partida.searchBoard.LeeFen(partida.gameBoard.EscribeFen(), 0);
+    partida.searchBoard.LeeFen(Fen(partida.gameBoard).c_str(), 0);
     partida.maxDepth = 0;
     partida.timeLimit = 0;
     partida.nodeLimit = 0;
@@ -267,7 +268,7 @@ TEST(Fallback, FirstLegalMoveOfTheList) {
     Prepare("4k3/4r3/8/8/3q4/8/4N3/4K3 w - - 0 1");
     CListaJugadas lista;
     GeneraJugadas(partida.gameBoard, lista);
-    ASSERT_STREQ(TextoJugada(CJugada(lista.jugadas[0])), "e2d4");
+    ASSERT_EQ(Texto(CJugada(lista.jugadas[0])), "e2d4");
     partida.FirstLegalMove();
     const std::string chosen = partida.bestMoveText;
     EXPECT_NE(chosen, "e2d4");
@@ -362,7 +363,7 @@ TEST(Quiescence, StoppedSearchReturnsTheEvaluation) {
     EXPECT_EQ(partida.Quiesce(-50, 50), e);
     EXPECT_EQ(partida.nodes, 0);
     // Unstopped, it settles the capture and leaves board and path as found.
-    const std::string fen = partida.searchBoard.EscribeFen();
+    const std::string fen = Fen(partida.searchBoard);
     partida.stop = 0;
     partida.polling = 0;
     int q = partida.Quiesce(-2000, 2000);
@@ -370,7 +371,7 @@ TEST(Quiescence, StoppedSearchReturnsTheEvaluation) {
     EXPECT_GT(q, e + 500);
     EXPECT_LT(q, 2000);
     EXPECT_EQ(partida.ply, 0);
-    EXPECT_EQ(partida.searchBoard.EscribeFen(), fen);
+    EXPECT_EQ(Fen(partida.searchBoard), fen);
 }
 
 }  // namespace
