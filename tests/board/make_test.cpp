@@ -8,7 +8,7 @@
 
 #include "board/bitboard.h"
 #include "board_util.h"
-#include "movelist.h"
+#include "reference_movegen.h"
 
 namespace {
 

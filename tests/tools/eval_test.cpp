@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "eval_util.h"
+#include "tests/eval/eval_util.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ std::vector<std::string> Lineas(const std::string& texto) {
     return v;
 }
 
-TEST(Herramienta, TableOfTermsThenPhaseThenEvaluation) {
+TEST(EvalTool, TableOfTermsThenPhaseThenEvaluation) {
     const char* fen = "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 4 4";
     // The FEN is split over several arguments, as a shell passes it.
     Salida s = Ejecuta({"r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R", "b", "KQkq", "-", "4", "4"});
@@ -77,7 +77,7 @@ TEST(Herramienta, TableOfTermsThenPhaseThenEvaluation) {
     EXPECT_EQ(r.valor, Evalua(d));
 }
 
-TEST(Herramienta, NamesTheSpecialEnding) {
+TEST(EvalTool, NamesTheSpecialEnding) {
     Salida s = Ejecuta({"8/8/8/8/3P4/8/8/K6k w - -"});
     ASSERT_EQ(s.estado, 0) << s.err;
     std::vector<std::string> l = Lineas(s.out);
@@ -91,14 +91,14 @@ TEST(Herramienta, NamesTheSpecialEnding) {
     EXPECT_EQ(Lineas(s.out).back(), "Evaluation: 0");
 }
 
-TEST(Herramienta, ShowsTheOppositeBishopsScale) {
+TEST(EvalTool, ShowsTheOppositeBishopsScale) {
     Salida s = Ejecuta({"4k3/2b2p2/8/8/8/8/2B2P2/4K3 w - -"});
     ASSERT_EQ(s.estado, 0) << s.err;
     EXPECT_NE(s.out.find("Phase: 15 of 15, opposite-coloured bishops: scaled by 16/32\n"), std::string::npos)
         << s.out;
 }
 
-TEST(Herramienta, RefusedFen) {
+TEST(EvalTool, RefusedFen) {
     for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
              {"8/8/8/8/8/8/8/8 w - -"},                 // no kings
              {"4k3/8/8/8/8/8/8/P3K3 w - -"},            // a pawn on rank 1
