@@ -2,6 +2,8 @@
 #include "eval/terminos.h"
 #include "eval/parametros.h"
 
+namespace {
+
 void CuentaMaterial(const CDiagrama& d, CEvaluacion& ev) {
     ev.casillaRey[blanco] = __builtin_ctzll(d.piezas[rey][blanco]);
     ev.casillaRey[negro] = __builtin_ctzll(d.piezas[rey][negro]);
@@ -52,13 +54,19 @@ void ValoraMaterial(const CDiagrama& d, CEvaluacion& ev) {
     ev.final += eg;
 }
 
-int EvaluaMaterial(const CDiagrama& d, CEvaluacion& ev) {
+}  // namespace
+
+void Material(const CDiagrama& d, CEvaluacion& ev) {
     ev.valor = 0;
     ev.apertura = 0;
     ev.final = 0;
     CuentaMaterial(d, ev);
     ValoraMaterial(d, ev);
-    int v = (ev.apertura * (15 - ev.fase) + ev.final * ev.fase) / 15;
+}
+
+int EvaluaMaterial(const CDiagrama& d, CEvaluacion& ev) {
+    Material(d, ev);
+    const int v = Mezcla(ev);
     ev.valor = v;
     return d.ColorJuegan == blanco ? v : -v;
 }

@@ -21,10 +21,10 @@ void CPartida::Think() {
     readyFlag = 1;
 }
 
-// The answer before the first report: the first move of the game board's list
-// that does not leave its own king attacked. A word that captures a king is
-// never made (the position before it was illegal); with no legal move at all
-// the answer is the null move.
+// The answer before the first report: the first move of the game board's
+// GeneraJugadas list that does not leave its own king attacked. A word that
+// captures a king is never made (the position before it was illegal); with no
+// legal move at all the answer is the null move.
 void CPartida::FirstLegalMove() {
     strcpy(bestMoveText, "0000");
     CDiagrama& b = gameBoard;

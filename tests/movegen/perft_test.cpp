@@ -1,5 +1,5 @@
 // Leaf counts: the published numbers at shallow depths, and the counting
-// path against a plain count that makes every move of the board's list.
+// path against a plain count that makes every move of the GeneraJugadas list.
 #include <gtest/gtest.h>
 
 #include "movegen/perft.h"

@@ -1,4 +1,4 @@
-// The weight of each row of the table, read from the board's move list.
+// The weight of each row of the table, read from the GeneraJugadas list.
 #include <gtest/gtest.h>
 
 #include "tests/movegen/comun.h"
