@@ -1,19 +1,14 @@
 // The text diagram of a board, on a stream and appended to the log file.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "protocol/diagram.h"
 #include "protocol/output.h"
 #include "tests/protocol/diagram_text.h"
+#include "tests/protocol/log_folder.h"
 
 namespace {
 
@@ -53,32 +48,16 @@ TEST(Dibuja, DarkSquaresHoldADot) {
     EXPECT_NE(s.find("    8  |   | . |   | . |   | . |   |-R-|\n"), std::string::npos);
 }
 
-TEST(DibujaLog, AppendsToTheLogFileWhenItCanBeOpened) {
-    char dir[] = "/tmp/varnak-diagram-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    char old[4096];
-    ASSERT_NE(getcwd(old, sizeof old), nullptr);
-    ASSERT_EQ(chdir(dir), 0);
+using DibujoEnElLog = CarpetaDeLog;
+
+TEST_F(DibujoEnElLog, AppendsToTheLogFileWhenItCanBeOpened) {
     CDiagrama d;
     DibujaLog(d);  // no folder for the log file: nothing happens
     EXPECT_NE(access("c:", F_OK), 0);
-    ASSERT_EQ(mkdir("c:", 0700), 0);
-    ASSERT_EQ(mkdir("c:/test", 0700), 0);
+    HazCarpetaDelLog();
     DibujaLog(d);
     DibujaLog(d);
-    std::string text;
-    if (FILE* f = fopen(kLogFile, "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-        fclose(f);
-    }
-    remove(kLogFile);
-    rmdir("c:/test");
-    rmdir("c:");
-    EXPECT_EQ(chdir(old), 0);
-    rmdir(dir);
-    EXPECT_EQ(text, std::string(kInicial) + kInicial);
+    EXPECT_EQ(LeeLog(), std::string(kInicial) + kInicial);
 }
 
 }  // namespace
