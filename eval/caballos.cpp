@@ -12,12 +12,14 @@ void EvaluaCaballos(const CDiagrama& d, CEvaluacion& ev) {
     }
 
     int k = 0;
-    const u64 destinosB = ~d.ocupadas[blanco] & ~ev.ataquePeonNegro, destinosN = ~d.ocupadas[negro] & ~ev.ataquePeonBlanco;
+    const u64 destinosB = ~d.ocupadas[blanco] & ~ev.ataquePeonNegro;
+    const u64 destinosN = ~d.ocupadas[negro] & ~ev.ataquePeonBlanco;
     for (u64 c = WN; c;) k += popCount(pieceAttacks[caballo][popFirstBit(c)] & destinosB);
     for (u64 c = BN; c;) k -= popCount(pieceAttacks[caballo][popFirstBit(c)] & destinosN);
 
     // A knight guarded by its own pawn that no enemy pawn can chase away.
-    int puestos = popCount(WN & ev.ataquePeonBlanco & ~ev.ataquePeonNegro) - popCount(BN & ev.ataquePeonNegro & ~ev.ataquePeonBlanco);
+    int puestos = popCount(WN & ev.ataquePeonBlanco & ~ev.ataquePeonNegro) -
+                  popCount(BN & ev.ataquePeonNegro & ~ev.ataquePeonBlanco);
 
     ev.caballosApertura = k * parametros.movilidadCaballo.mg + puestos * parametros.puestoCaballo.mg;
     ev.caballosFinal = k * parametros.movilidadCaballo.eg + puestos * parametros.puestoCaballo.eg;

@@ -35,17 +35,18 @@ void CuentaMaterial(const CDiagrama& d, CEvaluacion& ev) {
 
 void ValoraMaterial(const CDiagrama& d, CEvaluacion& ev) {
     const int w = blanco * 8, b = negro * 8;
-    int m = 100 * (d.numPiezas[w + peon] - d.numPiezas[b + peon]) + 350 * (d.numPiezas[w + caballo] - d.numPiezas[b + caballo]) +
-            360 * (d.numPiezas[w + alfil] - d.numPiezas[b + alfil]) + 550 * (d.numPiezas[w + torre] - d.numPiezas[b + torre]) +
-            1080 * (d.numPiezas[w + dama] - d.numPiezas[b + dama]);
+    const int* n = d.numPiezas;
+    int m = 100 * (n[w + peon] - n[b + peon]) + 350 * (n[w + caballo] - n[b + caballo]) +
+            360 * (n[w + alfil] - n[b + alfil]) + 550 * (n[w + torre] - n[b + torre]) +
+            1080 * (n[w + dama] - n[b + dama]);
     int mg = m, eg = m;
 
     // Exactly two: a third bishop after a promotion earns nothing.
     const PesoPar* pares[3] = {&parametros.parejaCaballos, &parametros.parejaAlfiles, &parametros.parejaTorres};
     for (int k = caballo; k <= torre; k++) {
         const PesoPar& p = *pares[k - caballo];
-        if (d.numPiezas[w + k] == 2) mg += p.mg, eg += p.eg;
-        if (d.numPiezas[b + k] == 2) mg -= p.mg, eg -= p.eg;
+        if (n[w + k] == 2) mg += p.mg, eg += p.eg;
+        if (n[b + k] == 2) mg -= p.mg, eg -= p.eg;
     }
 
     ev.materialApertura = mg;

@@ -107,10 +107,10 @@ void EvaluaPeones(const CDiagrama& d, CEvaluacion& ev) {
     // advance; with a single pawn on a side the notion means nothing.
     if (ev.peonesBlancos > 1 && ev.peonesNegros > 1) {
         const u64 libres = ~(WP | BP);
-        u64 retrasadosB = WP & (FILA_2 | FILA_3 | FILA_4) & ~ev.ataquePeonNegro & ~ev.pasadosBlancos & ~ev.ataquePeonBlanco &
-                          ((ev.ataquePeonNegro & ev.noAlcanceBlanco & libres) >> 8);
-        u64 retrasadosN = BP & (FILA_7 | FILA_6 | FILA_5) & ~ev.ataquePeonBlanco & ~ev.pasadosNegros & ~ev.ataquePeonNegro &
-                          ((ev.ataquePeonBlanco & ev.noAlcanceNegro & libres) << 8);
+        u64 retrasadosB = WP & (FILA_2 | FILA_3 | FILA_4) & ~ev.ataquePeonNegro & ~ev.pasadosBlancos &
+                          ~ev.ataquePeonBlanco & ((ev.ataquePeonNegro & ev.noAlcanceBlanco & libres) >> 8);
+        u64 retrasadosN = BP & (FILA_7 | FILA_6 | FILA_5) & ~ev.ataquePeonBlanco & ~ev.pasadosNegros &
+                          ~ev.ataquePeonNegro & ((ev.ataquePeonBlanco & ev.noAlcanceNegro & libres) << 8);
         int nb = popCount(retrasadosB) - popCount(retrasadosN);
         mg -= nb * parametros.peonRetrasado.mg;
         eg -= nb * parametros.peonRetrasado.eg;
@@ -142,7 +142,8 @@ void EvaluaPeones(const CDiagrama& d, CEvaluacion& ev) {
     mg -= ni * parametros.columnaAislada.mg;
     eg -= ni * parametros.columnaAislada.eg;
 
-    int nf = popCount(WP & ~ev.pasadosBlancos & ~ev.trasPeonBlanco) - popCount(BP & ~ev.pasadosNegros & ~ev.trasPeonNegro);
+    int nf = popCount(WP & ~ev.pasadosBlancos & ~ev.trasPeonBlanco) -
+             popCount(BP & ~ev.pasadosNegros & ~ev.trasPeonNegro);
     mg += nf * parametros.peonFrontal.mg;
     eg += nf * parametros.peonFrontal.eg;
 

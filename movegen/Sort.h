@@ -44,8 +44,8 @@ public:
     int PosReyes[2];
     int numDamas[2], numTorres[2], numCaballos[2], numAlfiles[2];
     CJugada lista[MAX_JUGADAS];
-    // The hash move went out in its own stage, so its generated twin must not go
-    // out again. A refused hash move removes nothing: its twin may be the
+    // The hash move went out in its own stage, so its generated twin must not
+    // go out again. A refused hash move removes nothing: its twin may be the
     // only way out of the position.
     bool hashEntregada;
 
