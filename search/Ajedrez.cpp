@@ -5,6 +5,8 @@
 #include <cassert>
 #include <cstring>
 
+#include "eval/evaluacion.h"
+#include "eval/tablas.h"
 #include "movegen/Sort.h"
 #include "search/pv.h"
 
@@ -39,6 +41,11 @@ CPartida::CPartida()
     memset(pathState, 0, sizeof pathState);
     memset(bestMoveText, 0, sizeof bestMoveText);
     hash.Clear();
+    // The boards were read before the piece-square tables were filled: read
+    // again, they carry the sums the evaluation adds.
+    IniciaTablas();
+    searchBoard.PosicionInicial();
+    gameBoard.PosicionInicial();
 }
 
 namespace {
@@ -119,21 +126,20 @@ int CPartida::PVS(int depth, int alphaIn, int betaIn, char* pv, int nullOk) {
         }
     }
 
-    // ---- 11-13. Enter the path; hand the picker its hints. ----
-    searchBoard.jugadaHash = hashMove;
+    // ---- 11-13. Enter the path; the picker's hints. ----
     Push(key);
     const int side = searchBoard.ColorJuegan;
-    searchBoard.killer1 = hash.GetKiller(ply, side, 0);
-    searchBoard.killer2 = hash.GetKiller(ply, side, 1);
+    const int killer1 = hash.GetKiller(ply, side, 0);
+    const int killer2 = hash.GetKiller(ply, side, 1);
     if (stop) {
         Pop();
         return alpha;
     }
 
     // ---- 14-16. The picker, and what this node may prune or reduce. ----
-    CSort picker(&searchBoard, 0);
+    CSort picker(searchBoard, modoBusqueda, u32(hashMove), u32(killer1), u32(killer2));
     const bool reductionOk = !inCheck && nullWindow && depth != 1 && searchBoard.CuentaPiezasJuegan() > 1;
-    const bool futile = !inCheck && depth <= 4 && alpha > searchBoard.EvaluaMaterial() + kFutilityMargin[depth];
+    const bool futile = !inCheck && depth <= 4 && alpha > EvaluaMaterial(searchBoard) + kFutilityMargin[depth];
 
     int legal = 0;
     int bestMove = 0;
@@ -155,10 +161,14 @@ int CPartida::PVS(int depth, int alphaIn, int betaIn, char* pv, int nullOk) {
         if (!inCheck) {
             if (searchBoard.PeonASeptima(m)) {
                 e = 1;
-            } else if (reductionOk && legal > 4 && (m.jugada & 0xF0000) == 0 && PesoDe(m.jugada) <= 64) {
+            } else if (reductionOk && legal > 4 && (m.jugada & 0xF0000) == 0 && PesoDe(m.jugada) <= PESO_TRANQUILA) {
+                // A quiet move, no check, that the picker found nothing to
+                // speak for: not the table's move, a killer, a safe check or
+                // a threatened piece's escape.
                 e = -1;
                 reduced = true;
-            } else if (futile && legal > 1 && !EsTactica(m) && PesoDe(m.jugada) <= 239) {
+            } else if (futile && legal > 1 && !EsTactica(m) && PesoDe(m.jugada) < PESO_KILLER) {
+                // Neither the table's move nor a killer.
                 continue;
             }
         }
@@ -220,10 +230,8 @@ int CPartida::PVS(int depth, int alphaIn, int betaIn, char* pv, int nullOk) {
 
         // ---- 24. A new best move: its variation, and at the root a report. ----
         if (value > alpha) {
-            char text[16];
-            strncpy(text, TextoJugada(m), sizeof text - 1);
-            text[sizeof text - 1] = 0;
-            JoinPv(pv, text, child);
+            char text[LARGO_TEXTO_JUGADA];
+            JoinPv(pv, TextoJugada(m, text), child);
             if (!stop && depth >= iterationDepth && ply == 1) {
                 Report(value, pv);
                 strcpy(bestMoveText, text);

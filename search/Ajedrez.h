@@ -83,7 +83,7 @@ public:
     int RepetitionCount(u64 key) const;
     // Builds gameFilter from gameKeys[0 .. gameKeyCount - 1] and switches it on.
     void IndexGameKeys();
-    // bestMoveText := the first legal move of gameBoard's list, "0000" if none.
+    // bestMoveText := the first legal move of gameBoard's GeneraJugadas list, "0000" if none.
     void FirstLegalMove();
 
 private:

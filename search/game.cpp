@@ -2,14 +2,14 @@
 // reads.
 #include <cstring>
 
+#include "board/fen.h"
+#include "movegen/jugadas.h"
 #include "search/Ajedrez.h"
 
 u64 gameKeys[GAME_KEYS];
 int gameKeyCount;
 
 namespace {
-
-const char* const kStartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - bm 1;id 1;";
 
 // The search board is read from the game board's FEN, which writes a right
 // only while its rook stands on the corner, and reads it back as whole rights.
@@ -52,8 +52,7 @@ const char* CastlingAlias(const char* text, int side) {
 
 void CPartida::NewGame() {
     gameBoard.ColorJuegan = blanco;
-    gameBoard.LeeFen(kStartFen, 0);
-    gameBoard.GeneraJugadas();
+    gameBoard.LeeFen(FEN_INICIAL, 0);
     readyFlag = 1;
     gameKeyCount = 0;
     stop = 1;
@@ -69,8 +68,7 @@ int CPartida::SetPosition(const char* text) {
 }
 
 int CPartida::PlayMoveText(const char* text) {
-    gameBoard.GeneraJugadas();
-    int result = gameBoard.MueveTexto(CastlingAlias(text, gameBoard.ColorJuegan));
+    int result = MueveTexto(gameBoard, CastlingAlias(text, gameBoard.ColorJuegan));
     gameBoard.clave = 0;
     CanonicalCastling(gameBoard);
     RecordKey(gameBoard.GetHash());

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "movegen/jugadas.h"
 #include "protocol/input.h"
 #include "protocol/output.h"
 #include "search/Ajedrez.h"
@@ -24,17 +25,19 @@ void CPartida::Think() {
     readyFlag = 1;
 }
 
-// The answer before the first report: the first move of the game board's list
-// that does not leave its own king attacked. A word that captures a king is
-// never made (the position before it was illegal); with no legal move at all
-// the answer is the null move.
+// The answer before the first report: the first move of the game board's
+// GeneraJugadas list that does not leave its own king attacked. A word that
+// captures a king is never made (the position before it was illegal); with no
+// legal move at all the answer is the null move.
 void CPartida::FirstLegalMove() {
     strcpy(bestMoveText, "0000");
     CDiagrama& b = gameBoard;
     const int side = b.ColorJuegan;
     const int enroques = b.enroques, en_pasant = b.en_pasant;
-    for (int i = 0; i < b.numJugadas; i++) {
-        CJugada j(u32(b.jugadas[i]));
+    CListaJugadas lista;
+    GeneraJugadas(b, lista);
+    for (int i = 0; i < lista.n; i++) {
+        CJugada j(lista.jugadas[i]);
         if (j.jugada == 0 || j.desglose.captura == rey) continue;
         b.Mueve(j);
         const int legal = !b.Atacada(b.PosReyes[side], side);
@@ -42,7 +45,8 @@ void CPartida::FirstLegalMove() {
         b.enroques = enroques;
         b.en_pasant = en_pasant;
         if (legal) {
-            strcpy(bestMoveText, TextoJugada(j));
+            char text[LARGO_TEXTO_JUGADA];
+            strcpy(bestMoveText, TextoJugada(j, text));
             return;
         }
     }
@@ -57,12 +61,12 @@ void CPartida::Iterate() {
     nodesAtListen = 0;
     polling = timeLimit != 0 || nodeLimit > 0 || listening;
 
-    searchBoard.LeeFen(gameBoard.EscribeFen(), 0);
+    char fen[LARGO_FEN];
+    searchBoard.LeeFen(gameBoard.EscribeFen(fen), 0);
     memset(pathKeys, 0, sizeof pathKeys);
     ply = 0;
     char rootText[PV_SIZE];
     rootText[0] = 0;
-    gameBoard.GeneraJugadas();
     hash.NewSearch();
     FirstLegalMove();
 

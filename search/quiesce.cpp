@@ -1,25 +1,20 @@
 // The quiescence search: at the horizon the side to move may stand on the
 // static evaluation or try the captures and promotions that the exchange test
 // approves, until the position is quiet.
+#include "eval/evaluacion.h"
 #include "movegen/Sort.h"
 #include "search/Ajedrez.h"
 
-namespace {
-// Quiescence weights reach this only for captures and promotions that the
-// exchange test approves.
-const u32 kMinQuiesceWeight = 320;
-}  // namespace
-
 int CPartida::Quiesce(int alpha, int beta) {
-    if (stop || ply >= 64) return searchBoard.Evalua();
+    if (stop || ply >= 64) return Evalua(searchBoard);
     CheckTime();
     const u64 key = searchBoard.GetHash();
-    const int e = searchBoard.Evalua();
+    const int e = Evalua(searchBoard);
     if (e >= beta) return e;
     int best = e > alpha ? e : alpha;
     Push(key);
     const int side = searchBoard.ColorJuegan;
-    CSort picker(&searchBoard, 1);
+    CSort picker(searchBoard, modoQuiescencia);
     for (;;) {
         CJugada m = picker.SiguienteQ();
         if (m.jugada == 0 || stop) break;
@@ -29,7 +24,8 @@ int CPartida::Quiesce(int alpha, int beta) {
             Pop();
             return r;
         }
-        if (PesoDe(m.jugada) < kMinQuiesceWeight) continue;
+        // Only the captures and promotions the exchange test approves.
+        if (PesoDe(m.jugada) < PESO_CAPTURA_APROBADA) continue;
         MakeMove(int(m.jugada));
         if (searchBoard.Atacada(searchBoard.PosReyes[side], side)) {
             UnmakeMove();

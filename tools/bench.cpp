@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "board/fen.h"
 #include "search/Ajedrez.h"
 #include "tools/tools.h"
 
@@ -19,7 +20,7 @@ const int kMaxDepth = 65;
 // Openings, middlegames with castling rights, promotions and checks, endgames
 // down to bare kings, a checkmate and a stalemate.
 const char* const kPositions[] = {
-    "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+    FEN_INICIAL,
     "rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR w KQkq c6 0 2",
     "r1bqkbnr/pppp1ppp/2n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 3 3",
     "rnbqkb1r/ppp2ppp/4pn2/3p4/2PP4/2N5/PP2PPPP/R1BQKBNR w KQkq - 2 4",
@@ -67,7 +68,8 @@ s64 SearchPosition(const char* fen, int depth) {
         fprintf(stderr, "bench: built-in position refused: %s\n", fen);
         exit(2);
     }
-    partida.searchBoard.LeeFen(partida.gameBoard.EscribeFen(), 0);
+    char texto[LARGO_FEN];
+    partida.searchBoard.LeeFen(partida.gameBoard.EscribeFen(texto), 0);
     partida.maxDepth = depth;
     partida.timeLeft = 0;
     partida.increment = 0;

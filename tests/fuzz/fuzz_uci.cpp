@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // As at start: the start position, the table empty, "go" ignored until a
     // position or a new game is set.
     partida.NewGame();
-    partida.searchBoard.LeeFen(partida.gameBoard.EscribeFen());
+    char fen[LARGO_FEN];
+    partida.searchBoard.LeeFen(partida.gameBoard.EscribeFen(fen));
     partida.readyFlag = 0;
     partida.quitRequested = 0;
     partida.hash.Clear();

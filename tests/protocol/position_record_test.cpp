@@ -8,6 +8,7 @@
 
 #include "protocol/Uci.h"
 #include "search/Ajedrez.h"
+#include "tests/board/texto.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ struct Record {
 
 Record Snapshot() {
     Record r;
-    r.fen = partida.gameBoard.EscribeFen();
-    r.searchFen = partida.searchBoard.EscribeFen();
+    r.fen = Fen(partida.gameBoard);
+    r.searchFen = Fen(partida.searchBoard);
     for (int i = 0; i <= gameKeyCount; i++) r.keys.push_back(gameKeys[i]);
     return r;
 }
@@ -46,9 +47,9 @@ void ExpectSame(const Record& a, const Record& b, const std::string& why) {
 TEST(PositionRecord, StartposWithMovesRecordsEveryKey) {
     PositionLine("position startpos moves e2e4 e7e5");
     EXPECT_EQ(gameKeyCount, 2);
-    EXPECT_EQ(std::string(partida.gameBoard.EscribeFen()),
+    EXPECT_EQ(Fen(partida.gameBoard),
               "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 ");
-    EXPECT_EQ(std::string(partida.searchBoard.EscribeFen()), std::string(partida.gameBoard.EscribeFen()));
+    EXPECT_EQ(Fen(partida.searchBoard), Fen(partida.gameBoard));
     EXPECT_EQ(gameKeys[2], partida.gameBoard.GetHash());
     EXPECT_NE(gameKeys[0], gameKeys[1]);
     EXPECT_NE(gameKeys[1], gameKeys[2]);
@@ -59,20 +60,20 @@ TEST(PositionRecord, StartposWithMovesRecordsEveryKey) {
     PositionLine("position moves g1f3");
     EXPECT_EQ(gameKeyCount, 1);
     EXPECT_EQ(gameKeys[0], before);
-    EXPECT_EQ(std::string(partida.gameBoard.EscribeFen()),
+    EXPECT_EQ(Fen(partida.gameBoard),
               "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - ");
 }
 
 TEST(PositionRecord, ShortFenStopsAtMoves) {
     PositionLine("position fen k7/8/2K5/8/8/8/8/8 w - - moves c6c7");
-    EXPECT_EQ(std::string(partida.gameBoard.EscribeFen()), "k7/2K5/8/8/8/8/8/8 b - - ");
+    EXPECT_EQ(Fen(partida.gameBoard), "k7/2K5/8/8/8/8/8/8 b - - ");
     EXPECT_EQ(gameKeyCount, 1);
 }
 
 TEST(PositionRecord, LongCountersAreCutNotRefused) {
     PositionLine("position startpos");
     PositionLine("position fen k7/8/2K5/8/8/8/8/8 w - - 0 " + std::string(200, '9') + " moves c6c7");
-    EXPECT_EQ(std::string(partida.gameBoard.EscribeFen()), "k7/2K5/8/8/8/8/8/8 b - - ");
+    EXPECT_EQ(Fen(partida.gameBoard), "k7/2K5/8/8/8/8/8/8 b - - ");
 }
 
 TEST(PositionRecord, RefusedTextChangesNothing) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "search/Ajedrez.h"
+#include "tests/board/texto.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ void Play(const std::vector<std::string>& moves) {
 // The key the search board gets for the game position: through its FEN text.
 u64 RoundTripKey() {
     CDiagrama b;
-    EXPECT_EQ(b.LeeFen(partida.gameBoard.EscribeFen(), 0), 1);
+    EXPECT_EQ(b.LeeFen(Fen(partida.gameBoard).c_str(), 0), 1);
     return b.GetHash();
 }
 
@@ -38,7 +39,7 @@ TEST_F(GameTest, MovesExtendTheKeyRecord) {
     EXPECT_EQ(partida.PlayMoveText(""), -1);
     EXPECT_EQ(gameKeyCount, 4);
     EXPECT_EQ(gameKeys[4], gameKeys[2]);
-    EXPECT_STREQ(partida.gameBoard.EscribeFen(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 ");
+    EXPECT_EQ(Fen(partida.gameBoard), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 ");
 }
 
 TEST_F(GameTest, CastlingAliases) {
@@ -58,16 +59,16 @@ TEST_F(GameTest, CastlingAliases) {
     for (const auto& c : cases) {
         ASSERT_EQ(partida.SetPosition(c.fen), 1);
         EXPECT_EQ(partida.PlayMoveText(c.word), 0) << c.word;
-        EXPECT_STREQ(partida.gameBoard.EscribeFen(), c.after) << c.word;
+        EXPECT_EQ(Fen(partida.gameBoard), c.after) << c.word;
     }
 }
 
 TEST_F(GameTest, RefusedFenChangesNothing) {
     Play({"e2e4"});
-    const std::string fen = partida.gameBoard.EscribeFen();
+    const std::string fen = Fen(partida.gameBoard);
     const u64 key = gameKeys[1];
     EXPECT_EQ(partida.SetPosition("8/8/8/8/8/8/8/8 w - - 0 1"), 0);  // no kings
-    EXPECT_EQ(partida.gameBoard.EscribeFen(), fen);
+    EXPECT_EQ(Fen(partida.gameBoard), fen);
     EXPECT_EQ(gameKeyCount, 1);
     EXPECT_EQ(gameKeys[1], key);
     EXPECT_EQ(partida.SetPosition("4k3/8/8/8/8/8/8/4K3 b - - 0 1"), 1);
@@ -116,7 +117,7 @@ TEST_F(GameTest, LongGamesKeepTheLastKeys) {
     EXPECT_EQ(gameKeyCount, GAME_KEYS - 1);
     EXPECT_EQ(gameKeys[gameKeyCount], partida.gameBoard.GetHash());
     // 1100 moves is a multiple of the four-move cycle: back at the start.
-    EXPECT_STREQ(partida.gameBoard.EscribeFen(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - ");
+    EXPECT_EQ(Fen(partida.gameBoard), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - ");
     for (int i = 0; i + 4 < GAME_KEYS; i++) ASSERT_EQ(gameKeys[i], gameKeys[i + 4]) << i;
     EXPECT_NE(gameKeys[GAME_KEYS - 1], gameKeys[GAME_KEYS - 2]);
 }
@@ -155,7 +156,7 @@ TEST(SearchPath, UnmakeRestoresCastlingAndEnPassant) {
         ASSERT_EQ(b.LeeFen(c.fen, 0), 1);
         const u64 key = b.GetHash();
         const int enroques = b.enroques, en_pasant = b.en_pasant;
-        const std::string fen = b.EscribeFen();
+        const std::string fen = Fen(b);
         partida.ply = 0;
         partida.Push(key);
         partida.MakeMove(int(c.move));
@@ -165,7 +166,7 @@ TEST(SearchPath, UnmakeRestoresCastlingAndEnPassant) {
         EXPECT_EQ(b.enroques, enroques) << c.fen;
         EXPECT_EQ(b.en_pasant, en_pasant) << c.fen;
         EXPECT_EQ(b.GetHash(), key) << c.fen;
-        EXPECT_EQ(b.EscribeFen(), fen) << c.fen;
+        EXPECT_EQ(Fen(b), fen) << c.fen;
     }
 }
 

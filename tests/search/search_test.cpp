@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "eval/evaluacion.h"
+#include "movegen/jugadas.h"
 #include "search/Ajedrez.h"
 #include "search/pv.h"
+#include "tests/board/texto.h"
 
 namespace {
 
@@ -22,7 +25,7 @@ void Prepare(const char* fen) {
     partida.NewGame();
     partida.hash.Clear();
     ASSERT_EQ(partida.SetPosition(fen), 1) << fen;
-    partida.searchBoard.LeeFen(partida.gameBoard.EscribeFen(), 0);
+    partida.searchBoard.LeeFen(Fen(partida.gameBoard).c_str(), 0);
     partida.maxDepth = 0;
     partida.timeLimit = 0;
     partida.nodeLimit = 0;
@@ -263,19 +266,18 @@ TEST(PrincipalVariation, TextIsMovesEachFollowedByASpace) {
 TEST(Fallback, FirstLegalMoveOfTheList) {
     // The knight on e2 is pinned; its capture of the queen heads the list.
     Prepare("4k3/4r3/8/8/3q4/8/4N3/4K3 w - - 0 1");
-    partida.gameBoard.GeneraJugadas();
-    ASSERT_STREQ(TextoJugada(CJugada(u32(partida.gameBoard.jugadas[0]))), "e2d4");
+    CListaJugadas lista;
+    GeneraJugadas(partida.gameBoard, lista);
+    ASSERT_EQ(Texto(CJugada(lista.jugadas[0])), "e2d4");
     partida.FirstLegalMove();
     const std::string chosen = partida.bestMoveText;
     EXPECT_NE(chosen, "e2d4");
     CDiagrama b;
     ASSERT_EQ(b.LeeFen("4k3/4r3/8/8/3q4/8/4N3/4K3 w - - 0 1", 0), 1);
-    b.GeneraJugadas();
-    ASSERT_EQ(b.MueveTexto(chosen.c_str()), 0) << chosen;
+    ASSERT_EQ(MueveTexto(b, chosen.c_str()), 0) << chosen;
     EXPECT_EQ(b.Atacada(b.PosReyes[blanco], blanco), 0) << chosen;
 
     Prepare(kStalemate);
-    partida.gameBoard.GeneraJugadas();
     partida.FirstLegalMove();
     EXPECT_STREQ(partida.bestMoveText, "0000");
 }
@@ -286,7 +288,6 @@ TEST(Fallback, KingCaptureIsNeverMade) {
     const char* fen = "4k3/8/8/8/8/8/4Q3/4K3 w - - 0 1";
     partida.NewGame();
     if (!partida.SetPosition(fen)) return;  // refused: nothing to search
-    partida.gameBoard.GeneraJugadas();
     partida.FirstLegalMove();
     EXPECT_STRNE(partida.bestMoveText, "e2e8");
     Prepare(fen);
@@ -358,11 +359,11 @@ TEST(Quiescence, StoppedSearchReturnsTheEvaluation) {
     partida.ply = 0;
     partida.nodes = 0;
     partida.stop = 1;
-    const int e = partida.searchBoard.Evalua();
+    const int e = Evalua(partida.searchBoard);
     EXPECT_EQ(partida.Quiesce(-50, 50), e);
     EXPECT_EQ(partida.nodes, 0);
     // Unstopped, it settles the capture and leaves board and path as found.
-    const std::string fen = partida.searchBoard.EscribeFen();
+    const std::string fen = Fen(partida.searchBoard);
     partida.stop = 0;
     partida.polling = 0;
     int q = partida.Quiesce(-2000, 2000);
@@ -370,7 +371,7 @@ TEST(Quiescence, StoppedSearchReturnsTheEvaluation) {
     EXPECT_GT(q, e + 500);
     EXPECT_LT(q, 2000);
     EXPECT_EQ(partida.ply, 0);
-    EXPECT_EQ(partida.searchBoard.EscribeFen(), fen);
+    EXPECT_EQ(Fen(partida.searchBoard), fen);
 }
 
 }  // namespace
