@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "protocol/Uci.h"
+#include "search/Ajedrez.h"
 #include "tools/tools.h"
 
 int main(int argc, char** argv) {
@@ -12,12 +13,19 @@ int main(int argc, char** argv) {
         if (!strcmp(tool, "show")) return ToolShow(argc - 2, argv + 2);
         if (!strcmp(tool, "perft")) return ToolPerft(argc - 2, argv + 2);
         if (!strcmp(tool, "eval")) return ToolEval(argc - 2, argv + 2);
-        if (!strcmp(tool, "bench")) return ToolBench(argc - 2, argv + 2);
+        if (!strcmp(tool, "bench")) {
+            CPartida* partida = new CPartida();
+            const int status = ToolBench(*partida, argc - 2, argv + 2);
+            delete partida;
+            return status;
+        }
         fprintf(stderr, "unknown command '%s' (show, perft, eval, bench; none starts the engine)\n", tool);
         return 2;
     }
-    CUci* uci = new CUci();
+    CPartida* partida = new CPartida();
+    CUci* uci = new CUci(*partida);
     uci->Loop();
     delete uci;
+    delete partida;
     return 0;
 }

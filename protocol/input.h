@@ -1,30 +1,75 @@
-// The one reader of standard input, shared by the command loop and by the
+// The one reader of the engine's input, shared by the command loop and by the
 // poll of a search that listens while it runs. Lines seen by the poll but
 // meant for the loop are queued, in order, so the loop gets them later.
 #pragma once
 #include <cstddef>
 
+#include "search/listener.h"
+
 // Longest line kept, terminator included; the rest of a longer line is dropped.
 const int INPUT_LINE_SIZE = 32768;
 
-// Blocking: the next line into buf (at most cap - 1 bytes kept, the rest of
-// an over-long line dropped), without its line end. Lines queued by a poll
-// come first. False at end of input.
-bool ReadLine(char* buf, int cap);
+class CInputReader {
+public:
+    // Reads standard input (descriptor 0).
+    CInputReader();
+    CInputReader(const CInputReader&) = delete;
+    CInputReader& operator=(const CInputReader&) = delete;
 
-enum PollResult { kPollNone = 0, kPollStop = 1, kPollQuit = 2, kPollEnd = 3 };
+    // Reads from a memory block instead, from its start, with the queue and
+    // any half-read line forgotten (the fuzz target feeds the loop this way).
+    // The block must outlive the reading.
+    void SetMemory(const char* data, size_t size);
 
-// Non-blocking, for a listening search: answers "isready" at once, returns
-// kPollStop for "stop", kPollQuit for "quit", kPollEnd at the end of input,
-// and queues every other line for the command loop. A line is judged by its
-// first word.
-int PollSearchInput();
+    // Blocking: the next line into buf (at most cap - 1 bytes kept, the rest
+    // of an over-long line dropped), without its line end. Lines queued by a
+    // poll come first. False at end of input.
+    bool ReadLine(char* buf, int cap);
 
-// Blocking form of the same, for an infinite search that has ended on its own
-// and must wait for "stop" or "quit" (or the end of input) before it answers.
-int WaitSearchInput();
+    // Non-blocking, for a listening search: answers "isready" at once, tells
+    // of "stop", "quit" and the end of input, and queues every other line for
+    // the command loop. A line is judged by its first word.
+    Heard Poll() { return Service(false); }
+    // Blocking form of the same, for an infinite search that has ended on
+    // its own and must wait for "stop" or "quit" before it answers.
+    Heard Wait() { return Service(true); }
 
-// Reads from a memory block instead of standard input, from its start, with
-// the queue and any half-read line forgotten (the fuzz target feeds the loop
-// this way). The block must outlive the reading.
-void SetInputMemory(const char* data, size_t size);
+private:
+    enum RawResult { kGot, kNotYet, kEnd };
+    bool Refill(bool block);
+    RawResult NextRawLine(bool block);
+    void ForgetPending();
+    void Enqueue(const char* text);
+    void Dequeue(char* buf, int cap);
+    Heard Service(bool block);
+
+    // Bytes come from descriptor 0 through read(2) and this one buffer, never
+    // through stdio: a poll of the descriptor then tells the truth about what
+    // is waiting, since no second buffer can hide a line from it.
+    char chunk_[4096];
+    int chunkPos_ = 0;
+    int chunkLen_ = 0;
+    bool atEnd_ = false;
+
+    // When set, the bytes come from this block instead.
+    const char* memData_ = nullptr;
+    size_t memSize_ = 0;
+    size_t memPos_ = 0;
+
+    // The line being assembled survives a poll that finds only half of it.
+    char pending_[INPUT_LINE_SIZE];
+    int pendingLen_ = 0;
+    bool pendingAny_ = false;
+
+    // Lines a listening search read but the loop must handle, oldest first,
+    // each stored NUL-terminated in a ring of bytes. When a line does not
+    // fit, it and every later one are dropped until the loop has emptied the
+    // queue: the oldest lines are the ones the driving program waits on, and
+    // a later line kept after a lost one (a "go" after a lost "position")
+    // would mislead.
+    static const int kQueueBytes = 65536;
+    char queue_[kQueueBytes];
+    int queueHead_ = 0;
+    int queueUsed_ = 0;
+    bool queueOverflowed_ = false;
+};

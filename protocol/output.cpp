@@ -4,7 +4,7 @@
 #include <cstdio>
 
 int logOn = 0;
-const char* const kLogFile = "c:/test/log.txt";
+const char* const kLogFile = "varnak.log";
 
 // Opens, appends and closes for every piece of text, so nothing is lost if
 // the process ends; a file that cannot be opened loses only that text.

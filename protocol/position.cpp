@@ -38,17 +38,14 @@ private:
     }
 };
 
-// A text is tried on this board first, in the order NewGame and SetPosition
-// would read it, so that a refused text leaves the game untouched.
-CDiagrama& Scratch() {
-    static CDiagrama board;
-    return board;
-}
-
+// A text is tried on a board of its own first, read in the order NewGame and
+// SetPosition would read it (a text without a side letter keeps the side the
+// board had), so that a refused text leaves the game untouched.
 bool Acceptable(const PositionText& p) {
     if (!p.fits) return false;
-    Scratch().LeeFen(FEN_INICIAL);
-    return Scratch().LeeFen(p.text) == 1;
+    CDiagrama scratch;
+    scratch.LeeFen(FEN_INICIAL);
+    return scratch.LeeFen(p.text) == 1;
 }
 
 }  // namespace
@@ -72,7 +69,7 @@ void CUci::Position() {
     } else {
         // Any other word keeps the current position; it may itself be "moves".
         char current[LARGO_FEN];
-        partida.gameBoard.EscribeFen(current);
+        partida_.gameBoard.EscribeFen(current);
         for (size_t n = strlen(current); n > 0 && current[n - 1] == ' ';) current[--n] = 0;
         p.Add(current, true);
     }
@@ -83,13 +80,13 @@ void CUci::Position() {
         }
         return;
     }
-    partida.NewGame();
-    partida.SetPosition(p.text);  // the scratch board has taken this very text
+    partida_.NewGame();
+    partida_.SetPosition(p.text);  // the scratch board has taken this very text
 
     if (word && !strcmp(word, "moves")) {
         while ((word = GetToken()))
-            if (partida.PlayMoveText(word) != 0) Log("Error en Movimiento %s\n", word);
+            if (partida_.PlayMoveText(word) != 0) Log("illegal move %s\n", word);
     }
     char fen[LARGO_FEN];
-    partida.searchBoard.LeeFen(partida.gameBoard.EscribeFen(fen));
+    partida_.search.board.LeeFen(partida_.gameBoard.EscribeFen(fen));
 }

@@ -8,15 +8,18 @@
 
 static_assert(LINE_SIZE == INPUT_LINE_SIZE, "the reader and the loop agree on the line size");
 
-int quitEndsProcess = 1;
-int searchDepthCap = 0;
-int hashMegabytesCap = 0;
-
 static const int kRevision = 180;
 
-CUci::CUci() : restart(0), readySeen(0), idle(1) { line[0] = 0; }
+CUci::CUci(CPartida& partida)
+    : restart(0), readySeen(0), idle(1), tokenPos(nullptr), partida_(partida), listener_(input) {
+    line[0] = 0;
+    token[0] = 0;
+    partida_.listener = &listener_;
+}
 
-CUci::~CUci() {}
+CUci::~CUci() {
+    if (partida_.listener == &listener_) partida_.listener = nullptr;
+}
 
 // Only "on" and "off" are answered; no mode changes either way.
 void CUci::Debug() {
@@ -34,7 +37,7 @@ void CUci::Debug() {
 void CUci::Loop() {
     for (;;) {
         memset(line, 0, sizeof line);
-        if (!ReadLine(line, sizeof line)) return;
+        if (!input.ReadLine(line, sizeof line)) return;
         Log("%s\n", line);
         restart = 1;
         while (const char* word = GetToken()) {
@@ -47,8 +50,8 @@ void CUci::Loop() {
                       kMaxMoveOverhead);
                 Print("uciok\n");
             } else if (!strcmp(word, "quit")) {
-                partida.Stop();
-                if (quitEndsProcess) exit(0);
+                partida_.Stop();
+                if (bounds.quitEndsProcess) exit(0);
                 return;
             } else if (!strcmp(word, "debug")) {
                 Debug();
@@ -64,8 +67,8 @@ void CUci::Loop() {
                 SetOption();
             } else if (!strcmp(word, "ucinewgame")) {
                 idle = 0;
-                partida.NewGame();
-                partida.hash.Clear();
+                partida_.NewGame();
+                partida_.ClearHash();
                 idle = 1;
             } else if (!strcmp(word, "position")) {
                 Position();
@@ -73,9 +76,9 @@ void CUci::Loop() {
                 Go();
                 // A "quit" that arrived during the search, when it did not
                 // end the process there.
-                if (partida.quitRequested) return;
+                if (partida_.quitRequested) return;
             } else if (!strcmp(word, "stop")) {
-                partida.Stop();
+                partida_.Stop();
             } else if (!strcmp(word, "ponderhit")) {
                 // Accepted without effect: the engine does not ponder.
             } else {

@@ -25,16 +25,12 @@ void* AllocateBlock(int n, HashEntry** aligned) {
     return raw;
 }
 
-// Bits 28-31 of a data word as a signed 4-bit number.
-inline int GenerationOf(u32 data) { return int32_t(data) >> 28; }
-
 }  // namespace
 
-CHashTable::CHashTable() : numBuckets(kMinBuckets), buckets(nullptr), raw(nullptr), killerSlot(0), generation(0) {
+CHashTable::CHashTable() : numBuckets(kMinBuckets), buckets(nullptr), raw(nullptr), generation(0) {
     raw = AllocateBlock(numBuckets, &buckets);
     // Without the four megabytes of the smallest table there is no engine.
     if (!raw) std::abort();
-    std::memset(killers, 0, sizeof killers);
 }
 
 CHashTable::~CHashTable() { std::free(raw); }
@@ -54,7 +50,6 @@ bool CHashTable::Replace(int n) {
 
 void CHashTable::Clear() {
     if (!Replace(numBuckets)) std::memset(buckets, 0, size_t(numBuckets) * kBucketBytes);
-    std::memset(killers, 0, sizeof killers);
     generation = 0;
 }
 
@@ -68,7 +63,6 @@ void CHashTable::Resize(int megabytes) {
         Clear();
         return;
     }
-    std::memset(killers, 0, sizeof killers);
     generation = 0;
 }
 
@@ -87,7 +81,7 @@ HashEntry* CHashTable::Find(u64 key) {
     int best = -1;
     for (int k = 0; k < 4; k++) {
         HashEntry* e = bucket + k;
-        const int g = GenerationOf(e->data);
+        const int g = HashGeneration(e->data);
         if (e->keyLow == low && e->keyHigh == high) {
             if (g != generation) {
                 e->data = HASH_VOIDED;
@@ -108,35 +102,22 @@ HashEntry* CHashTable::Find(u64 key) {
     return victim == buckets ? nullptr : victim;
 }
 
-void CHashTable::Probe(u64 key, int& data, int& move) {
+void CHashTable::Probe(u64 key, u32& data, u32& move) {
     HashEntry* e = Find(key);
     if (!e) return;
-    move = int(e->move);
-    data = int(e->data & 0x0FFFFFFF);
+    move = e->move;
+    data = e->data & ((1u << HASH_GENERATION_SHIFT) - 1);
 }
 
-void CHashTable::Store(u64 key, int data, int move) {
+void CHashTable::Store(u64 key, u32 data, u32 move) {
     HashEntry* e = Find(key);
     if (!e) return;
     e->keyLow = u32(key);
     e->keyHigh = u32(key >> 32);
-    e->move = u32(move);
-    const u32 newDepth = (u32(data) >> 18) & 0x3FF;
-    const u32 oldDepth = (e->data >> 18) & 0x3FF;
-    if (newDepth < oldDepth && e->data != HASH_VOIDED) return;
-    e->data = u32(data) | (u32(generation) << 28);
+    e->move = move;
+    if (HashDepth(data) < HashDepth(e->data) && e->data != HASH_VOIDED) return;
+    e->data = data | (u32(generation) << HASH_GENERATION_SHIFT);
 }
-
-void CHashTable::StoreKiller(int ply, int color, int move) {
-    const int m = int(u32(move) & 0x7FFFFF);
-    int* slots = killers[ply][color];
-    if (m == slots[0] || m == slots[1]) return;
-    killerSlot++;
-    if (killerSlot < 0 || killerSlot > 1) killerSlot = 0;
-    slots[killerSlot] = m;
-}
-
-int CHashTable::GetKiller(int ply, int color, int slot) const { return killers[ply][color][slot]; }
 
 // Bucket 0 is skipped: its first entry never holds data.
 int CHashTable::HashFull() const {
@@ -145,7 +126,7 @@ int CHashTable::HashFull() const {
     for (int b = 1; b <= kSampleBuckets; b++)
         for (int k = 0; k < 4; k++) {
             const u32 data = buckets[4 * b + k].data;
-            if (data != 0 && GenerationOf(data) == generation) used++;
+            if (data != 0 && HashGeneration(data) == generation) used++;
         }
     return used;
 }

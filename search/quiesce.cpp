@@ -3,31 +3,33 @@
 // approves, until the position is quiet.
 #include "eval/evaluacion.h"
 #include "movegen/Sort.h"
+#include "movegen/pesos.h"
 #include "search/Ajedrez.h"
+#include "search/score.h"
 
-int CPartida::Quiesce(int alpha, int beta) {
-    if (stop || ply >= 64) return Evalua(searchBoard);
+int CSearch::Quiesce(int alpha, int beta) {
+    if (stop || ply >= MAX_QUIESCE_PLY) return Evalua(board);
     CheckTime();
-    const u64 key = searchBoard.GetHash();
-    const int e = Evalua(searchBoard);
+    const u64 key = board.GetHash();
+    const int e = Evalua(board);
     if (e >= beta) return e;
     int best = e > alpha ? e : alpha;
     Push(key);
-    const int side = searchBoard.ColorJuegan;
-    CSort picker(searchBoard, modoQuiescencia);
+    const int side = board.ColorJuegan;
+    CSort picker(board, modoQuiescencia);
     for (;;) {
         CJugada m = picker.SiguienteQ();
         if (m.jugada == 0 || stop) break;
         // The opponent's last move left its king en prise: this side has won.
         if (m.desglose.captura == rey) {
-            const int r = 30000 - ply;
+            const int r = MateAt(ply);
             Pop();
             return r;
         }
         // Only the captures and promotions the exchange test approves.
         if (PesoDe(m.jugada) < PESO_CAPTURA_APROBADA) continue;
-        MakeMove(int(m.jugada));
-        if (searchBoard.Atacada(searchBoard.PosReyes[side], side)) {
+        MakeMove(m.jugada);
+        if (board.Atacada(board.PosReyes[side], side)) {
             UnmakeMove();
             continue;
         }

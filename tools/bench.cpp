@@ -60,26 +60,22 @@ const char* const kPositions[] = {
 
 // Each position is searched as a GUI would ask for it: "ucinewgame",
 // "position fen F", "go depth D".
-s64 SearchPosition(const char* fen, int depth) {
+s64 SearchPosition(CPartida& partida, const char* fen, int depth) {
     partida.NewGame();
-    partida.hash.Clear();
+    partida.ClearHash();
     partida.NewGame();
     if (!partida.SetPosition(fen)) {
         fprintf(stderr, "bench: built-in position refused: %s\n", fen);
         exit(2);
     }
     char texto[LARGO_FEN];
-    partida.searchBoard.LeeFen(partida.gameBoard.EscribeFen(texto), 0);
-    partida.maxDepth = depth;
-    partida.timeLeft = 0;
-    partida.increment = 0;
-    partida.timeLimit = 0;
-    partida.nodeLimit = 0;
-    partida.listening = 0;
-    partida.infinite = 0;
+    partida.search.board.LeeFen(partida.gameBoard.EscribeFen(texto), 0);
+    partida.limits = CLimits();
+    partida.limits.maxDepth = depth;
+    partida.limits.timeLimit = 0;
     partida.quitRequested = 0;
     partida.Think();
-    return partida.nodes;
+    return partida.search.nodes;
 }
 
 bool ParseDepth(const char* text, int* depth) {
@@ -93,7 +89,7 @@ bool ParseDepth(const char* text, int* depth) {
 
 }  // namespace
 
-int ToolBench(int argc, char** argv) {
+int ToolBench(CPartida& partida, int argc, char** argv) {
     int depth = kDefaultDepth;
     if (argc > 1) {
         fprintf(stderr, "bench: at most one argument, the depth (1 to %d)\n", kMaxDepth);
@@ -104,12 +100,14 @@ int ToolBench(int argc, char** argv) {
         return 2;
     }
 
-    partida.quiet = 1;
+    // No listener: nothing is printed and no input is heard.
+    CSearchListener* listener = partida.listener;
+    partida.listener = nullptr;
     s64 total = 0;
     auto start = std::chrono::steady_clock::now();
-    for (const char* fen : kPositions) total += SearchPosition(fen, depth);
+    for (const char* fen : kPositions) total += SearchPosition(partida, fen, depth);
     auto end = std::chrono::steady_clock::now();
-    partida.quiet = 0;
+    partida.listener = listener;
 
     s64 ms = std::chrono::duration_cast<std::chrono::milliseconds>(end - start).count();
     s64 nps = total * 1000 / (ms > 0 ? ms : 1);

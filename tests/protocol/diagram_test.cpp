@@ -52,9 +52,9 @@ using DibujoEnElLog = CarpetaDeLog;
 
 TEST_F(DibujoEnElLog, AppendsToTheLogFileWhenItCanBeOpened) {
     CDiagrama d;
-    DibujaLog(d);  // no folder for the log file: nothing happens
-    EXPECT_NE(access("c:", F_OK), 0);
-    HazCarpetaDelLog();
+    BloqueaElLog();
+    DibujaLog(d);  // the log file cannot be opened: nothing happens, nothing fails
+    DesbloqueaElLog();
     DibujaLog(d);
     DibujaLog(d);
     EXPECT_EQ(LeeLog(), std::string(kInicial) + kInicial);

@@ -33,28 +33,37 @@ std::ostream& operator<<(std::ostream& o, const Limits& l) {
              << l.infinite << "}";
 }
 
-// Reads one "go" line on the given position, as the loop would hand it over.
-Limits GoLine(const char* fen, const std::string& text) {
-    static CUci uci;
-    partida.NewGame();
-    EXPECT_EQ(partida.SetPosition(fen), 1);
-    partida.readyFlag = 0;  // no search: only the limits are wanted
-    // Leftovers of an earlier line must not show through.
-    partida.maxDepth = partida.timeLimit = partida.timeLeft = partida.increment = -99;
-    partida.nodeLimit = -99;
-    partida.listening = partida.infinite = -99;
-    memset(uci.line, 0, sizeof uci.line);
-    memcpy(uci.line, text.data(), text.size());
-    uci.restart = 1;
-    EXPECT_STREQ(uci.GetToken(), "go");
-    uci.Go();
-    EXPECT_EQ(uci.GetToken(), nullptr) << text;
-    partida.readyFlag = 1;
-    return Limits{partida.maxDepth, partida.timeLimit, partida.timeLeft,  partida.increment,
-                  partida.nodeLimit, partida.listening, partida.infinite};
-}
+class GoLimits : public ::testing::Test {
+protected:
+    // Reads one "go" line on the given position, as the loop would hand it over.
+    Limits GoLine(const char* fen, const std::string& text) {
+        partida.NewGame();
+        EXPECT_EQ(partida.SetPosition(fen), 1);
+        partida.readyFlag = 0;  // no search: only the limits are wanted
+        // Leftovers of an earlier line must not show through.
+        CLimits& l = partida.limits;
+        l.maxDepth = l.timeLimit = l.timeLeft = l.increment = -99;
+        l.nodeLimit = -99;
+        l.listening = l.infinite = -99;
+        Feed(text);
+        EXPECT_STREQ(uci.GetToken(), "go");
+        uci.Go();
+        EXPECT_EQ(uci.GetToken(), nullptr) << text;
+        partida.readyFlag = 1;
+        return Limits{l.maxDepth, l.timeLimit, l.timeLeft, l.increment, l.nodeLimit, l.listening, l.infinite};
+    }
 
-TEST(GoLimits, ParametersBecomeLimits) {
+    void Feed(const std::string& text) {
+        memset(uci.line, 0, sizeof uci.line);
+        memcpy(uci.line, text.data(), text.size());
+        uci.restart = 1;
+    }
+
+    CPartida partida;
+    CUci uci{partida};
+};
+
+TEST_F(GoLimits, ParametersBecomeLimits) {
     struct Case {
         const char* fen;
         std::string line;
@@ -101,8 +110,7 @@ TEST(GoLimits, ParametersBecomeLimits) {
 }
 
 // The option's value, clamped to its range, comes off every budget.
-TEST(GoLimits, MoveOverheadOption) {
-    static CUci uci;
+TEST_F(GoLimits, MoveOverheadOption) {
     const struct {
         const char* line;
         int movetimeBudget;
@@ -116,14 +124,11 @@ TEST(GoLimits, MoveOverheadOption) {
         {"setoption name Move value 300", 1000},          // not this option
     };
     for (const auto& c : cases) {
-        memset(uci.line, 0, sizeof uci.line);
-        strcpy(uci.line, c.line);
-        uci.restart = 1;
+        Feed(c.line);
         EXPECT_STREQ(uci.GetToken(), "setoption");
         uci.SetOption();
         EXPECT_EQ(GoLine(kWhiteToMove, "go movetime 1000").timeLimit, c.movetimeBudget) << c.line;
     }
-    partida.moveOverhead = kDefaultMoveOverhead;
 }
 
 }  // namespace

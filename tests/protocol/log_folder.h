@@ -1,7 +1,7 @@
 // A scratch working folder for the tests of what writes to the log file,
-// whose name is a relative path: the test runs inside the folder, may make
-// the log file's own folder there, and reads back what was written. The
-// folder and all in it go when the test ends.
+// whose name is a relative path: the test runs inside the folder and reads
+// back what was written. A folder standing where the log file would be makes
+// the file impossible to open. The folder and all in it go when the test ends.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -23,17 +23,14 @@ protected:
 
     void TearDown() override {
         std::remove(kLogFile);
-        rmdir("c:/test");
-        rmdir("c:");
+        rmdir(kLogFile);
         EXPECT_EQ(chdir(old_), 0);
         rmdir(dir_);
     }
 
-    // Until this runs, the log file cannot be opened.
-    void HazCarpetaDelLog() {
-        ASSERT_EQ(mkdir("c:", 0700), 0);
-        ASSERT_EQ(mkdir("c:/test", 0700), 0);
-    }
+    // Until the blocker goes, the log file cannot be opened.
+    void BloqueaElLog() { ASSERT_EQ(mkdir(kLogFile, 0700), 0); }
+    void DesbloqueaElLog() { ASSERT_EQ(rmdir(kLogFile), 0); }
 
     std::string LeeLog() const {
         std::string text;

@@ -10,19 +10,30 @@
 #include "protocol/Uci.h"
 #include "protocol/input.h"
 #include "protocol/number.h"
+#include "search/Ajedrez.h"
 
 namespace {
 
-std::vector<std::string> AllLines(int cap = INPUT_LINE_SIZE) {
-    std::vector<std::string> lines;
-    std::vector<char> buf(cap);
-    while (ReadLine(buf.data(), cap)) lines.push_back(buf.data());
-    return lines;
-}
+class Reader : public ::testing::Test {
+protected:
+    std::vector<std::string> AllLines(int cap = INPUT_LINE_SIZE) {
+        std::vector<std::string> lines;
+        std::vector<char> buf(cap);
+        while (reader.ReadLine(buf.data(), cap)) lines.push_back(buf.data());
+        return lines;
+    }
+    void Feed(const std::string& text) {
+        block = text;
+        reader.SetMemory(block.data(), block.size());
+    }
 
-TEST(Reader, SplitsLinesAndCutsLongOnes) {
+    std::string block;
+    CInputReader reader;
+};
+
+TEST_F(Reader, SplitsLinesAndCutsLongOnes) {
     std::string in = "a\nb\r\n\n" + std::string(40000, 'x') + "tail\nnext\nlast";
-    SetInputMemory(in.data(), in.size());
+    Feed(in);
     std::vector<std::string> lines = AllLines();
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[0], "a");
@@ -34,34 +45,34 @@ TEST(Reader, SplitsLinesAndCutsLongOnes) {
 
     // A caller's smaller buffer cuts the line there; the next line is intact.
     std::string small = "0123456789abc\nok\n";
-    SetInputMemory(small.data(), small.size());
+    Feed(small);
     EXPECT_EQ(AllLines(8), (std::vector<std::string>{"0123456", "ok"}));
 }
 
-TEST(Reader, PollAnswersIsreadyAndQueuesOtherLinesInOrder) {
+TEST_F(Reader, PollAnswersIsreadyAndQueuesOtherLinesInOrder) {
     std::string in = "uci\n  isready\nstopper\nposition startpos\n   \nstop now\ngo depth 1\n";
-    SetInputMemory(in.data(), in.size());
+    Feed(in);
     testing::internal::CaptureStdout();
-    int heard = PollSearchInput();
+    Heard heard = reader.Poll();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "readyok\n");
-    EXPECT_EQ(heard, kPollStop);
+    EXPECT_EQ(heard, heardStop);
     // Queued lines come back first; the line after "stop" was never polled.
     EXPECT_EQ(AllLines(), (std::vector<std::string>{"uci", "stopper", "position startpos", "go depth 1"}));
 }
 
-TEST(Reader, QuitAndEndOfInputAreTold) {
+TEST_F(Reader, QuitAndEndOfInputAreTold) {
     std::string quit = "quit\nisready\n";
-    SetInputMemory(quit.data(), quit.size());
-    EXPECT_EQ(WaitSearchInput(), kPollQuit);
+    Feed(quit);
+    EXPECT_EQ(reader.Wait(), heardQuit);
 
     std::string eof = "ucinewgame";
-    SetInputMemory(eof.data(), eof.size());
-    EXPECT_EQ(PollSearchInput(), kPollEnd);
-    EXPECT_EQ(PollSearchInput(), kPollEnd);
+    Feed(eof);
+    EXPECT_EQ(reader.Poll(), heardEnd);
+    EXPECT_EQ(reader.Poll(), heardEnd);
     EXPECT_EQ(AllLines(), (std::vector<std::string>{"ucinewgame"}));
 }
 
-TEST(Reader, FullQueueKeepsTheOldestLines) {
+TEST_F(Reader, FullQueueKeepsTheOldestLines) {
     auto numbered = [](int i) { return "line " + std::to_string(i) + " " + std::string(100, 'p'); };
     // About 55 kB queued, then a line that does not fit: it and all after it
     // are dropped, the short one that would still fit included.
@@ -69,20 +80,21 @@ TEST(Reader, FullQueueKeepsTheOldestLines) {
     std::string in;
     for (int i = 0; i < kLines; i++) in += numbered(i) + "\n";
     in += std::string(20000, 'b') + "\nshort\nstop\nuci\nstop\n";
-    SetInputMemory(in.data(), in.size());
-    EXPECT_EQ(PollSearchInput(), kPollStop);
+    Feed(in);
+    EXPECT_EQ(reader.Poll(), heardStop);
     std::vector<char> buf(INPUT_LINE_SIZE);
     for (int i = 0; i < kLines; i++) {
-        ASSERT_TRUE(ReadLine(buf.data(), INPUT_LINE_SIZE));
+        ASSERT_TRUE(reader.ReadLine(buf.data(), INPUT_LINE_SIZE));
         ASSERT_EQ(std::string(buf.data()), numbered(i));
     }
     // Emptied, the queue takes lines again.
-    EXPECT_EQ(PollSearchInput(), kPollStop);
+    EXPECT_EQ(reader.Poll(), heardStop);
     EXPECT_EQ(AllLines(), std::vector<std::string>{"uci"});
 }
 
 std::vector<std::string> Tokens(const std::string& text) {
-    static CUci uci;
+    static CPartida partida;
+    static CUci uci(partida);
     strncpy(uci.line, text.c_str(), LINE_SIZE - 1);
     uci.line[LINE_SIZE - 1] = 0;
     uci.restart = 1;

@@ -13,7 +13,6 @@ using PrintTables = CarpetaDeLog;
 
 // The printer writes to the log file only, and leaves the log switched off.
 TEST_F(PrintTables, WritesTheTablesAsSourceText) {
-    HazCarpetaDelLog();
     printTables();
     EXPECT_EQ(logOn, 0);
     const std::string text = LeeLog();

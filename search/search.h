@@ -1,0 +1,70 @@
+// One search: the board it works on, the path from the root to the node being
+// searched, its killers, counters and the answer it has found so far. What is
+// shared with other searches (the game position and record, the limits, the
+// transposition table, the listener) belongs to the game, CPartida.
+#pragma once
+#include "board/Diagrama.h"
+#include "board/types.h"
+#include "search/killers.h"
+#include "search/plies.h"
+
+class CPartida;
+
+// Room for "bestmove"'s text.
+const int BEST_MOVE_SIZE = 216;
+
+class CSearch {
+public:
+    explicit CSearch(CPartida& game);
+    CSearch(const CSearch&) = delete;
+    CSearch& operator=(const CSearch&) = delete;
+
+    // --- counters -----------------------------------------------------------
+    s64 nodes;           // nodes visited in this search (node search and quiescence)
+    s64 nodesAtCheck;    // nodes when the limits were last looked at
+    s64 nodesAtListen;   // nodes when the input was last polled
+    int iterationDepth;  // the running iteration
+    int seldepth;        // the longest path reached
+    s64 startTime;       // ClockMs when the search began
+    int stop;            // 1: every node returns at once
+    int polling;         // a limit or the input is watched during this search
+    int listening;       // the input is still heard (not after its end)
+
+    // --- the path -------------------------------------------------------------
+    int ply;                     // length of the path
+    u64 pathKeys[PATH_SIZE];     // key of each position on it; 0 is the root
+    u32 pathMoves[PATH_SIZE];    // the move played from each
+    int pathState[PATH_SIZE];    // 64 * castling bits + en-passant square on entering it
+
+    CDiagrama board;
+    CKillers killers;
+    char bestMoveText[BEST_MOVE_SIZE];
+
+    // Iterative deepening on the game's position, within the game's limits;
+    // bestMoveText holds the answer afterwards.
+    void Iterate();
+    int PVS(int depth, int alpha, int beta, char* pv, int nullOk);
+    int Quiesce(int alpha, int beta);
+    // An "info" report of the root, from the fifth iteration on.
+    void Report(int score, const char* pv);
+
+    // Counts a node; past 300 nodes since the last look, the limits and the
+    // input are looked at (stop is set when one of them ends the search).
+    void CheckTime() {
+        nodes++;
+        if (polling && nodes - nodesAtCheck > 300) PollLimits();
+    }
+    void Push(u64 key);
+    void Pop();
+    void MakeMove(u32 move);
+    void UnmakeMove();
+    // Occurrences of key on the path before this node; when there are none,
+    // 1 if it is one of the game's earlier positions, else 0.
+    int RepetitionCount(u64 key) const;
+    // bestMoveText := the first legal move of the board's move list, "0000" if none.
+    void FirstLegalMove();
+
+private:
+    CPartida& game_;
+    void PollLimits();
+};
