@@ -34,7 +34,7 @@ inline int Max(int a, int b) { return a > b ? a : b; }
 int CSearch::PVS(int depth, int alphaIn, int betaIn, char* pv, int nullOk) {
     CHashTable& hash = game_.hash;
 
-    // Count the node; the limits are looked at every 300 nodes.
+    // Count the node; the limits are looked at every POLL_NODES nodes.
     CheckTime();
     if (stop) return alphaIn;
 

@@ -6,9 +6,15 @@
 namespace {
 // Input is polled far less often than the clock: a poll is a system call.
 const s64 kListenInterval = 4096;
+
+// What make and unmake cannot give back, packed in one word per path entry.
+const int kSquares = 64;
+inline int PathState(int enroques, int en_pasant) { return kSquares * enroques + en_pasant; }
+inline int CastlingOf(int state) { return state / kSquares; }
+inline int EnPassantOf(int state) { return state % kSquares; }
 }  // namespace
 
-// Called once more than 300 nodes have passed since the last reading. A
+// Called once more than POLL_NODES nodes have passed since the last reading. A
 // limit that is reached, or a word from the input that ends the search, sets
 // stop; otherwise the count restarts from here.
 void CSearch::PollLimits() {
@@ -41,7 +47,7 @@ void CSearch::Push(u64 key) {
     pathKeys[ply] = key;
     ply++;
     if (seldepth < ply) seldepth = ply;
-    pathState[ply] = 64 * board.enroques + board.en_pasant;
+    pathState[ply] = PathState(board.enroques, board.en_pasant);
 }
 
 void CSearch::Pop() {
@@ -58,8 +64,8 @@ void CSearch::MakeMove(u32 move) {
 // path saved them when the position was pushed.
 void CSearch::UnmakeMove() {
     board.DesMueve(int(pathMoves[ply]));
-    board.enroques = pathState[ply] / 64;
-    board.en_pasant = pathState[ply] % 64;
+    board.enroques = CastlingOf(pathState[ply]);
+    board.en_pasant = EnPassantOf(pathState[ply]);
 }
 
 int CSearch::RepetitionCount(u64 key) const {

@@ -12,6 +12,10 @@ class CPartida;
 
 // Room for "bestmove"'s text.
 const int BEST_MOVE_SIZE = 216;
+// The limits are looked at once this many nodes have passed since the last
+// look: often enough to stop within a fraction of a millisecond, seldom
+// enough that reading the clock costs nothing measurable.
+const int POLL_NODES = 300;
 
 class CSearch {
 public:
@@ -34,7 +38,7 @@ public:
     int ply;                     // length of the path
     u64 pathKeys[PATH_SIZE];     // key of each position on it; 0 is the root
     u32 pathMoves[PATH_SIZE];    // the move played from each
-    int pathState[PATH_SIZE];    // 64 * castling bits + en-passant square on entering it
+    int pathState[PATH_SIZE];    // castling bits and en-passant square on entering it, packed in one word
 
     CDiagrama board;
     CKillers killers;
@@ -48,11 +52,11 @@ public:
     // An "info" report of the root, from the fifth iteration on.
     void Report(int score, const char* pv);
 
-    // Counts a node; past 300 nodes since the last look, the limits and the
-    // input are looked at (stop is set when one of them ends the search).
+    // Counts a node; past POLL_NODES nodes since the last look, the limits
+    // and the input are looked at (stop is set when one of them ends the search).
     void CheckTime() {
         nodes++;
-        if (polling && nodes - nodesAtCheck > 300) PollLimits();
+        if (polling && nodes - nodesAtCheck > POLL_NODES) PollLimits();
     }
     void Push(u64 key);
     void Pop();
