@@ -35,7 +35,9 @@ public:
     CUci& operator=(const CUci&) = delete;
 
     // Runs until the end of input (returns) or "quit" (ends the process,
-    // unless the harness bounds say otherwise).
+    // unless the harness bounds say otherwise). A search runs on threads of
+    // its own while the loop goes on reading: "stop", "isready" and "quit"
+    // are answered at once, every other line after the search.
     void Loop();
     // The next word of the line, or null when the line is used up. Every
     // separator after the first of a run yields an empty word.
@@ -46,6 +48,17 @@ public:
     void Debug();
 
 private:
+    // While a search runs: one line of input or the search's end. False
+    // when the loop must end.
+    bool ServeSearch();
+    // Waits for the search's answer, which has been given or soon will be.
+    void FinishSearch();
+    // The words of line, from the start.
+    void Dispatch();
+
     CPartida& partida_;
+    int wake_[2];  // the pipe the answer wakes the loop through
     CUciListener listener_;
+    bool searching_;
+    bool ended_;  // "quit" was carried out, or the input ended
 };

@@ -79,14 +79,11 @@ void CUci::Go() {
     // Only a search that no limit of its own would end keeps its answer for
     // "stop" under "infinite".
     bool unbounded = limits.timeLimit == 0 && limits.maxDepth == 0 && limits.nodeLimit == 0;
-    limits.listening = 1;
     limits.selfLimited = !unbounded;
     limits.infinite = unbounded && infinite;
     if (bounds.searchDepthCap > 0 && (limits.maxDepth == 0 || limits.maxDepth > bounds.searchDepthCap))
         limits.maxDepth = bounds.searchDepthCap;
 
-    partida_.quitRequested = 0;
-    partida_.Think();
-    // "bestmove" has been printed by now; the process may end.
-    if (partida_.quitRequested && bounds.quitEndsProcess) exit(0);
+    // The search runs on its threads; the loop goes on reading meanwhile.
+    if (partida_.StartThinking()) searching_ = true;
 }

@@ -7,26 +7,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "protocol/output.h"
-
-namespace {
-
-bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-// True when the first word of text is exactly word.
-bool FirstWordIs(const char* text, const char* word) {
-    while (IsSeparator(*text)) text++;
-    size_t n = strlen(word);
-    return !strncmp(text, word, n) && (text[n] == 0 || IsSeparator(text[n]));
-}
-
-bool IsBlank(const char* text) {
-    while (IsSeparator(*text)) text++;
-    return *text == 0;
-}
-
-}  // namespace
-
 CInputReader::CInputReader() { chunk_[0] = pending_[0] = queue_[0] = 0; }
 
 // Refills the chunk. False when nothing is waiting (non-blocking) or when
@@ -106,7 +86,7 @@ void CInputReader::ForgetPending() {
     pendingAny_ = false;
 }
 
-void CInputReader::Enqueue(const char* text) {
+void CInputReader::Defer(const char* text) {
     int len = int(strlen(text));
     if (queueOverflowed_ || queueUsed_ + len + 1 > kQueueBytes) {
         queueOverflowed_ = true;
@@ -131,23 +111,26 @@ void CInputReader::Dequeue(char* buf, int cap) {
     if (queueUsed_ == 0) queueOverflowed_ = false;
 }
 
-Heard CInputReader::Service(bool block) {
+void CInputReader::TakePending(char* buf, int cap) {
+    int n = pendingLen_ < cap - 1 ? pendingLen_ : cap - 1;
+    memcpy(buf, pending_, n);
+    buf[n] = 0;
+    ForgetPending();
+}
+
+CInputReader::Event CInputReader::NextDuringSearch(char* buf, int cap, int wakeFd) {
+    assert(cap > 0);
     for (;;) {
-        RawResult r = NextRawLine(block);
-        if (r == kNotYet) return heardNothing;
-        if (r == kEnd) return heardEnd;
-        // The text stays in pending_ until the next line is read.
-        ForgetPending();
-        if (FirstWordIs(pending_, "isready")) {
-            Print("readyok\n");
-        } else if (FirstWordIs(pending_, "stop")) {
-            return heardStop;
-        } else if (FirstWordIs(pending_, "quit")) {
-            return heardQuit;
-        } else if (!IsBlank(pending_)) {
-            // A blank line would do nothing in the loop either.
-            Enqueue(pending_);
+        const RawResult r = NextRawLine(false);
+        if (r == kGot) {
+            TakePending(buf, cap);
+            return eventLine;
         }
+        if (r == kEnd) return eventEnd;
+        // Half a line or nothing yet: wait for more input or for the answer.
+        pollfd fds[2] = {{0, POLLIN, 0}, {wakeFd, POLLIN, 0}};
+        if (poll(fds, 2, -1) < 0) continue;
+        if (fds[1].revents) return eventWoken;
     }
 }
 
@@ -158,10 +141,7 @@ bool CInputReader::ReadLine(char* buf, int cap) {
         return true;
     }
     if (NextRawLine(true) == kEnd) return false;
-    int n = pendingLen_ < cap - 1 ? pendingLen_ : cap - 1;
-    memcpy(buf, pending_, n);
-    buf[n] = 0;
-    ForgetPending();
+    TakePending(buf, cap);
     return true;
 }
 

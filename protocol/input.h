@@ -1,10 +1,8 @@
-// The one reader of the engine's input, shared by the command loop and by the
-// poll of a search that listens while it runs. Lines seen by the poll but
-// meant for the loop are queued, in order, so the loop gets them later.
+// The one reader of the engine's input, owned by the command loop. While a
+// search runs on its threads the loop keeps reading: lines it must carry out
+// after the search are put back in a queue, in order, and come first later.
 #pragma once
 #include <cstddef>
-
-#include "search/listener.h"
 
 // Longest line kept, terminator included; the rest of a longer line is dropped.
 const int INPUT_LINE_SIZE = 32768;
@@ -22,26 +20,26 @@ public:
     void SetMemory(const char* data, size_t size);
 
     // Blocking: the next line into buf (at most cap - 1 bytes kept, the rest
-    // of an over-long line dropped), without its line end. Lines queued by a
-    // poll come first. False at end of input.
+    // of an over-long line dropped), without its line end. Queued lines come
+    // first. False at end of input.
     bool ReadLine(char* buf, int cap);
 
-    // Non-blocking, for a listening search: answers "isready" at once, tells
-    // of "stop", "quit" and the end of input, and queues every other line for
-    // the command loop. A line is judged by its first word.
-    Heard Poll() { return Service(false); }
-    // Blocking form of the same, for an infinite search that has ended on
-    // its own and must wait for "stop" or "quit" before it answers.
-    Heard Wait() { return Service(true); }
+    enum Event { eventLine, eventWoken, eventEnd };
+    // Blocking, while a search runs: the next line of new input into buf
+    // (eventLine), or eventWoken as soon as wakeFd is readable (the search
+    // has answered), or eventEnd at the end of input. Queued lines are left
+    // for ReadLine. Reading from memory never waits.
+    Event NextDuringSearch(char* buf, int cap, int wakeFd);
+    // Keeps a line for ReadLine, after those already kept.
+    void Defer(const char* text);
 
 private:
     enum RawResult { kGot, kNotYet, kEnd };
     bool Refill(bool block);
     RawResult NextRawLine(bool block);
     void ForgetPending();
-    void Enqueue(const char* text);
+    void TakePending(char* buf, int cap);
     void Dequeue(char* buf, int cap);
-    Heard Service(bool block);
 
     // Bytes come from descriptor 0 through read(2) and this one buffer, never
     // through stdio: a poll of the descriptor then tells the truth about what
@@ -61,7 +59,7 @@ private:
     int pendingLen_ = 0;
     bool pendingAny_ = false;
 
-    // Lines a listening search read but the loop must handle, oldest first,
+    // Lines read during a search but carried out after it, oldest first,
     // each stored NUL-terminated in a ring of bytes. When a line does not
     // fit, it and every later one are dropped until the loop has emptied the
     // queue: the oldest lines are the ones the driving program waits on, and

@@ -1,9 +1,10 @@
 #include "protocol/report.h"
 
+#include <unistd.h>
+
 #include <cinttypes>
 #include <cstdio>
 
-#include "protocol/input.h"
 #include "protocol/output.h"
 #include "search/score.h"
 
@@ -18,8 +19,12 @@ void CUciListener::Report(const CSearchReport& r) {
           r.depth, r.seldepth, score, r.nodes, r.nps, r.hashfull, r.time, r.pvLength, r.pv);
 }
 
-void CUciListener::BestMove(const char* move) { Print("bestmove %s\n", move); }
-
-Heard CUciListener::Poll() { return input_.Poll(); }
-
-Heard CUciListener::Wait() { return input_.Wait(); }
+void CUciListener::BestMove(const char* move) {
+    Print("bestmove %s\n", move);
+    if (*wakeFd_ < 0) return;
+    // The pipe does not block: a full one already holds a wake-up that
+    // nobody has read.
+    const char byte = 1;
+    const ssize_t written = write(*wakeFd_, &byte, 1);
+    (void)written;
+}

@@ -34,6 +34,8 @@ void CUci::SetOption() {
         int megabytes = ReadNumber(value);
         if (bounds.hashMegabytesCap > 0 && megabytes > bounds.hashMegabytesCap) megabytes = bounds.hashMegabytesCap;
         partida_.ResizeHash(megabytes);
+    } else if (!strcasecmp(name, "threads")) {
+        partida_.SetThreads(ReadNumber(value));
     } else if (!strcasecmp(name, "move") && !strcasecmp(value, "overhead")) {
         if (!NextOptionWord(*this, value)) return;
         if (!strcmp(value, "value") && !NextOptionWord(*this, value)) return;

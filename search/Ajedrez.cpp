@@ -63,7 +63,7 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, char* pv, int nullOk) {
 
     // Horizon: the quiescence search counts this node itself.
     if (depth <= 0 || p > MAX_NODE_PLY) {
-        nodes--;
+        nodes.Add(-1);
         int value = Quiesce(alpha, beta);
         assert(value > -30000 && value < 30000);
         return value;

@@ -1,7 +1,14 @@
 // The game: its position and the record of its keys, the transposition
-// table, the options and limits that searches share, and the search that
-// answers "go". main makes one and hands it to the UCI loop and the tools.
+// table, the options and limits that searches share, and the searches that
+// answer "go", each on a thread of its own. main makes one game and hands it
+// to the UCI loop and the tools.
 #pragma once
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <vector>
+
 #include "board/Diagrama.h"
 #include "board/types.h"
 #include "search/hash.h"
@@ -9,6 +16,7 @@
 #include "search/listener.h"
 #include "search/record.h"
 #include "search/search.h"
+#include "search/threads.h"
 
 // Monotonic wall-clock time in milliseconds.
 s64 ClockMs();
@@ -24,29 +32,59 @@ public:
     CGameRecord record;
     CHashTable hash;
     CLimits limits;
-    int moveOverhead;   // the "Move Overhead" option
-    int readyFlag;      // 1 once a position has been set; 0 while a search runs
-    int quitRequested;  // "quit" (or the end of input) arrived during a search
-    // Told of reports and the answer, asked about the input; none: silent.
+    int moveOverhead;  // the "Move Overhead" option
+    int readyFlag;     // 1 once a position has been set; 0 while a search runs
+    // Told of reports and the answer; none: silent.
     CSearchListener* listener;
+    // The main search, which reports and answers; helpers search beside it
+    // when there is more than one thread.
     CSearch search;
 
     CPartida();
+    ~CPartida();
     CPartida(const CPartida&) = delete;
     CPartida& operator=(const CPartida&) = delete;
 
-    void Stop() { search.stop = 1; }
     void NewGame();
     // 1 when taken; a refused FEN leaves the game position and its key record as they were.
     int SetPosition(const char* text);
     // 0 when the word named a move and it was played, -1 otherwise; either
     // way the record grows by one key.
     int PlayMoveText(const char* text);
-    // The table and the killers, which only mean something with it.
+    // The table and every search's killers, which only mean something with it.
     void ClearHash();
     void ResizeHash(int megabytes);
+    // Searches on n threads from the next "go" on (1 to MAX_THREADS); not
+    // while one runs.
+    void SetThreads(int n);
+    int Threads() const { return threads_.Count(); }
 
-    // One search of the game position within the limits, ending with the
-    // answer to the listener. Nothing happens before a position is set.
-    void Think();
+    // One search of the game position within the limits, on the threads,
+    // ending with the answer to the listener. StartThinking returns at once
+    // and false when nothing was started (no position set yet); Think waits
+    // for the answer.
+    bool StartThinking();
+    void Think() {
+        if (StartThinking()) WaitThinking();
+    }
+    // Every search stops as soon as it can; an infinite one that has run
+    // out of depth answers now. Stop also works when no search runs: it is
+    // then forgotten by the next one.
+    void Stop();
+    // Blocks until the answer has been given.
+    void WaitThinking();
+    bool Thinking() { return threads_.Busy(0); }
+    // Nodes of all searches of the running (or last) search.
+    s64 TotalNodes() const;
+
+private:
+    // The main search's thread: the helpers, the main search, the answer.
+    void RunMain();
+
+    std::vector<std::unique_ptr<CSearch>> helpers_;
+    CSearchThreads threads_;
+    // "stop" (or "quit", or the end of input) arrived during this search.
+    std::atomic<bool> stopRequested_;
+    std::mutex stopLock_;
+    std::condition_variable stopped_;
 };

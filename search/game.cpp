@@ -37,20 +37,26 @@ const char* CastlingAlias(const char* text, int side) {
 }  // namespace
 
 CPartida::CPartida()
-    : moveOverhead(kDefaultMoveOverhead), readyFlag(0), quitRequested(0), listener(nullptr), search(*this) {
+    : moveOverhead(kDefaultMoveOverhead), readyFlag(0), listener(nullptr), search(*this, 0), stopRequested_(false) {
     hash.Clear();
     // The boards were read before the piece-square tables were filled: read
     // again, they carry the sums the evaluation adds.
     IniciaTablas();
     gameBoard.PosicionInicial();
     search.board.PosicionInicial();
+    threads_.Add(&search);
+}
+
+CPartida::~CPartida() {
+    Stop();
+    if (Thinking()) WaitThinking();
 }
 
 void CPartida::NewGame() {
     gameBoard.ColorJuegan = blanco;
     gameBoard.LeeFen(FEN_INICIAL, 0);
     readyFlag = 1;
-    search.stop = 1;
+    Stop();
     record.Restart(gameBoard.GetHash());
 }
 
@@ -72,9 +78,28 @@ int CPartida::PlayMoveText(const char* text) {
 void CPartida::ClearHash() {
     hash.Clear();
     search.killers.Clear();
+    for (auto& h : helpers_) h->killers.Clear();
 }
 
 void CPartida::ResizeHash(int megabytes) {
     hash.Resize(megabytes);
     search.killers.Clear();
+    for (auto& h : helpers_) h->killers.Clear();
+}
+
+void CPartida::SetThreads(int n) {
+    if (n < 1) n = 1;
+    if (n > MAX_THREADS) n = MAX_THREADS;
+    threads_.Truncate(n);
+    if (int(helpers_.size()) > n - 1) helpers_.resize(size_t(n - 1));
+    while (threads_.Count() < n) {
+        helpers_.emplace_back(new CSearch(*this, threads_.Count()));
+        threads_.Add(helpers_.back().get());
+    }
+}
+
+s64 CPartida::TotalNodes() const {
+    s64 total = search.nodes;
+    for (const auto& h : helpers_) total += h->nodes;
+    return total;
 }

@@ -71,6 +71,16 @@ void CHashTable::NewSearch() {
     if (generation > 6) generation = 1;
 }
 
+// Every thread of a search reads and writes the table at once, without a
+// lock. Each word is read and written whole, as a relaxed atomic (a plain
+// move on the processors this runs on), so there is no data race; an entry
+// may still mix the words of two writers. Such an entry is harmless: its
+// move goes through the picker's check before it is played, and its data
+// word is a whole one that some search stored, so score and depth stay in
+// range.
+static inline u32 Get(const u32& w) { return __atomic_load_n(&w, __ATOMIC_RELAXED); }
+static inline void Put(u32& w, u32 v) { __atomic_store_n(&w, v, __ATOMIC_RELAXED); }
+
 // The entry of the key, or a reserved one; null when the bucket is full with
 // entries of this search. Entry 0 of bucket 0 is never handed out.
 HashEntry* CHashTable::Find(u64 key) {
@@ -81,11 +91,11 @@ HashEntry* CHashTable::Find(u64 key) {
     int best = -1;
     for (int k = 0; k < 4; k++) {
         HashEntry* e = bucket + k;
-        const int g = HashGeneration(e->data);
-        if (e->keyLow == low && e->keyHigh == high) {
+        const int g = HashGeneration(Get(e->data));
+        if (Get(e->keyLow) == low && Get(e->keyHigh) == high) {
             if (g != generation) {
-                e->data = HASH_VOIDED;
-                e->move = 0;
+                Put(e->data, HASH_VOIDED);
+                Put(e->move, 0);
             }
             return e == buckets ? nullptr : e;
         }
@@ -95,28 +105,29 @@ HashEntry* CHashTable::Find(u64 key) {
         }
     }
     if (!victim) return nullptr;
-    victim->keyLow = low;
-    victim->keyHigh = high;
-    victim->data = 0;
-    victim->move = 0;
+    Put(victim->keyLow, low);
+    Put(victim->keyHigh, high);
+    Put(victim->data, 0);
+    Put(victim->move, 0);
     return victim == buckets ? nullptr : victim;
 }
 
 void CHashTable::Probe(u64 key, u32& data, u32& move) {
     HashEntry* e = Find(key);
     if (!e) return;
-    move = e->move;
-    data = e->data & ((1u << HASH_GENERATION_SHIFT) - 1);
+    move = Get(e->move);
+    data = Get(e->data) & ((1u << HASH_GENERATION_SHIFT) - 1);
 }
 
 void CHashTable::Store(u64 key, u32 data, u32 move) {
     HashEntry* e = Find(key);
     if (!e) return;
-    e->keyLow = u32(key);
-    e->keyHigh = u32(key >> 32);
-    e->move = move;
-    if (HashDepth(data) < HashDepth(e->data) && e->data != HASH_VOIDED) return;
-    e->data = data | (u32(generation) << HASH_GENERATION_SHIFT);
+    Put(e->keyLow, u32(key));
+    Put(e->keyHigh, u32(key >> 32));
+    Put(e->move, move);
+    const u32 old = Get(e->data);
+    if (HashDepth(data) < HashDepth(old) && old != HASH_VOIDED) return;
+    Put(e->data, data | (u32(generation) << HASH_GENERATION_SHIFT));
 }
 
 // Bucket 0 is skipped: its first entry never holds data.
@@ -125,7 +136,7 @@ int CHashTable::HashFull() const {
     int used = 0;
     for (int b = 1; b <= kSampleBuckets; b++)
         for (int k = 0; k < 4; k++) {
-            const u32 data = buckets[4 * b + k].data;
+            const u32 data = Get(buckets[4 * b + k].data);
             if (data != 0 && HashGeneration(data) == generation) used++;
         }
     return used;

@@ -1,37 +1,68 @@
-// Iterative deepening: one complete search for "go", its reports and the
-// answer.
+// Iterative deepening: one complete search for "go", on every thread, its
+// reports and the answer.
 #include <cstring>
 
 #include "movegen/jugadas.h"
 #include "search/Ajedrez.h"
 #include "search/score.h"
 
-void CPartida::Think() {
-    if (!readyFlag) return;
+bool CPartida::StartThinking() {
+    if (!readyFlag) return false;
     readyFlag = 0;
+    // A "stop" from before this search is forgotten; one from now on is not,
+    // even if it comes before a thread has begun.
+    stopRequested_ = false;
+    search.stop = 0;
+    search.nodes = 0;
+    for (auto& h : helpers_) {
+        h->stop = 0;
+        h->nodes = 0;
+    }
     record.Index();
+    hash.NewSearch();
+    threads_.Start(0, [this](CSearch&) { RunMain(); });
+    return true;
+}
+
+void CPartida::RunMain() {
+    for (int i = 1; i < threads_.Count(); i++) threads_.Start(i, [](CSearch& s) { s.Help(); });
     search.Iterate();
-    record.Unindex();
+    for (auto& h : helpers_) h->stop = 1;
+    for (int i = 1; i < threads_.Count(); i++) threads_.Wait(i);
     // Infinite analysis answers only when told to, even once it has nothing
     // more to search.
-    if (limits.infinite && !search.stop && listener) {
-        const Heard heard = listener->Wait();
-        if (heard == heardQuit || heard == heardEnd) quitRequested = 1;
+    if (limits.infinite && !search.stop) {
+        std::unique_lock<std::mutex> guard(stopLock_);
+        stopped_.wait(guard, [this] { return stopRequested_.load(); });
     }
     if (listener) listener->BestMove(search.bestMoveText);
+}
+
+void CPartida::Stop() {
+    {
+        std::lock_guard<std::mutex> guard(stopLock_);
+        stopRequested_ = true;
+    }
+    search.stop = 1;
+    for (auto& h : helpers_) h->stop = 1;
+    stopped_.notify_all();
+}
+
+void CPartida::WaitThinking() {
+    threads_.Wait(0);
+    record.Unindex();
     readyFlag = 1;
 }
 
-CSearch::CSearch(CPartida& game)
-    : nodes(0),
+CSearch::CSearch(CPartida& game, int index)
+    : index(index),
+      nodes(0),
       nodesAtCheck(0),
-      nodesAtListen(0),
       iterationDepth(0),
       seldepth(0),
       startTime(0),
       stop(0),
       polling(0),
-      listening(0),
       ply(0),
       game_(game) {
     memset(pathKeys, 0, sizeof pathKeys);
@@ -66,24 +97,23 @@ void CSearch::FirstLegalMove() {
     }
 }
 
-void CSearch::Iterate() {
-    const CLimits& limits = game_.limits;
+void CSearch::Begin() {
     nodes = 0;
-    stop = 0;
     nodesAtCheck = 0;
-    nodesAtListen = 0;
     seldepth = 0;
     startTime = ClockMs();
-    listening = limits.listening && game_.listener;
-    polling = limits.timeLimit != 0 || limits.nodeLimit > 0 || listening;
-
     char fen[LARGO_FEN];
     board.LeeFen(game_.gameBoard.EscribeFen(fen), 0);
     memset(pathKeys, 0, sizeof pathKeys);
     ply = 0;
+}
+
+void CSearch::Iterate() {
+    const CLimits& limits = game_.limits;
+    Begin();
+    polling = limits.timeLimit != 0 || limits.nodeLimit > 0;
     char rootText[PV_SIZE];
     rootText[0] = 0;
-    game_.hash.NewSearch();
     FirstLegalMove();
 
     iterationDepth = 1;
@@ -104,7 +134,7 @@ void CSearch::Iterate() {
     int mateIterations = 0;
     for (;;) {
         if (limits.timeLimit != 0 && ClockMs() - startTime > limits.timeLimit) break;
-        if (limits.nodeLimit > 0 && nodes >= limits.nodeLimit) break;
+        if (limits.nodeLimit > 0 && game_.TotalNodes() >= limits.nodeLimit) break;
         if (limits.maxDepth != 0 && limits.maxDepth < iterationDepth) break;
         if (iterationDepth > MAX_ITERATION) break;
         seldepth = 0;
@@ -122,18 +152,48 @@ void CSearch::Iterate() {
     }
 }
 
+namespace {
+
+// Helpers spread over the depths so that not all of them search the same
+// iteration at once: helper i skips depth d when
+// ((d + kSkipPhase[j]) / kSkipSize[j]) is odd, j = (i - 1) mod 20. Half of
+// them then run one iteration ahead of the main search, others two or three.
+const int kSkipSize[20] = {1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4};
+const int kSkipPhase[20] = {0, 1, 0, 1, 2, 3, 0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 6, 7};
+
+bool Skips(int helper, int depth) {
+    const int j = (helper - 1) % 20;
+    return ((depth + kSkipPhase[j]) / kSkipSize[j]) % 2 != 0;
+}
+
+}  // namespace
+
+void CSearch::Help() {
+    Begin();
+    polling = 0;
+    char rootText[PV_SIZE];
+    for (iterationDepth = 1; iterationDepth <= MAX_ITERATION && !stop; iterationDepth++) {
+        if (Skips(index, iterationDepth)) continue;
+        seldepth = 0;
+        memset(pathKeys, 0, sizeof pathKeys);
+        ply = 0;
+        rootText[0] = 0;
+        PVS(iterationDepth, -INFINITE_SCORE, INFINITE_SCORE, rootText, 0);
+    }
+}
+
 void CSearch::Report(int score, const char* pv) {
-    // The first iterations go by too fast to be worth a line.
+    // The first iterations go by too fast to be worth a line; helpers never report.
     const int kFirstReportedIteration = 5;
-    if (iterationDepth < kFirstReportedIteration || !game_.listener) return;
+    if (index != 0 || iterationDepth < kFirstReportedIteration || !game_.listener) return;
     CSearchReport r;
     r.depth = iterationDepth;
     r.seldepth = seldepth;
     r.score = score;
-    r.nodes = nodes;
+    r.nodes = game_.TotalNodes();
     r.time = ClockMs() - startTime;
     if (r.time <= 0) r.time = 1;
-    r.nps = nodes * 1000 / r.time;
+    r.nps = r.nodes * 1000 / r.time;
     r.hashfull = game_.hash.HashFull();
     r.pv = pv;
     r.pvLength = int(strnlen(pv, PV_SIZE));

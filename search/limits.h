@@ -8,7 +8,6 @@ struct CLimits {
     int increment = 0;        // its increment, ms (kept for reference)
     int timeLimit = 500000;   // wall-clock budget, ms; 0: none
     s64 nodeLimit = 0;        // "go nodes"; 0: none
-    int listening = 0;        // the input is heard while the search runs
     int selfLimited = 0;      // a time, depth or node limit ends it without a "stop"
     int infinite = 0;         // "go infinite": bestmove waits for "stop" or "quit"
 };

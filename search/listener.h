@@ -1,6 +1,6 @@
-// How a search speaks to the world and hears from it. The protocol gives the
-// search an implementation that prints UCI lines and reads the input; a
-// search given none (the bench) is silent and hears nothing.
+// How a search speaks to the world. The protocol gives the game an
+// implementation that prints UCI lines; a game given none (the bench) is
+// silent. Only the main search calls it, from the thread it runs on.
 #pragma once
 #include "board/types.h"
 
@@ -9,7 +9,7 @@ struct CSearchReport {
     int depth;
     int seldepth;
     int score;  // the side to move's, mates as the search scores them
-    s64 nodes;
+    s64 nodes;  // of all threads
     s64 nps;
     int hashfull;  // permille
     s64 time;      // ms, never 0
@@ -17,17 +17,10 @@ struct CSearchReport {
     int pvLength;    // its characters, without the text's trailing space
 };
 
-// What the input said while a search ran.
-enum Heard { heardNothing, heardStop, heardQuit, heardEnd };
-
 class CSearchListener {
 public:
     virtual ~CSearchListener() {}
     virtual void Report(const CSearchReport& report) = 0;
+    // The answer: the search is over once this returns.
     virtual void BestMove(const char* move) = 0;
-    // Must not block: called every few thousand nodes while the search runs.
-    virtual Heard Poll() = 0;
-    // Blocks until "stop", "quit" or the end of input: an infinite search
-    // that has ended on its own waits here before it answers.
-    virtual Heard Wait() = 0;
 };

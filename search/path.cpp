@@ -1,12 +1,9 @@
 // The search path: the keys, moves and saved castling and en-passant state of
 // the positions between the root and the node being searched; the node count
-// with its poll of the limits; the repetition test.
+// with its look at the limits; the repetition test.
 #include "search/Ajedrez.h"
 
 namespace {
-// Input is polled far less often than the clock: a poll is a system call.
-const s64 kListenInterval = 4096;
-
 // What make and unmake cannot give back, packed in one word per path entry.
 const int kSquares = 64;
 inline int PathState(int enroques, int en_pasant) { return kSquares * enroques + en_pasant; }
@@ -14,31 +11,17 @@ inline int CastlingOf(int state) { return state / kSquares; }
 inline int EnPassantOf(int state) { return state % kSquares; }
 }  // namespace
 
-// Called once more than POLL_NODES nodes have passed since the last reading. A
-// limit that is reached, or a word from the input that ends the search, sets
-// stop; otherwise the count restarts from here.
+// Called once more than POLL_NODES nodes have passed since the last reading.
+// A limit that is reached sets stop; otherwise the count restarts from here.
 void CSearch::PollLimits() {
     const CLimits& limits = game_.limits;
     if (limits.timeLimit != 0 && ClockMs() - startTime > limits.timeLimit) {
         stop = 1;
         return;
     }
-    if (limits.nodeLimit > 0 && nodes >= limits.nodeLimit) {
+    if (limits.nodeLimit > 0 && game_.TotalNodes() >= limits.nodeLimit) {
         stop = 1;
         return;
-    }
-    if (listening && nodes - nodesAtListen >= kListenInterval) {
-        nodesAtListen = nodes;
-        const Heard heard = game_.listener->Poll();
-        if (heard == heardEnd && limits.selfLimited) {
-            // No more commands will come, but this search has a limit of its
-            // own: it runs to it, as a piped "go depth 12" expects.
-            listening = 0;
-        } else if (heard != heardNothing) {
-            if (heard != heardStop) game_.quitRequested = 1;
-            stop = 1;
-            return;
-        }
     }
     nodesAtCheck = nodes;
 }

@@ -3,8 +3,11 @@
 // shared with other searches (the game position and record, the limits, the
 // transposition table, the listener) belongs to the game, CPartida.
 #pragma once
+#include <atomic>
+
 #include "board/Diagrama.h"
 #include "board/types.h"
+#include "search/counter.h"
 #include "search/killers.h"
 #include "search/plies.h"
 
@@ -17,22 +20,25 @@ const int BEST_MOVE_SIZE = 216;
 // enough that reading the clock costs nothing measurable.
 const int POLL_NODES = 300;
 
-class CSearch {
+// Aligned to a cache line, so that searches running on different threads
+// never write to one line.
+class alignas(64) CSearch {
 public:
-    explicit CSearch(CPartida& game);
+    // index 0 is the main search, which reports and answers; the others help.
+    CSearch(CPartida& game, int index);
     CSearch(const CSearch&) = delete;
     CSearch& operator=(const CSearch&) = delete;
 
+    const int index;
+
     // --- counters -----------------------------------------------------------
-    s64 nodes;           // nodes visited in this search (node search and quiescence)
-    s64 nodesAtCheck;    // nodes when the limits were last looked at
-    s64 nodesAtListen;   // nodes when the input was last polled
-    int iterationDepth;  // the running iteration
-    int seldepth;        // the longest path reached
-    s64 startTime;       // ClockMs when the search began
-    int stop;            // 1: every node returns at once
-    int polling;         // a limit or the input is watched during this search
-    int listening;       // the input is still heard (not after its end)
+    CCounter nodes;            // nodes visited in this search (node search and quiescence)
+    s64 nodesAtCheck;          // nodes when the limits were last looked at
+    int iterationDepth;        // the running iteration
+    int seldepth;              // the longest path reached
+    s64 startTime;             // ClockMs when the search began
+    std::atomic<int> stop;     // 1: every node returns at once; set by the clock or from outside
+    int polling;               // the main search of a search with a time or node limit
 
     // --- the path -------------------------------------------------------------
     int ply;                     // length of the path
@@ -47,15 +53,18 @@ public:
     // Iterative deepening on the game's position, within the game's limits;
     // bestMoveText holds the answer afterwards.
     void Iterate();
+    // A helper's iterative deepening on the same position, silent and without
+    // limits of its own: it fills the shared table until it is stopped.
+    void Help();
     int PVS(int depth, int alpha, int beta, char* pv, int nullOk);
     int Quiesce(int alpha, int beta);
     // An "info" report of the root, from the fifth iteration on.
     void Report(int score, const char* pv);
 
     // Counts a node; past POLL_NODES nodes since the last look, the limits
-    // and the input are looked at (stop is set when one of them ends the search).
+    // are looked at (stop is set when one of them ends the search).
     void CheckTime() {
-        nodes++;
+        nodes.Add(1);
         if (polling && nodes - nodesAtCheck > POLL_NODES) PollLimits();
     }
     void Push(u64 key);
@@ -71,4 +80,6 @@ public:
 private:
     CPartida& game_;
     void PollLimits();
+    // Counters, path and board for a new search of the game's position.
+    void Begin();
 };

@@ -73,7 +73,6 @@ s64 SearchPosition(CPartida& partida, const char* fen, int depth) {
     partida.limits = CLimits();
     partida.limits.maxDepth = depth;
     partida.limits.timeLimit = 0;
-    partida.quitRequested = 0;
     partida.Think();
     return partida.search.nodes;
 }
@@ -100,7 +99,7 @@ int ToolBench(CPartida& partida, int argc, char** argv) {
         return 2;
     }
 
-    // No listener: nothing is printed and no input is heard.
+    // No listener: nothing is printed.
     CSearchListener* listener = partida.listener;
     partida.listener = nullptr;
     s64 total = 0;

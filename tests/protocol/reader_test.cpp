@@ -2,6 +2,8 @@
 // (fed from memory), the word splitter and number words.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <climits>
 #include <cstdint>
 #include <string>
@@ -49,46 +51,61 @@ TEST_F(Reader, SplitsLinesAndCutsLongOnes) {
     EXPECT_EQ(AllLines(8), (std::vector<std::string>{"0123456", "ok"}));
 }
 
-TEST_F(Reader, PollAnswersIsreadyAndQueuesOtherLinesInOrder) {
-    std::string in = "uci\n  isready\nstopper\nposition startpos\n   \nstop now\ngo depth 1\n";
-    Feed(in);
-    testing::internal::CaptureStdout();
-    Heard heard = reader.Poll();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "readyok\n");
-    EXPECT_EQ(heard, heardStop);
-    // Queued lines come back first; the line after "stop" was never polled.
-    EXPECT_EQ(AllLines(), (std::vector<std::string>{"uci", "stopper", "position startpos", "go depth 1"}));
+// During a search the loop reads only new input; what it defers comes back
+// first afterwards, in order.
+TEST_F(Reader, DeferredLinesComeBackFirst) {
+    Feed("uci\nposition startpos\ngo depth 1\n");
+    char buf[64];
+    ASSERT_EQ(reader.NextDuringSearch(buf, sizeof buf, -1), CInputReader::eventLine);
+    EXPECT_STREQ(buf, "uci");
+    reader.Defer(buf);
+    ASSERT_EQ(reader.NextDuringSearch(buf, sizeof buf, -1), CInputReader::eventLine);
+    EXPECT_STREQ(buf, "position startpos");
+    reader.Defer(buf);
+    EXPECT_EQ(AllLines(), (std::vector<std::string>{"uci", "position startpos", "go depth 1"}));
+    EXPECT_EQ(reader.NextDuringSearch(buf, sizeof buf, -1), CInputReader::eventEnd);
 }
 
-TEST_F(Reader, QuitAndEndOfInputAreTold) {
-    std::string quit = "quit\nisready\n";
-    Feed(quit);
-    EXPECT_EQ(reader.Wait(), heardQuit);
-
-    std::string eof = "ucinewgame";
-    Feed(eof);
-    EXPECT_EQ(reader.Poll(), heardEnd);
-    EXPECT_EQ(reader.Poll(), heardEnd);
-    EXPECT_EQ(AllLines(), (std::vector<std::string>{"ucinewgame"}));
+// Waiting for input, the reader also wakes when the pipe it is given becomes
+// readable: the search's answer has been given.
+TEST_F(Reader, WakesForThePipe) {
+    int in[2], wake[2];
+    ASSERT_EQ(pipe(in), 0);
+    ASSERT_EQ(pipe(wake), 0);
+    const int saved = dup(0);
+    dup2(in[0], 0);
+    CInputReader fromFd;
+    char buf[64];
+    ASSERT_EQ(write(in[1], "half", 4), 4);
+    ASSERT_EQ(write(wake[1], "x", 1), 1);
+    EXPECT_EQ(fromFd.NextDuringSearch(buf, sizeof buf, wake[0]), CInputReader::eventWoken);
+    ASSERT_EQ(write(in[1], " line\n", 6), 6);
+    EXPECT_EQ(fromFd.NextDuringSearch(buf, sizeof buf, wake[0]), CInputReader::eventLine);
+    EXPECT_STREQ(buf, "half line");
+    close(in[1]);
+    char drained;
+    ASSERT_EQ(read(wake[0], &drained, 1), 1);
+    EXPECT_EQ(fromFd.NextDuringSearch(buf, sizeof buf, wake[0]), CInputReader::eventEnd);
+    dup2(saved, 0);
+    for (int fd : {saved, in[0], wake[0], wake[1]}) close(fd);
 }
 
 TEST_F(Reader, FullQueueKeepsTheOldestLines) {
     auto numbered = [](int i) { return "line " + std::to_string(i) + " " + std::string(100, 'p'); };
-    // About 55 kB queued, then a line that does not fit: it and all after it
+    // About 55 kB deferred, then a line that does not fit: it and all after it
     // are dropped, the short one that would still fit included.
     const int kLines = 500;
-    std::string in;
-    for (int i = 0; i < kLines; i++) in += numbered(i) + "\n";
-    in += std::string(20000, 'b') + "\nshort\nstop\nuci\nstop\n";
-    Feed(in);
-    EXPECT_EQ(reader.Poll(), heardStop);
+    Feed("");
+    for (int i = 0; i < kLines; i++) reader.Defer(numbered(i).c_str());
+    reader.Defer(std::string(20000, 'b').c_str());
+    reader.Defer("short");
     std::vector<char> buf(INPUT_LINE_SIZE);
     for (int i = 0; i < kLines; i++) {
         ASSERT_TRUE(reader.ReadLine(buf.data(), INPUT_LINE_SIZE));
         ASSERT_EQ(std::string(buf.data()), numbered(i));
     }
     // Emptied, the queue takes lines again.
-    EXPECT_EQ(reader.Poll(), heardStop);
+    reader.Defer("uci");
     EXPECT_EQ(AllLines(), std::vector<std::string>{"uci"});
 }
 

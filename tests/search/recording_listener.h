@@ -1,5 +1,5 @@
 // A game of its own for every test, with a listener that keeps what the
-// search told it and answers polls from a script.
+// search told it.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -14,11 +14,6 @@ public:
     std::vector<CSearchReport> reports;
     std::vector<std::string> pvs;  // each report's variation as text
     std::vector<std::string> bestMoves;
-    // Poll answers these in turn, then heardNothing; Wait answers waitAnswer.
-    std::vector<Heard> script;
-    size_t polls = 0;
-    Heard waitAnswer = heardStop;
-    int waits = 0;
 
     void Report(const CSearchReport& r) override {
         reports.push_back(r);
@@ -26,11 +21,6 @@ public:
         reports.back().pv = nullptr;  // the text lives only during the call
     }
     void BestMove(const char* move) override { bestMoves.push_back(move); }
-    Heard Poll() override { return polls < script.size() ? script[polls++] : heardNothing; }
-    Heard Wait() override {
-        waits++;
-        return waitAnswer;
-    }
     void Forget() {
         reports.clear();
         pvs.clear();
@@ -51,7 +41,6 @@ protected:
         partida.search.board.LeeFen(partida.gameBoard.EscribeFen(text), 0);
         partida.limits = CLimits();
         partida.limits.timeLimit = 0;
-        partida.quitRequested = 0;
         listener.Forget();
     }
 
