@@ -104,7 +104,7 @@ void CSearch::Begin() {
     nodes = 0;
     nodesAtCheck = 0;
     seldepth = 0;
-    startTime = ClockMs();
+    startTime = game_.limits.goTime ? game_.limits.goTime : ClockMs();
     char fen[LARGO_FEN];
     board.LeeFen(game_.gameBoard.EscribeFen(fen), 0);
     memset(pathKeys, 0, sizeof pathKeys);
