@@ -104,6 +104,24 @@ std::string Mismatch(const Thinking& t, const EngineReport& e) {
     return "";
 }
 
+// The xboard form polyglot gives a UCI option line ("option name N type spin
+// default D min A max B" becomes "N -spin D A B"); empty for lines that are
+// no option, for Hash (xboard's own "memory" command sets it) and for types
+// this test does not map.
+std::string XboardOption(const std::string& line) {
+    const std::string head = "option name ";
+    size_t type = line.find(" type ");
+    if (line.compare(0, head.size(), head) != 0 || type == std::string::npos) return "";
+    std::string name = line.substr(head.size(), type - head.size());
+    std::vector<std::string> w = Words(line.substr(type + 6));
+    if (name == "Hash" || w.empty()) return "";
+    if (w[0] == "button") return name + " -button";
+    if (w[0] == "spin" && w.size() == 7 && w[1] == "default" && w[3] == "min" && w[5] == "max")
+        return name + " -spin " + w[2] + " " + w[4] + " " + w[6];
+    if (w[0] == "check" && w.size() == 3) return name + " -check " + (w[2] == "true" ? "1" : "0");
+    return "";
+}
+
 class TempDir {
 public:
     TempDir() {
@@ -135,7 +153,14 @@ TEST(Polyglot, RelaysLegalMovesAndTheEnginesThinkingOnAClock) {
     // The name and the options polyglot read from the answer to "uci".
     const std::string name = Lines(kUci)[0].substr(std::string("id name ").size());
     EXPECT_NE(polyglot.Out().find("feature myname=\"" + name + "\"\n"), std::string::npos) << polyglot.Out();
-    EXPECT_NE(polyglot.Out().find("feature option=\"Move Overhead -spin 10 0 5000\"\n"), std::string::npos);
+    int optionsSeen = 0;
+    for (const std::string& option : Lines(kUci)) {
+        std::string feature = XboardOption(option);
+        if (feature.empty()) continue;
+        optionsSeen++;
+        EXPECT_NE(polyglot.Out().find("feature option=\"" + feature + "\"\n"), std::string::npos) << feature;
+    }
+    EXPECT_GT(optionsSeen, 0);
 
     send("new\npost\nlevel 0 0:05 0\n");
     CDiagrama board;
