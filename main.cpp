@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "protocol/Uci.h"
+#include "search/Ajedrez.h"
 #include "tools/tools.h"
 #include "tools/usage.h"
 
@@ -13,7 +14,12 @@ int main(int argc, char** argv) {
         if (!strcmp(tool, "show")) return ToolShow(argc - 2, argv + 2);
         if (!strcmp(tool, "perft")) return ToolPerft(argc - 2, argv + 2);
         if (!strcmp(tool, "eval")) return ToolEval(argc - 2, argv + 2);
-        if (!strcmp(tool, "bench")) return ToolBench(argc - 2, argv + 2);
+        if (!strcmp(tool, "bench")) {
+            CPartida* partida = new CPartida();
+            const int status = ToolBench(*partida, argc - 2, argv + 2);
+            delete partida;
+            return status;
+        }
         if (!strcmp(tool, "--help") || !strcmp(tool, "-h")) {
             PrintUsage(stdout);
             return 0;
@@ -26,8 +32,10 @@ int main(int argc, char** argv) {
         PrintUsage(stderr);
         return 2;
     }
-    CUci* uci = new CUci();
+    CPartida* partida = new CPartida();
+    CUci* uci = new CUci(*partida);
     uci->Loop();
     delete uci;
+    delete partida;
     return 0;
 }

@@ -9,11 +9,9 @@
 
 #include "board/attacks.h"
 #include "board/zobrist.h"
-#include "eval/tablas.h"
+#include "board/psq.h"
 
 namespace {
-
-const char* const kPosicionInicial = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - bm 1;id 1;";
 
 // The castling bit of a corner square: set when a piece leaves it as a rook or
 // is captured on it.
@@ -26,14 +24,11 @@ inline s16 Suma(s16 total, int valor) { return s16(int(total) + valor); }
 // Every field starts at zero, so no field of a new board is indeterminate.
 CDiagrama::CDiagrama() {
     memset(static_cast<void*>(this), 0, sizeof(*this));
-    memcpy(letrasColumna, "abcdefgh", 9);
-    memcpy(letrasFila, "12345678", 9);
-    memcpy(letrasPieza, " PCATDR", 8);
     PosicionInicial();
     IniciaAtaques();
 }
 
-void CDiagrama::PosicionInicial() { LeeFen(kPosicionInicial); }
+void CDiagrama::PosicionInicial() { LeeFen(FEN_INICIAL); }
 
 // --- single-piece steps -------------------------------------------------------
 

@@ -1,10 +1,10 @@
 // One chess position with all its redundant forms kept in step: bitboards by
 // kind and colour, occupancy by colour, the square array, king squares,
-// piece counts, the two running piece-square sums and the cached key. It
-// also carries its move list, the ordering hints the search hands to the
-// move picker, and the evaluation's working record.
+// piece counts, the two running piece-square sums (over board/psq.h) and
+// the cached key. Nothing else: move lists, ordering hints and evaluation
+// state belong to the libraries above.
 #pragma once
-#include <cstdio>
+#include "board/fen.h"
 #include "board/move.h"
 #include "board/types.h"
 
@@ -13,7 +13,6 @@ public:
     // --- the position ------------------------------------------------------
     u64 clave;  // pieces and side to move; 0 = not computed yet
     int ColorJuegan;
-    int materialApertura, materialFinal;
     u64 ocupadas[2];
     u64 piezas[8][2];  // [kind][colour]; rows 0 and 7 stay empty
     int PosReyes[2];
@@ -22,31 +21,6 @@ public:
     int en_pasant;     // square passed over by the last double push, 0 = none
     s16 pstApertura, pstFinal;  // wrap modulo 2^16
     int numPiezas[16];
-    int jugadaHash;
-    int killer1, killer2;
-    int jugadas[MAX_JUGADAS];
-    int numJugadas;
-    char letrasColumna[9];
-    char letrasFila[9];
-    char letrasPieza[8];
-
-    // --- evaluation working record (written by every evaluation) -----------
-    int valor;
-    int casillaRey[2];
-    u8 menoresBlancos, damasBlancas, caballosBlancos, caballosNegros, alfilesBlancos, alfilesNegros;
-    u8 torres, menores, damas;
-    s8 cuentaFase;
-    u8 peones, menoresNegros, damasNegras, peonesBlancos, peonesNegros, fase, pocasPiezas;
-    u64 noAlcanceBlanco, noAlcanceNegro, ataquePeonBlanco, ataquePeonNegro;
-    u64 pasadosBlancos, pasadosNegros, trasPeonBlanco, trasPeonNegro;
-    u64 ocupacion;
-    int apertura, final;
-    int peonesApertura, peonesFinal;
-    int torresApertura, torresFinal;
-    int caballosApertura, caballosFinal;
-    int alfilesApertura, alfilesFinal;
-    int damasApertura, damasFinal;
-    int reyApertura, reyFinal;
 
     // --- representation ----------------------------------------------------
     CDiagrama();
@@ -65,8 +39,9 @@ public:
     // leaves the board as it was and, when motivo is given, points it at a
     // one-line reason.
     int LeeFen(const char* texto, int espejo = 0, const char** motivo = nullptr);
-    // Four fields, each followed by a space, in a static 256-byte buffer.
-    const char* EscribeFen() const;
+    // Four fields, each followed by a space, into the caller's buffer, which
+    // it returns.
+    const char* EscribeFen(char (&fen)[LARGO_FEN]) const;
 
     // --- key ----------------------------------------------------------------
     u64 GetHash();
@@ -90,28 +65,4 @@ public:
     int EnJaque() const { return Atacada(PosReyes[ColorJuegan], ColorJuegan); }
     int EsLegal(int jugada);
     bool PeonASeptima(const CJugada& j) const;
-
-    // --- diagram ------------------------------------------------------------
-    void Dibuja(FILE* f);
-    void DibujaPantalla();
-    void DibujaLog();
-
-    // --- move list (movegen) -------------------------------------------------
-    void GeneraJugadas();
-    // Finds the move named by coordinate text in jugadas and plays it: 0, or -1
-    // when no move matches (a word that would capture a king never matches).
-    int MueveTexto(const char* texto);
-
-    // --- evaluation ---------------------------------------------------------
-    void CuentaMaterial();
-    void ValoraMaterial();
-    int EvaluaMaterial();
-    void EvaluaPeones();
-    void EvaluaCaballos();
-    void EvaluaAlfiles();
-    void EvaluaDamas();
-    void EvaluaTorres();
-    void EvaluaRey();
-    int EvaluaReyPeonRey();
-    int Evalua();
 };

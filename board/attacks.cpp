@@ -4,7 +4,6 @@
 
 #include "board/Diagrama.h"
 #include "board/bitboard.h"
-#include "eval/tablas.h"
 
 u64 pieceAttacks[8][64];
 
@@ -31,7 +30,6 @@ void Rayo(int sq, int df, int dr, int propia) {
 void IniciaAtaques() {
     if (tablasHechas) return;
     tablasHechas = true;
-    IniciaTablas();
 
     for (int k = 0; k < 8; k++)
         for (int sq = 0; sq < 64; sq++) pieceAttacks[k][sq] = 0;

@@ -6,5 +6,5 @@
 // attacks; rows 3-5 are empty-board rays.
 extern u64 pieceAttacks[8][64];
 
-// Builds the piece-square tables and then the attack tables, once a process.
+// Builds the attack tables, once a process.
 void IniciaAtaques();

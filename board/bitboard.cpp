@@ -1,8 +1,6 @@
 // The constant tables of the bit utilities, computed by the compiler from the
-// rules below, and the printer that writes them out as source text.
+// rules below.
 #include "board/bitboard.h"
-
-#include "protocol/output.h"
 
 namespace {
 
@@ -85,41 +83,3 @@ const u64 squareMask[64] = {VK_REP64(VK_SQUARE, 0)};
 const u64 notSquareMask[64] = {VK_REP64(VK_NOT_SQUARE, 0)};
 const int deBruijnIndex[32] = {VK_REP32(VK_DE_BRUIJN, 0)};
 const u8 msbTable[256] = {VK_REP256(VK_MSB, 0)};
-
-namespace {
-
-void LogMask(u64 m) { Log("\t 0x%08x%08xull,\n", Hi(m), Lo(m)); }
-
-void LogRows(const char* header, const u64 (&table)[64][8]) {
-    Log("%s", header);
-    for (int occ = 0; occ < 64; occ++) {
-        Log("\t{ ");
-        for (int file = 0; file < 8; file++) Log("0x%08x%08xull,", Hi(table[occ][file]), Lo(table[occ][file]));
-        Log("},\n");
-    }
-    Log("};\n");
-}
-
-}  // namespace
-
-// The masks and firstRankAttacks are computed afresh from their rules; the two
-// spread tables are written as stored.
-void printTables() {
-    logOn = 1;
-    Log("const u64 diagonalMask[64] = { \n");
-    for (int sq = 0; sq < 64; sq++) LogMask(DiagonalMask(sq));
-    Log("};\n");
-    Log("const u64 antidiagMask[64] = { \n");
-    for (int sq = 0; sq < 64; sq++) LogMask(AntidiagMask(sq));
-    Log("};\n");
-    Log("const u8 firstRankAttacks[64][8] = { // [occ64][file] \n");
-    for (int occ = 0; occ < 64; occ++) {
-        Log("\t{  // occ == %d \n", occ);
-        for (int file = 0; file < 8; file++) Log("0x%02x,", FirstRank(occ, file));
-        Log("\t},\n");
-    }
-    Log("};\n");
-    LogRows("const u64 fillUpAttacks[64][8] = { // [occ64][file] \n", fillUpAttacks);
-    LogRows("const u64 aFileAttacks[64][8] = { // [occ64][file] \n", aFileAttacks);
-    logOn = 0;
-}

@@ -18,7 +18,7 @@ extern const u8 msbTable[256];
 extern const u64 squareMask[64];
 extern const u64 notSquareMask[64];
 // firstRankAttacks spread onto all eight ranks, and read down the a-file from
-// a8; only the table printer writes them out.
+// a8; only the table printer (protocol/tables.h) reads them.
 extern const u64 fillUpAttacks[64][8];
 extern const u64 aFileAttacks[64][8];
 
@@ -74,6 +74,3 @@ inline u64 lineAttacks(u64 occ, u64 mask, int sq) {
 
 inline u64 diagAttacks(u64 occ, int sq) { return lineAttacks(occ, diagonalMask[sq], sq); }
 inline u64 antidiagAttacks(u64 occ, int sq) { return lineAttacks(occ, antidiagMask[sq], sq); }
-
-// Writes the generated tables as source text to the log file.
-void printTables();

@@ -128,9 +128,6 @@ int CDiagrama::LeeFen(const char* texto, int espejo, const char** motivo) {
     LeeCampos(p, espejo, l);
 
     en_pasant = 0;
-    jugadaHash = 0;
-    killer1 = killer2 = 0;
-    materialApertura = materialFinal = 0;
     memset(numPiezas, 0, sizeof numPiezas);
     memset(casillas, 0, sizeof casillas);
     pstApertura = pstFinal = 0;
@@ -150,12 +147,10 @@ int CDiagrama::LeeFen(const char* texto, int espejo, const char** motivo) {
     en_pasant = EnPasantValido(l, ColorJuegan);
 
     clave = 0;
-    numJugadas = 0;
     return 1;
 }
 
-const char* CDiagrama::EscribeFen() const {
-    static char fen[256];
+const char* CDiagrama::EscribeFen(char (&fen)[LARGO_FEN]) const {
     static const char letras[2][8] = {" PNBRQK", " pnbrqk"};
     char* w = fen;
 

@@ -39,8 +39,11 @@ inline u32 HazJugada(int desde, int hasta, int pieza, int captura = 0, int coron
            (u32(jaque) << 19) | (u32(pieza) << 20);
 }
 
-// Coordinate text (e2e4, e7e8q) in a static buffer that the next call overwrites.
-const char* TextoJugada(CJugada jugada);
+// Four square characters, a promotion letter and the terminator.
+const int LARGO_TEXTO_JUGADA = 6;
+
+// Coordinate text (e2e4, e7e8q) into the caller's buffer, which it returns.
+const char* TextoJugada(CJugada jugada, char (&texto)[LARGO_TEXTO_JUGADA]);
 
 // True for a capture, a check or a promotion.
 inline bool EsTactica(CJugada jugada) { return (jugada.jugada & 0x000F7000) != 0; }

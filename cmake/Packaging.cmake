@@ -33,8 +33,8 @@ set(CPACK_DEBIAN_PACKAGE_SUGGESTS "polyglot, xboard | scid")
 # Under the summary line; CPack indents it as the control file wants.
 set(CPACK_PACKAGE_DESCRIPTION "Varnak is a chess engine that speaks the Universal Chess Interface. It plays
 in any UCI GUI or match runner, and in xboard through polyglot. It searches
-one thread with an alpha-beta search over bitboards and a hand-written
-evaluation.
+with an alpha-beta search over bitboards and a hand-written evaluation, on
+one thread or several.
 
 The binary also carries tools: perft counts, a position diagram, an
 evaluation breakdown and a fixed-depth benchmark.")

@@ -1,12 +1,12 @@
 // Bishops: mobility along both diagonals.
-#include "board/Diagrama.h"
+#include "eval/terminos.h"
 #include "board/bitboard.h"
 #include "eval/parametros.h"
 
-void CDiagrama::EvaluaAlfiles() {
-    const u64 WB = piezas[alfil][blanco], BB = piezas[alfil][negro];
+void EvaluaAlfiles(const CDiagrama& d, CEvaluacion& ev) {
+    const u64 WB = d.piezas[alfil][blanco], BB = d.piezas[alfil][negro];
     if ((WB | BB) == 0) {
-        alfilesApertura = alfilesFinal = 0;
+        ev.alfilesApertura = ev.alfilesFinal = 0;
         return;
     }
 
@@ -15,13 +15,13 @@ void CDiagrama::EvaluaAlfiles() {
     int m = 0;
     for (u64 a = WB; a;) {
         int sq = popFirstBit(a);
-        m += popCount(diagAttacks(ocupacion, sq) | antidiagAttacks(ocupacion, sq));
+        m += popCount(diagAttacks(ev.ocupacion, sq) | antidiagAttacks(ev.ocupacion, sq));
     }
     for (u64 a = BB; a;) {
         int sq = popFirstBit(a);
-        m -= popCount(diagAttacks(ocupacion, sq) | antidiagAttacks(ocupacion, sq));
+        m -= popCount(diagAttacks(ev.ocupacion, sq) | antidiagAttacks(ev.ocupacion, sq));
     }
 
-    alfilesApertura = m * parametros.movilidadAlfil.mg;
-    alfilesFinal = m * parametros.movilidadAlfil.eg;
+    ev.alfilesApertura = m * parametros.movilidadAlfil.mg;
+    ev.alfilesFinal = m * parametros.movilidadAlfil.eg;
 }

@@ -1,10 +1,10 @@
 // Queens: mobility, open lines to the opponent's second rank, and the queen
 // on the seventh.
-#include "board/Diagrama.h"
+#include "eval/terminos.h"
 #include "board/attacks.h"
 #include "board/bitboard.h"
-#include "eval/entre.h"
-#include "eval/mascaras.h"
+#include "board/entre.h"
+#include "board/mascaras.h"
 #include "eval/parametros.h"
 
 // a6, h6 and the seventh rank for white; a3, h3 and the second rank for black.
@@ -25,33 +25,33 @@ static int Objetivos(u64 ocupacion, int sq, u64 objetivos) {
     return n;
 }
 
-void CDiagrama::EvaluaDamas() {
-    const u64 WQ = piezas[dama][blanco], BQ = piezas[dama][negro];
+void EvaluaDamas(const CDiagrama& d, CEvaluacion& ev) {
+    const u64 WQ = d.piezas[dama][blanco], BQ = d.piezas[dama][negro];
     if ((WQ | BQ) == 0) {
-        damasApertura = damasFinal = 0;
+        ev.damasApertura = ev.damasFinal = 0;
         return;
     }
 
     int movilidad = 0, objetivos = 0;
     for (u64 q = WQ; q;) {
         int sq = popFirstBit(q);
-        movilidad += Movilidad(ocupacion, sq);
-        objetivos += Objetivos(ocupacion, sq, OBJETIVOS_BLANCO);
+        movilidad += Movilidad(ev.ocupacion, sq);
+        objetivos += Objetivos(ev.ocupacion, sq, OBJETIVOS_BLANCO);
     }
     for (u64 q = BQ; q;) {
         int sq = popFirstBit(q);
-        movilidad -= Movilidad(ocupacion, sq);
-        objetivos -= Objetivos(ocupacion, sq, OBJETIVOS_NEGRO);
+        movilidad -= Movilidad(ev.ocupacion, sq);
+        objetivos -= Objetivos(ev.ocupacion, sq, OBJETIVOS_NEGRO);
     }
 
     // The seventh only counts while there is something there to attack:
     // pawns on their home rank or the king on its back rank.
     int septima = 0;
-    if (((piezas[peon][negro] & FILA_7) || (piezas[rey][negro] & FILA_8)) && (WQ & FILA_7)) septima++;
-    if (((piezas[peon][blanco] & FILA_2) || (piezas[rey][blanco] & FILA_1)) && (BQ & FILA_2)) septima--;
+    if (((d.piezas[peon][negro] & FILA_7) || (d.piezas[rey][negro] & FILA_8)) && (WQ & FILA_7)) septima++;
+    if (((d.piezas[peon][blanco] & FILA_2) || (d.piezas[rey][blanco] & FILA_1)) && (BQ & FILA_2)) septima--;
 
-    damasApertura = movilidad * parametros.movilidadDama.mg + objetivos * parametros.damaHaciaSeptima.mg +
+    ev.damasApertura = movilidad * parametros.movilidadDama.mg + objetivos * parametros.damaHaciaSeptima.mg +
                     septima * parametros.damaSeptima.mg;
-    damasFinal = movilidad * parametros.movilidadDama.eg + objetivos * parametros.damaHaciaSeptima.eg +
+    ev.damasFinal = movilidad * parametros.movilidadDama.eg + objetivos * parametros.damaHaciaSeptima.eg +
                  septima * parametros.damaSeptima.eg;
 }

@@ -1,11 +1,13 @@
 #include "eval/desglose.h"
 
-void DesglosaEval(CDiagrama& d, CDesgloseEval& r) {
-    r.valor = d.Evalua();
-    r.final = ClasificaFinal(d);
-    r.fase = d.fase;
-    r.mg[terminoMaterial] = d.materialApertura;
-    r.eg[terminoMaterial] = d.materialFinal;
+void DesglosaEval(const CDiagrama& d, CDesgloseEval& r) {
+    CEvaluacion& ev = r.registro;
+    ev = CEvaluacion{};
+    r.valor = Evalua(d, ev);
+    r.final = ClasificaFinal(ev);
+    r.fase = ev.fase;
+    r.mg[terminoMaterial] = ev.materialApertura;
+    r.eg[terminoMaterial] = ev.materialFinal;
     if (r.final != finalNinguno) {
         for (int t = terminoPosicional; t < numTerminos; t++) r.mg[t] = r.eg[t] = 0;
         r.divisor = 16;
@@ -13,19 +15,19 @@ void DesglosaEval(CDiagrama& d, CDesgloseEval& r) {
     }
     r.mg[terminoPosicional] = d.pstApertura;
     r.eg[terminoPosicional] = d.pstFinal;
-    r.mg[terminoPeones] = d.peonesApertura;
-    r.eg[terminoPeones] = d.peonesFinal;
-    r.mg[terminoCaballos] = d.caballosApertura;
-    r.eg[terminoCaballos] = d.caballosFinal;
-    r.mg[terminoAlfiles] = d.alfilesApertura;
-    r.eg[terminoAlfiles] = d.alfilesFinal;
-    r.mg[terminoDamas] = d.damasApertura;
-    r.eg[terminoDamas] = d.damasFinal;
-    r.mg[terminoTorres] = d.torresApertura;
-    r.eg[terminoTorres] = d.torresFinal;
-    r.mg[terminoRey] = d.reyApertura;
-    r.eg[terminoRey] = d.reyFinal;
-    r.divisor = DivisorAlfiles(d);
+    r.mg[terminoPeones] = ev.peonesApertura;
+    r.eg[terminoPeones] = ev.peonesFinal;
+    r.mg[terminoCaballos] = ev.caballosApertura;
+    r.eg[terminoCaballos] = ev.caballosFinal;
+    r.mg[terminoAlfiles] = ev.alfilesApertura;
+    r.eg[terminoAlfiles] = ev.alfilesFinal;
+    r.mg[terminoDamas] = ev.damasApertura;
+    r.eg[terminoDamas] = ev.damasFinal;
+    r.mg[terminoTorres] = ev.torresApertura;
+    r.eg[terminoTorres] = ev.torresFinal;
+    r.mg[terminoRey] = ev.reyApertura;
+    r.eg[terminoRey] = ev.reyFinal;
+    r.divisor = DivisorAlfiles(d, ev);
 }
 
 const char* NombreTermino(int termino) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "board/Diagrama.h"
+#include "eval/evaluacion.h"
 #include "eval/finales.h"
 
 enum Termino {
@@ -26,10 +27,13 @@ struct CDesgloseEval {
     int mg[numTerminos], eg[numTerminos];
     int fase;
     int divisor;  // 16, or the opposite-bishops divisor
+    // The working record the figures were read from, cleared before the
+    // evaluation, so that what it did not reach reads as zero.
+    CEvaluacion registro;
 };
 
 // Runs Evalua on the board and collects its working record.
-void DesglosaEval(CDiagrama& d, CDesgloseEval& r);
+void DesglosaEval(const CDiagrama& d, CDesgloseEval& r);
 
 const char* NombreTermino(int termino);
 const char* NombreFinal(FinalEspecial f);

@@ -1,45 +1,36 @@
 // The full static evaluation: material, then the positional terms summed
 // from white's side for the middle game and the endgame, blended by phase.
-#include "board/Diagrama.h"
+#include "eval/terminos.h"
 #include "eval/finales.h"
 
-int CDiagrama::Evalua() {
-    valor = 0;
-    apertura = 0;
-    final = 0;
-    CuentaMaterial();
-    ValoraMaterial();
+int Evalua(const CDiagrama& d, CEvaluacion& ev) {
+    Material(d, ev);
 
-    switch (ClasificaFinal(*this)) {
+    switch (ClasificaFinal(ev)) {
     case finalReyes:
     case finalMenorSolo: return 0;
-    case finalReyPeonRey: return EvaluaReyPeonRey();
+    case finalReyPeonRey: return EvaluaReyPeonRey(d, ev);
     case finalNinguno: break;
     }
 
     // The pawn term sets the occupancy and the pawn masks that the piece
     // terms read, so it runs first.
-    EvaluaPeones();
-    apertura += peonesApertura + pstApertura;
-    final += peonesFinal + pstFinal;
-    EvaluaCaballos();
-    apertura += caballosApertura;
-    final += caballosFinal;
-    EvaluaAlfiles();
-    apertura += alfilesApertura;
-    final += alfilesFinal;
-    EvaluaDamas();
-    apertura += damasApertura;
-    final += damasFinal;
-    EvaluaTorres();
-    apertura += torresApertura;
-    final += torresFinal;
-    EvaluaRey();
-    apertura += reyApertura;
-    final += reyFinal;
+    EvaluaPeones(d, ev);
+    EvaluaCaballos(d, ev);
+    EvaluaAlfiles(d, ev);
+    EvaluaDamas(d, ev);
+    EvaluaTorres(d, ev);
+    EvaluaRey(d, ev);
+    ev.apertura += d.pstApertura + ev.peonesApertura + ev.caballosApertura + ev.alfilesApertura + ev.damasApertura +
+                   ev.torresApertura + ev.reyApertura;
+    ev.final += d.pstFinal + ev.peonesFinal + ev.caballosFinal + ev.alfilesFinal + ev.damasFinal + ev.torresFinal +
+                ev.reyFinal;
 
-    int v = (apertura * (15 - fase) + final * fase) / 15;
-    v = 16 * v;
-    valor = v / DivisorAlfiles(*this);
-    return ColorJuegan == blanco ? valor : -valor;
+    ev.valor = 16 * Mezcla(ev) / DivisorAlfiles(d, ev);
+    return d.ColorJuegan == blanco ? ev.valor : -ev.valor;
+}
+
+int Evalua(const CDiagrama& d) {
+    CEvaluacion ev;
+    return Evalua(d, ev);
 }

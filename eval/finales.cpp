@@ -1,22 +1,22 @@
 #include "eval/finales.h"
 
-#include "eval/mascaras.h"
+#include "board/mascaras.h"
 
-FinalEspecial ClasificaFinal(const CDiagrama& d) {
-    if (!d.pocasPiezas) return finalNinguno;
-    if (d.cuentaFase == 32) {
-        if (d.peones == 0) return finalReyes;
-        if (d.peones == 1) return finalReyPeonRey;
-    } else if (d.cuentaFase == 31 && d.peones == 0) {
+FinalEspecial ClasificaFinal(const CEvaluacion& ev) {
+    if (!ev.pocasPiezas) return finalNinguno;
+    if (ev.cuentaFase == 32) {
+        if (ev.peones == 0) return finalReyes;
+        if (ev.peones == 1) return finalReyPeonRey;
+    } else if (ev.cuentaFase == 31 && ev.peones == 0) {
         return finalMenorSolo;
     }
     return finalNinguno;
 }
 
-int DivisorAlfiles(const CDiagrama& d) {
-    if (d.fase <= 13 || d.alfilesBlancos != 1 || d.alfilesNegros != 1) return 16;
+int DivisorAlfiles(const CDiagrama& d, const CEvaluacion& ev) {
+    if (ev.fase <= 13 || ev.alfilesBlancos != 1 || ev.alfilesNegros != 1) return 16;
     const u64 WB = d.piezas[alfil][blanco], BB = d.piezas[alfil][negro];
     bool opuestos = ((WB & CASILLAS_CLARAS) && (BB & CASILLAS_OSCURAS)) ||
                     ((WB & CASILLAS_OSCURAS) && (BB & CASILLAS_CLARAS));
-    return opuestos ? d.fase + 17 : 16;
+    return opuestos ? ev.fase + 17 : 16;
 }

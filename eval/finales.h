@@ -3,6 +3,7 @@
 // breakdown of varnak eval reads the same answers after it.
 #pragma once
 #include "board/Diagrama.h"
+#include "eval/evaluacion.h"
 
 enum FinalEspecial {
     finalNinguno = 0,  // the positional terms decide
@@ -12,8 +13,8 @@ enum FinalEspecial {
 };
 
 // Reads the counts that CuentaMaterial has just filled.
-FinalEspecial ClasificaFinal(const CDiagrama& d);
+FinalEspecial ClasificaFinal(const CEvaluacion& ev);
 
 // 16, or fase + 17 for a bishop each on squares of opposite colours with no
 // rook or queen left (fase above 13). Reads the counts of CuentaMaterial.
-int DivisorAlfiles(const CDiagrama& d);
+int DivisorAlfiles(const CDiagrama& d, const CEvaluacion& ev);

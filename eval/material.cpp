@@ -1,64 +1,78 @@
 // Material, game phase and the piece-pair terms.
-#include "board/Diagrama.h"
+#include "eval/terminos.h"
 #include "eval/parametros.h"
 
-void CDiagrama::CuentaMaterial() {
-    casillaRey[blanco] = __builtin_ctzll(piezas[rey][blanco]);
-    casillaRey[negro] = __builtin_ctzll(piezas[rey][negro]);
+namespace {
 
-    caballosBlancos = u8(numPiezas[blanco * 8 + caballo]);
-    caballosNegros = u8(numPiezas[negro * 8 + caballo]);
-    alfilesBlancos = u8(numPiezas[blanco * 8 + alfil]);
-    alfilesNegros = u8(numPiezas[negro * 8 + alfil]);
-    damasBlancas = u8(numPiezas[blanco * 8 + dama]);
-    damasNegras = u8(numPiezas[negro * 8 + dama]);
-    peonesBlancos = u8(numPiezas[blanco * 8 + peon]);
-    peonesNegros = u8(numPiezas[negro * 8 + peon]);
-    menoresBlancos = u8(caballosBlancos + alfilesBlancos);
-    menoresNegros = u8(caballosNegros + alfilesNegros);
-    menores = u8(menoresBlancos + menoresNegros);
-    torres = u8(numPiezas[blanco * 8 + torre] + numPiezas[negro * 8 + torre]);
-    damas = u8(damasBlancas + damasNegras);
-    peones = u8(peonesBlancos + peonesNegros);
+void CuentaMaterial(const CDiagrama& d, CEvaluacion& ev) {
+    ev.casillaRey[blanco] = __builtin_ctzll(d.piezas[rey][blanco]);
+    ev.casillaRey[negro] = __builtin_ctzll(d.piezas[rey][negro]);
+
+    ev.caballosBlancos = u8(d.numPiezas[blanco * 8 + caballo]);
+    ev.caballosNegros = u8(d.numPiezas[negro * 8 + caballo]);
+    ev.alfilesBlancos = u8(d.numPiezas[blanco * 8 + alfil]);
+    ev.alfilesNegros = u8(d.numPiezas[negro * 8 + alfil]);
+    ev.damasBlancas = u8(d.numPiezas[blanco * 8 + dama]);
+    ev.damasNegras = u8(d.numPiezas[negro * 8 + dama]);
+    ev.peonesBlancos = u8(d.numPiezas[blanco * 8 + peon]);
+    ev.peonesNegros = u8(d.numPiezas[negro * 8 + peon]);
+    ev.menoresBlancos = u8(ev.caballosBlancos + ev.alfilesBlancos);
+    ev.menoresNegros = u8(ev.caballosNegros + ev.alfilesNegros);
+    ev.menores = u8(ev.menoresBlancos + ev.menoresNegros);
+    ev.torres = u8(d.numPiezas[blanco * 8 + torre] + d.numPiezas[negro * 8 + torre]);
+    ev.damas = u8(ev.damasBlancas + ev.damasNegras);
+    ev.peones = u8(ev.peonesBlancos + ev.peonesNegros);
 
     // 0 with the starting material, 32 with no piece left but kings and pawns.
-    cuentaFase = s8(32 - menores - 3 * torres - 6 * damas);
-    int f = cuentaFase / 2;
+    ev.cuentaFase = s8(32 - ev.menores - 3 * ev.torres - 6 * ev.damas);
+    int f = ev.cuentaFase / 2;
     if (f > 15) f = 15;
-    if (cuentaFase < 0) f = 0;
-    fase = u8(f);
+    if (ev.cuentaFase < 0) f = 0;
+    ev.fase = u8(f);
 
-    pocasPiezas = (CuentaPiezas(blanco) < 3 || CuentaPiezas(negro) < 3) ? 1 : 0;
+    ev.pocasPiezas = (d.CuentaPiezas(blanco) < 3 || d.CuentaPiezas(negro) < 3) ? 1 : 0;
 }
 
-void CDiagrama::ValoraMaterial() {
+void ValoraMaterial(const CDiagrama& d, CEvaluacion& ev) {
     const int w = blanco * 8, b = negro * 8;
-    int m = 100 * (numPiezas[w + peon] - numPiezas[b + peon]) + 350 * (numPiezas[w + caballo] - numPiezas[b + caballo]) +
-            360 * (numPiezas[w + alfil] - numPiezas[b + alfil]) + 550 * (numPiezas[w + torre] - numPiezas[b + torre]) +
-            1080 * (numPiezas[w + dama] - numPiezas[b + dama]);
+    const int* n = d.numPiezas;
+    int m = 100 * (n[w + peon] - n[b + peon]) + 350 * (n[w + caballo] - n[b + caballo]) +
+            360 * (n[w + alfil] - n[b + alfil]) + 550 * (n[w + torre] - n[b + torre]) +
+            1080 * (n[w + dama] - n[b + dama]);
     int mg = m, eg = m;
 
     // Exactly two: a third bishop after a promotion earns nothing.
     const PesoPar* pares[3] = {&parametros.parejaCaballos, &parametros.parejaAlfiles, &parametros.parejaTorres};
     for (int k = caballo; k <= torre; k++) {
         const PesoPar& p = *pares[k - caballo];
-        if (numPiezas[w + k] == 2) mg += p.mg, eg += p.eg;
-        if (numPiezas[b + k] == 2) mg -= p.mg, eg -= p.eg;
+        if (n[w + k] == 2) mg += p.mg, eg += p.eg;
+        if (n[b + k] == 2) mg -= p.mg, eg -= p.eg;
     }
 
-    materialApertura = mg;
-    materialFinal = eg;
-    apertura += mg;
-    final += eg;
+    ev.materialApertura = mg;
+    ev.materialFinal = eg;
+    ev.apertura += mg;
+    ev.final += eg;
 }
 
-int CDiagrama::EvaluaMaterial() {
-    valor = 0;
-    apertura = 0;
-    final = 0;
-    CuentaMaterial();
-    ValoraMaterial();
-    int v = (apertura * (15 - fase) + final * fase) / 15;
-    valor = v;
-    return ColorJuegan == blanco ? v : -v;
+}  // namespace
+
+void Material(const CDiagrama& d, CEvaluacion& ev) {
+    ev.valor = 0;
+    ev.apertura = 0;
+    ev.final = 0;
+    CuentaMaterial(d, ev);
+    ValoraMaterial(d, ev);
+}
+
+int EvaluaMaterial(const CDiagrama& d, CEvaluacion& ev) {
+    Material(d, ev);
+    const int v = Mezcla(ev);
+    ev.valor = v;
+    return d.ColorJuegan == blanco ? v : -v;
+}
+
+int EvaluaMaterial(const CDiagrama& d) {
+    CEvaluacion ev;
+    return EvaluaMaterial(d, ev);
 }

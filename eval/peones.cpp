@@ -1,9 +1,9 @@
 // Pawn structure. No pawn cache: everything is rebuilt from the pawn
 // bitboards at every evaluation, with whole-board shifts and fills; only
 // passed pawns get work of their own.
-#include "board/Diagrama.h"
+#include "eval/terminos.h"
 #include "board/bitboard.h"
-#include "eval/mascaras.h"
+#include "board/mascaras.h"
 #include "eval/parametros.h"
 
 // The part of a passed pawn's score that only sparse endings get: king
@@ -48,87 +48,86 @@ static int PasadoEnFinal(int e, int propio, int rival, bool reyDelante, bool riv
     return eg;
 }
 
-void CDiagrama::EvaluaPeones() {
-    const u64 WP = piezas[peon][blanco], BP = piezas[peon][negro];
-    ocupacion = ocupadas[blanco] | ocupadas[negro];
+void EvaluaPeones(const CDiagrama& d, CEvaluacion& ev) {
+    const u64 WP = d.piezas[peon][blanco], BP = d.piezas[peon][negro];
+    ev.ocupacion = d.ocupadas[blanco] | d.ocupadas[negro];
 
     if ((WP | BP) == 0) {
-        noAlcanceBlanco = noAlcanceNegro = ataquePeonBlanco = ataquePeonNegro = 0;
-        pasadosBlancos = pasadosNegros = trasPeonBlanco = trasPeonNegro = 0;
-        peonesApertura = peonesFinal = 0;
+        ev.noAlcanceBlanco = ev.noAlcanceNegro = ev.ataquePeonBlanco = ev.ataquePeonNegro = 0;
+        ev.pasadosBlancos = ev.pasadosNegros = ev.trasPeonBlanco = ev.trasPeonNegro = 0;
+        ev.peonesApertura = ev.peonesFinal = 0;
         return;
     }
 
-    ataquePeonBlanco = ((WP & ~COLUMNA_H) << 9) | ((WP & ~COLUMNA_A) << 7);
-    ataquePeonNegro = ((BP >> 9) & ~COLUMNA_H) | ((BP >> 7) & ~COLUMNA_A);
-    noAlcanceBlanco = ~RellenoNorte(ataquePeonBlanco);
-    noAlcanceNegro = ~RellenoSur(ataquePeonNegro);
-    pasadosBlancos = WP & ~RellenoSur(BP) & ~RellenoSur(ataquePeonNegro);
-    pasadosNegros = BP & ~RellenoNorte(WP) & ~RellenoNorte(ataquePeonBlanco);
-    trasPeonBlanco = RellenoSur(WP >> 8);
-    trasPeonNegro = RellenoNorte(BP << 8);
+    ev.ataquePeonBlanco = ((WP & ~COLUMNA_H) << 9) | ((WP & ~COLUMNA_A) << 7);
+    ev.ataquePeonNegro = ((BP >> 9) & ~COLUMNA_H) | ((BP >> 7) & ~COLUMNA_A);
+    ev.noAlcanceBlanco = ~RellenoNorte(ev.ataquePeonBlanco);
+    ev.noAlcanceNegro = ~RellenoSur(ev.ataquePeonNegro);
+    ev.pasadosBlancos = WP & ~RellenoSur(BP) & ~RellenoSur(ev.ataquePeonNegro);
+    ev.pasadosNegros = BP & ~RellenoNorte(WP) & ~RellenoNorte(ev.ataquePeonBlanco);
+    ev.trasPeonBlanco = RellenoSur(WP >> 8);
+    ev.trasPeonNegro = RellenoNorte(BP << 8);
 
     int mg = 0, eg = 0;
 
-    int n = popCount(pasadosBlancos & (ocupacion >> 8)) - popCount(pasadosNegros & (ocupacion << 8));
+    int n = popCount(ev.pasadosBlancos & (ev.ocupacion >> 8)) - popCount(ev.pasadosNegros & (ev.ocupacion << 8));
     mg += n * parametros.pasadoBloqueado.mg;
     eg += n * parametros.pasadoBloqueado.eg;
 
-    const u64 reyes = piezas[rey][blanco] | piezas[rey][negro];
+    const u64 reyes = d.piezas[rey][blanco] | d.piezas[rey][negro];
     const PesoPar base = parametros.pasadoBase, lineal = parametros.pasadoLineal,
                   cuadratico = parametros.pasadoCuadratico;
 
-    for (u64 p = pasadosBlancos; p;) {
+    for (u64 p = ev.pasadosBlancos; p;) {
         int e = popFirstBit(p);
         int r = e >> 3;
         mg += base.mg + r * lineal.mg + r * r * cuadratico.mg;
         eg += base.eg + r * lineal.eg + r * r * cuadratico.eg;
-        if (pocasPiezas) {
+        if (ev.pocasPiezas) {
             bool reyDelante = (reyes & RellenoNorte(squareMask[e] << 8)) != 0;
-            eg += PasadoEnFinal(e, casillaRey[blanco], casillaRey[negro], reyDelante, ColorJuegan == negro,
-                                CuentaPiezas(negro) > 0);
+            eg += PasadoEnFinal(e, ev.casillaRey[blanco], ev.casillaRey[negro], reyDelante, d.ColorJuegan == negro,
+                                d.CuentaPiezas(negro) > 0);
         }
     }
     // Black's passers through the board turned upside down (square XOR 56),
     // so that ranks and directions read as they do for white.
-    for (u64 p = pasadosNegros; p;) {
+    for (u64 p = ev.pasadosNegros; p;) {
         int e = popFirstBit(p);
         int r = 7 - (e >> 3);
         mg -= base.mg + r * lineal.mg + r * r * cuadratico.mg;
         eg -= base.eg + r * lineal.eg + r * r * cuadratico.eg;
-        if (pocasPiezas) {
+        if (ev.pocasPiezas) {
             bool reyDelante = (reyes & RellenoSur(squareMask[e] >> 8)) != 0;
-            eg -= PasadoEnFinal(e ^ 56, casillaRey[negro] ^ 56, casillaRey[blanco] ^ 56, reyDelante,
-                                ColorJuegan == blanco, CuentaPiezas(blanco) > 0);
+            eg -= PasadoEnFinal(e ^ 56, ev.casillaRey[negro] ^ 56, ev.casillaRey[blanco] ^ 56, reyDelante,
+                                d.ColorJuegan == blanco, d.CuentaPiezas(blanco) > 0);
         }
     }
 
     // A backward pawn cannot be defended by its neighbours and cannot safely
     // advance; with a single pawn on a side the notion means nothing.
-    if (peonesBlancos > 1 && peonesNegros > 1) {
+    if (ev.peonesBlancos > 1 && ev.peonesNegros > 1) {
         const u64 libres = ~(WP | BP);
-        const u64 FILAS_2_A_4 = 0x00000000FFFFFF00ull, FILAS_7_A_5 = 0x00FFFFFF00000000ull;
-        u64 retrasadosB = WP & FILAS_2_A_4 & ~ataquePeonNegro & ~pasadosBlancos & ~ataquePeonBlanco &
-                          ((ataquePeonNegro & noAlcanceBlanco & libres) >> 8);
-        u64 retrasadosN = BP & FILAS_7_A_5 & ~ataquePeonBlanco & ~pasadosNegros & ~ataquePeonNegro &
-                          ((ataquePeonBlanco & noAlcanceNegro & libres) << 8);
+        u64 retrasadosB = WP & (FILA_2 | FILA_3 | FILA_4) & ~ev.ataquePeonNegro & ~ev.pasadosBlancos &
+                          ~ev.ataquePeonBlanco & ((ev.ataquePeonNegro & ev.noAlcanceBlanco & libres) >> 8);
+        u64 retrasadosN = BP & (FILA_7 | FILA_6 | FILA_5) & ~ev.ataquePeonBlanco & ~ev.pasadosNegros &
+                          ~ev.ataquePeonNegro & ((ev.ataquePeonBlanco & ev.noAlcanceNegro & libres) << 8);
         int nb = popCount(retrasadosB) - popCount(retrasadosN);
         mg -= nb * parametros.peonRetrasado.mg;
         eg -= nb * parametros.peonRetrasado.eg;
     }
 
-    int dw = popCount(WP & trasPeonBlanco), db = popCount(BP & trasPeonNegro);
+    int dw = popCount(WP & ev.trasPeonBlanco), db = popCount(BP & ev.trasPeonNegro);
     mg += (dw - db) * parametros.peonDoblado.mg;
     eg += (dw - db) * parametros.peonDoblado.eg;
     const PesoPar conPareja = parametros.sinDobladosConPareja, sinPareja = parametros.sinDobladosSinPareja;
     if (dw == 0) {
-        if (alfilesBlancos == 2)
+        if (ev.alfilesBlancos == 2)
             mg += conPareja.mg, eg += conPareja.eg;
         else
             mg -= sinPareja.mg, eg -= sinPareja.eg;
     }
     if (db == 0) {
-        if (alfilesNegros == 2)
+        if (ev.alfilesNegros == 2)
             mg -= conPareja.mg, eg -= conPareja.eg;
         else
             mg += sinPareja.mg, eg += sinPareja.eg;
@@ -136,17 +135,18 @@ void CDiagrama::EvaluaPeones() {
 
     // A file is marked by a pawn on its third rank or beyond (from its own
     // side), read off the second-rank squares behind the pawns.
-    u32 marcadasB = u32(trasPeonBlanco >> 8) & 0xFF, marcadasN = u32(trasPeonNegro >> 48) & 0xFF;
+    u32 marcadasB = u32(ev.trasPeonBlanco >> 8) & 0xFF, marcadasN = u32(ev.trasPeonNegro >> 48) & 0xFF;
     u32 aisladasB = marcadasB & ~((marcadasB << 1) | (marcadasB >> 1));
     u32 aisladasN = marcadasN & ~((marcadasN << 1) | (marcadasN >> 1));
     int ni = popCount(aisladasB) - popCount(aisladasN);
     mg -= ni * parametros.columnaAislada.mg;
     eg -= ni * parametros.columnaAislada.eg;
 
-    int nf = popCount(WP & ~pasadosBlancos & ~trasPeonBlanco) - popCount(BP & ~pasadosNegros & ~trasPeonNegro);
+    int nf = popCount(WP & ~ev.pasadosBlancos & ~ev.trasPeonBlanco) -
+             popCount(BP & ~ev.pasadosNegros & ~ev.trasPeonNegro);
     mg += nf * parametros.peonFrontal.mg;
     eg += nf * parametros.peonFrontal.eg;
 
-    peonesApertura = mg;
-    peonesFinal = eg;
+    ev.peonesApertura = mg;
+    ev.peonesFinal = eg;
 }

@@ -1,6 +1,6 @@
 // King safety: the king on a file without pawns, and its pawn shelter.
-#include "board/Diagrama.h"
-#include "eval/mascaras.h"
+#include "eval/terminos.h"
+#include "board/mascaras.h"
 #include "eval/parametros.h"
 
 // Shelter points of the own pawns in front of a king on its first three
@@ -31,17 +31,17 @@ static void Rey(int& mg, int& eg, int sq, u64 propios, u64 peones, bool rivalPes
     }
 }
 
-void CDiagrama::EvaluaRey() {
-    const u64 todosPeones = piezas[peon][blanco] | piezas[peon][negro];
-    bool pesadoNegro = (piezas[dama][negro] | piezas[torre][negro]) != 0;
-    bool pesadoBlanco = (piezas[dama][blanco] | piezas[torre][blanco]) != 0;
+void EvaluaRey(const CDiagrama& d, CEvaluacion& ev) {
+    const u64 todosPeones = d.piezas[peon][blanco] | d.piezas[peon][negro];
+    bool pesadoNegro = (d.piezas[dama][negro] | d.piezas[torre][negro]) != 0;
+    bool pesadoBlanco = (d.piezas[dama][blanco] | d.piezas[torre][blanco]) != 0;
 
     int mgB = 0, egB = 0, mgN = 0, egN = 0;
-    Rey(mgB, egB, casillaRey[blanco], piezas[peon][blanco], todosPeones, pesadoNegro);
+    Rey(mgB, egB, ev.casillaRey[blanco], d.piezas[peon][blanco], todosPeones, pesadoNegro);
     // A file keeps its pawns when the board turns, so the open-file test may
     // read the unturned pawns with black's turned square.
-    Rey(mgN, egN, casillaRey[negro] ^ 56, __builtin_bswap64(piezas[peon][negro]), todosPeones, pesadoBlanco);
+    Rey(mgN, egN, ev.casillaRey[negro] ^ 56, __builtin_bswap64(d.piezas[peon][negro]), todosPeones, pesadoBlanco);
 
-    reyApertura = mgB - mgN;
-    reyFinal = egB - egN;
+    ev.reyApertura = mgB - mgN;
+    ev.reyFinal = egB - egN;
 }

@@ -4,8 +4,6 @@
 
 #include "eval/parametros.h"
 
-s8 tablaPosicional[2][14][64];
-
 namespace {
 
 int Abs(int x) { return x < 0 ? -x : x; }

@@ -1,9 +1,9 @@
-// Piece-square tables generated from the parameter table at start-up.
+// The piece-square tables, generated from the parameter table into the
+// board's tablaPosicional.
 #pragma once
-#include "board/types.h"
+#include "board/psq.h"
 
-// [phase 0 middle game / 1 endgame][7 * colour + kind][square]; black rows
-// hold the negated vertical mirror of white's.
-extern s8 tablaPosicional[2][14][64];
-
+// Black rows hold the negated vertical mirror of white's. Boards that are to
+// be evaluated must be read after this has run; running it again changes
+// nothing.
 void IniciaTablas();

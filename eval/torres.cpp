@@ -1,8 +1,8 @@
 // Rooks: mobility, open and half-open files (more so near the enemy king),
 // the rook shut in by its own king, and the rook on the seventh.
-#include "board/Diagrama.h"
+#include "eval/terminos.h"
 #include "board/bitboard.h"
-#include "eval/mascaras.h"
+#include "board/mascaras.h"
 #include "eval/parametros.h"
 
 namespace {
@@ -41,37 +41,37 @@ void Torre(Suma& s, int sq, int reyRival, u64 propiosDelante, u64 peones, u64 re
 
 }  // namespace
 
-void CDiagrama::EvaluaTorres() {
-    const u64 WR = piezas[torre][blanco], BR = piezas[torre][negro];
+void EvaluaTorres(const CDiagrama& d, CEvaluacion& ev) {
+    const u64 WR = d.piezas[torre][blanco], BR = d.piezas[torre][negro];
     if ((WR | BR) == 0) {
-        torresApertura = torresFinal = 0;
+        ev.torresApertura = ev.torresFinal = 0;
         return;
     }
 
-    const u64 todosPeones = piezas[peon][blanco] | piezas[peon][negro];
-    const u64 reyes = piezas[rey][blanco] | piezas[rey][negro];
+    const u64 todosPeones = d.piezas[peon][blanco] | d.piezas[peon][negro];
+    const u64 reyes = d.piezas[rey][blanco] | d.piezas[rey][negro];
     // Upside down for black's rooks; a bitboard turns by swapping its bytes.
     const u64 peonesG = __builtin_bswap64(todosPeones), reyesG = __builtin_bswap64(reyes);
-    const u64 trasNegroG = __builtin_bswap64(trasPeonNegro);
+    const u64 trasNegroG = __builtin_bswap64(ev.trasPeonNegro);
 
     int movilidad = 0;
     Suma blancas, negras;
     for (u64 t = WR; t;) {
         int sq = popFirstBit(t);
-        movilidad += popCount(rankAttacks(ocupacion, sq) | fileAttacks(ocupacion, sq));
-        Torre(blancas, sq, casillaRey[negro], trasPeonBlanco, todosPeones, reyes);
+        movilidad += popCount(rankAttacks(ev.ocupacion, sq) | fileAttacks(ev.ocupacion, sq));
+        Torre(blancas, sq, ev.casillaRey[negro], ev.trasPeonBlanco, todosPeones, reyes);
     }
     for (u64 t = BR; t;) {
         int sq = popFirstBit(t);
-        movilidad -= popCount(rankAttacks(ocupacion, sq) | fileAttacks(ocupacion, sq));
-        Torre(negras, sq ^ 56, casillaRey[blanco] ^ 56, trasNegroG, peonesG, reyesG);
+        movilidad -= popCount(rankAttacks(ev.ocupacion, sq) | fileAttacks(ev.ocupacion, sq));
+        Torre(negras, sq ^ 56, ev.casillaRey[blanco] ^ 56, trasNegroG, peonesG, reyesG);
     }
 
     int septima = 0;
-    if (((piezas[peon][negro] & FILA_7) || (piezas[rey][negro] & FILA_8)) && (WR & FILA_7)) septima++;
-    if (((piezas[peon][blanco] & FILA_2) || (piezas[rey][blanco] & FILA_1)) && (BR & FILA_2)) septima--;
+    if (((d.piezas[peon][negro] & FILA_7) || (d.piezas[rey][negro] & FILA_8)) && (WR & FILA_7)) septima++;
+    if (((d.piezas[peon][blanco] & FILA_2) || (d.piezas[rey][blanco] & FILA_1)) && (BR & FILA_2)) septima--;
 
     const CParametros& p = parametros;
-    torresApertura = movilidad * p.movilidadTorre.mg + blancas.mg - negras.mg + septima * p.torreSeptima.mg;
-    torresFinal = movilidad * p.movilidadTorre.eg + blancas.eg - negras.eg + septima * p.torreSeptima.eg;
+    ev.torresApertura = movilidad * p.movilidadTorre.mg + blancas.mg - negras.mg + septima * p.torreSeptima.mg;
+    ev.torresFinal = movilidad * p.movilidadTorre.eg + blancas.eg - negras.eg + septima * p.torreSeptima.eg;
 }

@@ -6,39 +6,39 @@
 
 #include <cassert>
 
-CSort::CSort(CDiagrama* diagrama, int modo) {
-    ocupadas[blanco] = diagrama->ocupadas[blanco];
-    ocupadas[negro] = diagrama->ocupadas[negro];
+CSort::CSort(const CDiagrama& diagrama, ModoPicker modo, CJugada hash, CJugada killer1, CJugada killer2) {
+    ocupadas[blanco] = diagrama.ocupadas[blanco];
+    ocupadas[negro] = diagrama.ocupadas[negro];
     for (int c = 0; c < 2; c++) {
         piezas[ninguna][c] = 0;
-        for (int k = peon; k <= rey; k++) piezas[k][c] = diagrama->piezas[k][c];
+        for (int k = peon; k <= rey; k++) piezas[k][c] = diagrama.piezas[k][c];
         piezas[7][c] = 0;
     }
-    ColorJuegan = diagrama->ColorJuegan;
-    enroques = diagrama->enroques;
-    en_pasant = diagrama->en_pasant;
+    ColorJuegan = diagrama.ColorJuegan;
+    enroques = diagrama.enroques;
+    en_pasant = diagrama.en_pasant;
     amenazadas = 0;
     this->modo = modo;
     hashEntregada = false;
-    if (modo == 0) {
-        jugadaHash = u32(diagrama->jugadaHash);
-        killer1 = u32(diagrama->killer1);
-        killer2 = u32(diagrama->killer2);
+    if (modo == modoBusqueda) {
+        jugadaHash = hash;
+        this->killer1 = killer1;
+        this->killer2 = killer2;
     } else {
         jugadaHash = 0;
-        killer1 = 0;
-        killer2 = 0;
+        this->killer1 = 0;
+        this->killer2 = 0;
     }
     indice = 0;
     tope = 0;
-    if (modo == 0) {
+    if (modo == modoBusqueda) {
         // Nothing is generated before the hash move has been tried.
-        etapa = 0;
+        etapa = etapaHash;
         return;
     }
     PreparaLoteCapturas();
     CalculaPesoQ(lista + indice, tope - indice);
-    etapa = 2;
+    etapa = etapaBuenas;
 }
 
 // Both pickers start from the same batch: attack information, the captures
@@ -89,39 +89,40 @@ void CSort::QuitaHash() {
 
 CJugada CSort::Siguiente() {
     switch (etapa) {
-    case 0:
-        etapa = 1;
+    case etapaHash:
+        etapa = etapaCapturas;
         if (EsValida(jugadaHash)) {
             hashEntregada = true;
-            lista[indice] = ConPeso(jugadaHash, 496);
+            lista[indice] = ConPeso(jugadaHash, PESO_HASH);
             return lista[indice++];
         }
         // Refused: the captures are generated in this same call.
         [[fallthrough]];
-    case 1:
+    case etapaCapturas:
         PreparaLoteCapturas();
         CalculaPeso(lista + indice, tope - indice);
-        etapa = 2;
-        // Stage 1 ends with a selection and the threshold test, which are
-        // stage 2's first steps: a second selection finds the same word.
+        etapa = etapaBuenas;
+        // The capture stage ends with a selection and the threshold test,
+        // which are the next stage's first steps: a second selection finds
+        // the same word.
         [[fallthrough]];
-    case 2: {
+    case etapaBuenas: {
         Selecciona();
-        if (indice < tope && PesoDe(lista[indice]) > 256) return lista[indice++];
+        if (indice < tope && PesoDe(lista[indice]) > UMBRAL_CAPTURAS_BUENAS) return lista[indice++];
         // The good captures are used up: the quiet moves join the rest. The
-        // captures still waiting were weighed in stage 1 and would get the
-        // same weights again (nothing they depend on has changed), and the
-        // hash move's twin, if it was a capture, is gone already, so only
-        // the new words need weighing.
+        // captures still waiting were weighed in the capture stage and would
+        // get the same weights again (nothing they depend on has changed),
+        // and the hash move's twin, if it was a capture, is gone already, so
+        // only the new words need weighing.
         const int primeraTranquila = tope;
         GeneraTranquilas();
         lista[tope] = 0;
         QuitaHash();
         CalculaPeso(lista + primeraTranquila, tope - primeraTranquila);
-        etapa = 3;
+        etapa = etapaResto;
     }
         [[fallthrough]];
-    case 3:
+    case etapaResto:
         if (indice >= tope) {
             lista[indice] = 0;
             return 0;
@@ -150,9 +151,9 @@ void CSort::CalculaPeso(CJugada* lista, int tope) {
         u32 m = lista[i].jugada & MASCARA_JUGADA;
         int peso;
         if (m == hash)
-            peso = 496;
+            peso = PESO_HASH;
         else if (m == k1 || m == k2)
-            peso = 240;
+            peso = PESO_KILLER;
         else if (lista[i].desglose.captura + lista[i].desglose.corona != 0)
             peso = PesoCaptura(&lista[i]);
         else

@@ -5,6 +5,19 @@
 #include "board/Diagrama.h"
 #include "board/move.h"
 #include "board/types.h"
+#include "movegen/pesos.h"
+
+// The staged picker of the node search, or the capture list of the
+// quiescence search.
+enum ModoPicker { modoBusqueda = 0, modoQuiescencia = 1 };
+
+// The stages of the node search's picker, in the order it goes through them.
+enum EtapaPicker {
+    etapaHash = 0,      // the transposition table's move, before anything is generated
+    etapaCapturas = 1,  // generate and weigh the captures and promotions
+    etapaBuenas = 2,    // hand out the captures above the threshold
+    etapaResto = 3,     // the quiet moves join what is left, heaviest first
+};
 
 // Value of a piece kind for the exchange tests.
 extern const int valorPieza[7];
@@ -19,8 +32,8 @@ public:
     u64 amenazadas;
     u64 lineasTorre;
     u64 lineasAlfil;
-    int modo;
-    int etapa;
+    ModoPicker modo;
+    EtapaPicker etapa;
     CJugada jugadaHash;
     CJugada killer1, killer2;
     int tope;
@@ -31,13 +44,14 @@ public:
     int PosReyes[2];
     int numDamas[2], numTorres[2], numCaballos[2], numAlfiles[2];
     CJugada lista[MAX_JUGADAS];
-    // The hash move went out in stage 0, so its generated twin must not go
-    // out again. A refused hash move removes nothing: its twin may be the
+    // The hash move went out in its own stage, so its generated twin must not
+    // go out again. A refused hash move removes nothing: its twin may be the
     // only way out of the position.
     bool hashEntregada;
 
-    // modo 0: staged picker for the main search; modo 1: quiescence list.
-    CSort(CDiagrama* diagrama, int modo);
+    // The hints (the table's move and this ply's two killers) order the node
+    // search's moves; the quiescence list ignores them.
+    CSort(const CDiagrama& diagrama, ModoPicker modo, CJugada hash = 0, CJugada killer1 = 0, CJugada killer2 = 0);
 
     CJugada Siguiente();
     CJugada SiguienteQ();

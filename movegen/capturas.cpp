@@ -2,6 +2,7 @@
 // behaviour: equal weights go out in generation order.
 #include "board/attacks.h"
 #include "board/bitboard.h"
+#include "board/mascaras.h"
 #include "movegen/Sort.h"
 #include "movegen/anota.h"
 
@@ -51,7 +52,7 @@ int CSort::GeneraCapturas() {
     }
 
     const u64 vacias = ~(ocupadas[blanco] | ocupadas[negro]);
-    const u64 septima = s == blanco ? 0x00FF000000000000ULL : 0x000000000000FF00ULL;
+    const u64 septima = s == blanco ? FILA_7 : FILA_2;
     const int avance = s == blanco ? 8 : -8;
     for (u64 bb = peones & septima; bb;) {
         const int desde = popFirstBit(bb);

@@ -3,7 +3,8 @@
 #include "board/attacks.h"
 #include "board/bitboard.h"
 #include "movegen/Sort.h"
-#include "movegen/linea.h"
+#include "movegen/jugadas.h"
+#include "board/entre.h"
 
 namespace {
 
@@ -35,8 +36,8 @@ u64 Clavadas(const CSort& sort, int s, int rey) {
     u64 atacantes = ((sort.piezas[torre][o] | sort.piezas[dama][o]) & pieceAttacks[torre][rey]) |
                     ((sort.piezas[alfil][o] | sort.piezas[dama][o]) & pieceAttacks[alfil][rey]);
     while (atacantes) {
-        u64 entre = EntreCasillas(rey, popFirstBit(atacantes)) & ocupacion;
-        if (entre && !(entre & (entre - 1))) clavadas |= entre & sort.ocupadas[s];
+        const u64 medio = entre[rey][popFirstBit(atacantes)] & ocupacion;
+        if (medio && !(medio & (medio - 1))) clavadas |= medio & sort.ocupadas[s];
     }
     return clavadas;
 }
@@ -75,7 +76,7 @@ u64 CuentaHojas(CDiagrama& d, const CSort& sort) {
 // Below the root no weights are needed, so the generators fill the list
 // directly and the picker's stages are skipped.
 u64 Cuenta(CDiagrama& d, int profundidad) {
-    CSort sort(&d, 0);
+    CSort sort(d, modoBusqueda);
     sort.PreparaAtaques();
     sort.tope = sort.GeneraCapturas();
     sort.GeneraTranquilas();
@@ -96,12 +97,13 @@ u64 Cuenta(CDiagrama& d, int profundidad) {
 u64 Perft(CDiagrama& diagrama, int profundidad) { return profundidad == 0 ? 1 : Cuenta(diagrama, profundidad); }
 
 int PerftRaiz(CDiagrama& diagrama, int profundidad, CDivision* division) {
-    diagrama.GeneraJugadas();
     if (profundidad == 0) return 0;
+    CListaJugadas lista;
+    GeneraJugadas(diagrama, lista);
     const int enroques = diagrama.enroques, en_pasant = diagrama.en_pasant;
     int n = 0;
-    for (int i = 0; i < diagrama.numJugadas; i++) {
-        CJugada w = u32(diagrama.jugadas[i]);
+    for (int i = 0; i < lista.n; i++) {
+        CJugada w = lista.jugadas[i];
         if (!Haz(diagrama, w, enroques, en_pasant)) continue;
         division[n].jugada = w;
         division[n].nodos = Perft(diagrama, profundidad - 1);

@@ -12,7 +12,6 @@ struct CDivision {
     u64 nodos;
 };
 
-// One entry per legal root move, in the order of the board's GeneraJugadas
-// list, with the leaves below it; returns the number of entries (at most
-// MAX_JUGADAS). The board's move list is rebuilt.
+// One entry per legal root move, in the order of GeneraJugadas, with the
+// leaves below it; returns the number of entries (at most MAX_JUGADAS).
 int PerftRaiz(CDiagrama& diagrama, int profundidad, CDivision* division);

@@ -4,6 +4,7 @@
 // exchange tests.
 #include "board/attacks.h"
 #include "board/bitboard.h"
+#include "board/mascaras.h"
 #include "movegen/Sort.h"
 
 namespace {
@@ -36,10 +37,8 @@ void CSort::PreparaAtaques() {
 
     const u64 pb = piezas[peon][blanco];
     const u64 pn = piezas[peon][negro];
-    const u64 archivoA = 0x0101010101010101ULL;
-    const u64 archivoH = 0x8080808080808080ULL;
-    ataquesPeon[blanco] = ((pb & ~archivoH) << 9) | ((pb & ~archivoA) << 7);
-    ataquesPeon[negro] = ((pn & ~archivoA) >> 9) | ((pn & ~archivoH) >> 7);
+    ataquesPeon[blanco] = ((pb & ~COLUMNA_H) << 9) | ((pb & ~COLUMNA_A) << 7);
+    ataquesPeon[negro] = ((pn & ~COLUMNA_A) >> 9) | ((pn & ~COLUMNA_H) >> 7);
 
     for (int c = 0; c < 2; c++) {
         u64 rb = piezas[rey][c];

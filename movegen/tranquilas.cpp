@@ -2,6 +2,7 @@
 // after the captures.
 #include "board/attacks.h"
 #include "board/bitboard.h"
+#include "board/mascaras.h"
 #include "movegen/Sort.h"
 #include "movegen/anota.h"
 
@@ -61,8 +62,8 @@ int CSort::GeneraTranquilas() {
         n = AnotaTranquilas(n, posiciones[s][dama][i], ataques[s][dama][i] & vacias, dama, jaqueDama);
 
     // Pawns on their seventh rank promote and are written by GeneraCapturas.
-    const u64 septima = s == blanco ? 0x00FF000000000000ULL : 0x000000000000FF00ULL;
-    const u64 inicial = s == blanco ? 0x000000000000FF00ULL : 0x00FF000000000000ULL;
+    const u64 septima = s == blanco ? FILA_7 : FILA_2;
+    const u64 inicial = s == blanco ? FILA_2 : FILA_7;
     const int avance = s == blanco ? 8 : -8;
     const u64 jaquePeon = CasillasDeJaque(peon);
     for (u64 bb = piezas[peon][s] & ~septima; bb;) {

@@ -5,7 +5,7 @@
 #include "board/attacks.h"
 #include "board/bitboard.h"
 #include "movegen/Sort.h"
-#include "movegen/linea.h"
+#include "board/entre.h"
 
 bool CSort::EsValida(CJugada jugada) {
     const CDesglose& j = jugada.desglose;
@@ -60,5 +60,5 @@ bool CSort::EsValida(CJugada jugada) {
     }
 
     if (!(pieceAttacks[pieza][desde] & destino)) return false;
-    return pieza == caballo || !(EntreCasillas(desde, hasta) & ocupacion);
+    return pieza == caballo || !(entre[desde][hasta] & ocupacion);
 }

@@ -1,34 +1,64 @@
 // The UCI front end: reads command lines, splits them into words and carries
-// out the commands.
+// out the commands on the game it was given.
 #pragma once
+#include "protocol/input.h"
+#include "protocol/report.h"
+
+class CPartida;
 
 const int LINE_SIZE = 32768;
 const int TOKEN_SIZE = 1024;
 const int OPTION_SIZE = 128;
 
-extern char token[TOKEN_SIZE];
-extern char* tokenPos;
-
 // Bounds a harness (the fuzz target) puts on the engine; the engine itself
 // runs with the defaults.
-extern int quitEndsProcess;   // 1: "quit" ends the process; 0: Loop returns instead
-extern int searchDepthCap;    // 0: none; else no "go" searches deeper than this
-extern int hashMegabytesCap;  // 0: none; else larger "Hash" values are lowered to it
+struct CHarnessBounds {
+    bool quitEndsProcess = true;  // false: "quit" makes Loop return instead
+    int searchDepthCap = 0;       // 0: none; else no "go" searches deeper than this
+    int hashMegabytesCap = 0;     // 0: none; else larger "Hash" values are lowered to it
+};
 
 class CUci {
 public:
-    int restart;
-    int readySeen;
-    int idle;
+    int restart;    // 1: the next GetToken starts at the beginning of the line
+    int readySeen;  // the first "isready" has been answered
+    int idle;       // 0 only while "ucinewgame" resets the game
     char line[LINE_SIZE];
+    char token[TOKEN_SIZE];
+    char* tokenPos;  // where the next GetToken goes on; null before the first line
+    CHarnessBounds bounds;
+    CInputReader input;
 
-    CUci();
+    explicit CUci(CPartida& partida);
     virtual ~CUci();
+    CUci(const CUci&) = delete;
+    CUci& operator=(const CUci&) = delete;
 
+    // Runs until the end of input (returns) or "quit" (ends the process,
+    // unless the harness bounds say otherwise). A search runs on threads of
+    // its own while the loop goes on reading: "stop", "isready" and "quit"
+    // are answered at once, every other line after the search.
     void Loop();
+    // The next word of the line, or null when the line is used up. Every
+    // separator after the first of a run yields an empty word.
     char* GetToken();
     void Position();
     void Go();
     void SetOption();
     void Debug();
+
+private:
+    // While a search runs: one line of input or the search's end. False
+    // when the loop must end.
+    bool ServeSearch();
+    // Waits for the search's answer, which has been given or soon will be.
+    void FinishSearch();
+    // The words of line, from the start.
+    void Dispatch();
+
+    CPartida& partida_;
+    int wake_[2];  // the pipe the answer wakes the loop through
+    CUciListener listener_;
+    bool searching_;
+    bool ended_;  // "quit" was carried out, or the input ended
 };

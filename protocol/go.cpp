@@ -49,17 +49,18 @@ void CUci::Go() {
         }
     }
 
+    CLimits& limits = partida_.limits;
     // Only a negative depth lets "mate" set the limit.
     if (depth >= 0) {
-        partida.maxDepth = depth;
+        limits.maxDepth = depth;
     } else if (mate >= 0) {
         long long plies = 2LL * mate - 1;
-        partida.maxDepth = plies > INT_MAX ? INT_MAX : int(plies);
+        limits.maxDepth = plies > INT_MAX ? INT_MAX : int(plies);
     } else {
-        partida.maxDepth = 0;
+        limits.maxDepth = 0;
     }
 
-    bool black = partida.gameBoard.ColorJuegan == negro;
+    bool black = partida_.gameBoard.ColorJuegan == negro;
     ClockReading clock;
     clock.time = black ? btime : wtime;
     clock.increment = black ? binc : winc;
@@ -67,24 +68,22 @@ void CUci::Go() {
     clock.movesToGo = movestogo;
     clock.moveTime = movetime;
     clock.timeGiven = black ? btimeGiven : wtimeGiven;
-    clock.overhead = partida.moveOverhead;
-    partida.timeLeft = clock.time;
-    partida.increment = clock.increment;
-    partida.timeLimit = TimeBudget(clock);
-    partida.nodeLimit = nodes > 0 ? nodes : 0;
+    clock.overhead = partida_.moveOverhead;
+    limits.timeLeft = clock.time;
+    limits.increment = clock.increment;
+    limits.timeLimit = TimeBudget(clock);
+    limits.nodeLimit = nodes > 0 ? nodes : 0;
 
     // Every search hears "stop", "isready" and "quit": a GUI's "move now"
     // during a long movetime or a deep analysis must not wait for its end.
     // Only a search that no limit of its own would end keeps its answer for
     // "stop" under "infinite".
-    bool unbounded = partida.timeLimit == 0 && partida.maxDepth == 0 && partida.nodeLimit == 0;
-    partida.listening = 1;
-    partida.infinite = unbounded && infinite;
-    if (searchDepthCap > 0 && (partida.maxDepth == 0 || partida.maxDepth > searchDepthCap))
-        partida.maxDepth = searchDepthCap;
+    bool unbounded = limits.timeLimit == 0 && limits.maxDepth == 0 && limits.nodeLimit == 0;
+    limits.selfLimited = !unbounded;
+    limits.infinite = unbounded && infinite;
+    if (bounds.searchDepthCap > 0 && (limits.maxDepth == 0 || limits.maxDepth > bounds.searchDepthCap))
+        limits.maxDepth = bounds.searchDepthCap;
 
-    partida.quitRequested = 0;
-    partida.Think();
-    // "bestmove" has been printed by now; the process may end.
-    if (partida.quitRequested && quitEndsProcess) exit(0);
+    // The search runs on its threads; the loop goes on reading meanwhile.
+    if (partida_.StartThinking()) searching_ = true;
 }

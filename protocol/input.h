@@ -1,29 +1,73 @@
-// The one reader of standard input, shared by the command loop and by the
-// poll of a search that listens while it runs. Lines seen by the poll but
-// meant for the loop are queued, in order, so the loop gets them later.
+// The one reader of the engine's input, owned by the command loop. While a
+// search runs on its threads the loop keeps reading: lines it must carry out
+// after the search are put back in a queue, in order, and come first later.
 #pragma once
 #include <cstddef>
 
 // Longest line kept, terminator included; the rest of a longer line is dropped.
 const int INPUT_LINE_SIZE = 32768;
 
-// Blocking: the next line into buf (at most cap - 1 bytes kept, the rest of
-// an over-long line dropped), without its line end. Lines queued by a poll
-// come first. False at end of input.
-bool ReadLine(char* buf, int cap);
+class CInputReader {
+public:
+    // Reads standard input (descriptor 0).
+    CInputReader();
+    CInputReader(const CInputReader&) = delete;
+    CInputReader& operator=(const CInputReader&) = delete;
 
-enum PollResult { kPollNone = 0, kPollStop = 1, kPollQuit = 2 };
+    // Reads from a memory block instead, from its start, with the queue and
+    // any half-read line forgotten (the fuzz target feeds the loop this way).
+    // The block must outlive the reading.
+    void SetMemory(const char* data, size_t size);
 
-// Non-blocking, for a listening search: answers "isready" at once, returns
-// kPollStop for "stop", kPollQuit for "quit" or end of input, and queues every
-// other line for the command loop. A line is judged by its first word.
-int PollSearchInput();
+    // Blocking: the next line into buf (at most cap - 1 bytes kept, the rest
+    // of an over-long line dropped), without its line end. Queued lines come
+    // first. False at end of input.
+    bool ReadLine(char* buf, int cap);
 
-// Blocking form of the same, for an infinite search that has ended on its own
-// and must wait for "stop" or "quit" before it answers.
-int WaitSearchInput();
+    enum Event { eventLine, eventWoken, eventEnd };
+    // Blocking, while a search runs: the next line of new input into buf
+    // (eventLine), or eventWoken as soon as wakeFd is readable (the search
+    // has answered), or eventEnd at the end of input. Queued lines are left
+    // for ReadLine. Reading from memory never waits.
+    Event NextDuringSearch(char* buf, int cap, int wakeFd);
+    // Keeps a line for ReadLine, after those already kept.
+    void Defer(const char* text);
 
-// Reads from a memory block instead of standard input, from its start, with
-// the queue and any half-read line forgotten (the fuzz target feeds the loop
-// this way). The block must outlive the reading.
-void SetInputMemory(const char* data, size_t size);
+private:
+    enum RawResult { kGot, kNotYet, kEnd };
+    bool Refill(bool block);
+    RawResult NextRawLine(bool block);
+    void ForgetPending();
+    void TakePending(char* buf, int cap);
+    void Dequeue(char* buf, int cap);
+
+    // Bytes come from descriptor 0 through read(2) and this one buffer, never
+    // through stdio: a poll of the descriptor then tells the truth about what
+    // is waiting, since no second buffer can hide a line from it.
+    char chunk_[4096];
+    int chunkPos_ = 0;
+    int chunkLen_ = 0;
+    bool atEnd_ = false;
+
+    // When set, the bytes come from this block instead.
+    const char* memData_ = nullptr;
+    size_t memSize_ = 0;
+    size_t memPos_ = 0;
+
+    // The line being assembled survives a poll that finds only half of it.
+    char pending_[INPUT_LINE_SIZE];
+    int pendingLen_ = 0;
+    bool pendingAny_ = false;
+
+    // Lines read during a search but carried out after it, oldest first,
+    // each stored NUL-terminated in a ring of bytes. When a line does not
+    // fit, it and every later one are dropped until the loop has emptied the
+    // queue: the oldest lines are the ones the driving program waits on, and
+    // a later line kept after a lost one (a "go" after a lost "position")
+    // would mislead.
+    static const int kQueueBytes = 65536;
+    char queue_[kQueueBytes];
+    int queueHead_ = 0;
+    int queueUsed_ = 0;
+    bool queueOverflowed_ = false;
+};

@@ -2,9 +2,10 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
 
 int logOn = 0;
-const char* const kLogFile = "c:/test/log.txt";
+const char* const kLogFile = "varnak.log";
 
 // Opens, appends and closes for every piece of text, so nothing is lost if
 // the process ends; a file that cannot be opened loses only that text.
@@ -15,7 +16,12 @@ static void AppendLog(const char* format, va_list args) {
     fclose(f);
 }
 
+// The command loop and the main search print from two threads: a line is
+// written and flushed whole under the lock, so lines never interleave.
+static std::mutex printLock;
+
 void Print(const char* format, ...) {
+    std::lock_guard<std::mutex> guard(printLock);
     va_list args;
     va_start(args, format);
     if (logOn) {
@@ -34,6 +40,7 @@ void Print(const char* format, ...) {
 
 void Log(const char* format, ...) {
     if (!logOn) return;
+    std::lock_guard<std::mutex> guard(printLock);
     va_list args;
     va_start(args, format);
     AppendLog(format, args);

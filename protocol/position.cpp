@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "board/Diagrama.h"
+#include "board/fen.h"
 #include "protocol/Uci.h"
 #include "protocol/output.h"
 #include "search/Ajedrez.h"
@@ -8,9 +9,6 @@
 namespace {
 
 const int FEN_TEXT_SIZE = 80;
-const char kStartText[] = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -";
-// What NewGame reads; the scratch board starts from it too.
-const char kNewGameText[] = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - bm 1;id 1;";
 
 // The position text, words joined by single spaces. The four board fields
 // must fit whole; the move counters after them are cut to what room is left,
@@ -40,17 +38,14 @@ private:
     }
 };
 
-// A text is tried on this board first, in the order NewGame and SetPosition
-// would read it, so that a refused text leaves the game untouched.
-CDiagrama& Scratch() {
-    static CDiagrama board;
-    return board;
-}
-
+// A text is tried on a board of its own first, read in the order NewGame and
+// SetPosition would read it (a text without a side letter keeps the side the
+// board had), so that a refused text leaves the game untouched.
 bool Acceptable(const PositionText& p) {
     if (!p.fits) return false;
-    Scratch().LeeFen(kNewGameText);
-    return Scratch().LeeFen(p.text) == 1;
+    CDiagrama scratch;
+    scratch.LeeFen(FEN_INICIAL);
+    return scratch.LeeFen(p.text) == 1;
 }
 
 }  // namespace
@@ -59,7 +54,7 @@ void CUci::Position() {
     PositionText p;
     const char* word = GetToken();
     if (word && !strcmp(word, "startpos")) {
-        p.Add(kStartText, true);
+        p.Add(FEN_INICIAL, true);
         word = GetToken();
     } else if (word && !strcmp(word, "fen")) {
         // Up to six fields; a shorter FEN may be followed by "moves" directly.
@@ -73,8 +68,8 @@ void CUci::Position() {
         for (; fields < 6; fields++) p.Add("", fields < 4);
     } else {
         // Any other word keeps the current position; it may itself be "moves".
-        char current[256];
-        strcpy(current, partida.gameBoard.EscribeFen());
+        char current[LARGO_FEN];
+        partida_.gameBoard.EscribeFen(current);
         for (size_t n = strlen(current); n > 0 && current[n - 1] == ' ';) current[--n] = 0;
         p.Add(current, true);
     }
@@ -85,12 +80,13 @@ void CUci::Position() {
         }
         return;
     }
-    partida.NewGame();
-    partida.SetPosition(p.text);  // the scratch board has taken this very text
+    partida_.NewGame();
+    partida_.SetPosition(p.text);  // the scratch board has taken this very text
 
     if (word && !strcmp(word, "moves")) {
         while ((word = GetToken()))
-            if (partida.PlayMoveText(word) != 0) Log("Error en Movimiento %s\n", word);
+            if (partida_.PlayMoveText(word) != 0) Log("illegal move %s\n", word);
     }
-    partida.searchBoard.LeeFen(partida.gameBoard.EscribeFen());
+    char fen[LARGO_FEN];
+    partida_.search.board.LeeFen(partida_.gameBoard.EscribeFen(fen));
 }

@@ -29,17 +29,19 @@ void CUci::SetOption() {
     if (!NextOptionWord(*this, value)) return;
     if (!strcmp(value, "value") && !NextOptionWord(*this, value)) return;
     if (!strcasecmp(name, "clear") && !strcasecmp(value, "hash")) {
-        partida.hash.Clear();
+        partida_.ClearHash();
     } else if (!strcasecmp(name, "hash")) {
         int megabytes = ReadNumber(value);
-        if (hashMegabytesCap > 0 && megabytes > hashMegabytesCap) megabytes = hashMegabytesCap;
-        partida.hash.Resize(megabytes);
+        if (bounds.hashMegabytesCap > 0 && megabytes > bounds.hashMegabytesCap) megabytes = bounds.hashMegabytesCap;
+        partida_.ResizeHash(megabytes);
+    } else if (!strcasecmp(name, "threads")) {
+        partida_.SetThreads(ReadNumber(value));
     } else if (!strcasecmp(name, "move") && !strcasecmp(value, "overhead")) {
         if (!NextOptionWord(*this, value)) return;
         if (!strcmp(value, "value") && !NextOptionWord(*this, value)) return;
         int ms = ReadNumber(value);
         if (ms < 0) ms = 0;
         if (ms > kMaxMoveOverhead) ms = kMaxMoveOverhead;
-        partida.moveOverhead = ms;
+        partida_.moveOverhead = ms;
     }
 }

@@ -1,8 +1,5 @@
 #include "protocol/Uci.h"
 
-char token[TOKEN_SIZE];
-char* tokenPos = nullptr;
-
 static bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // Each separator after the first of a run yields an empty token, which the

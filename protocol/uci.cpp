@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -8,15 +11,34 @@
 
 static_assert(LINE_SIZE == INPUT_LINE_SIZE, "the reader and the loop agree on the line size");
 
-int quitEndsProcess = 1;
-int searchDepthCap = 0;
-int hashMegabytesCap = 0;
-
 static const int kRevision = 180;
 
-CUci::CUci() : restart(0), readySeen(0), idle(1) { line[0] = 0; }
+CUci::CUci(CPartida& partida)
+    : restart(0),
+      readySeen(0),
+      idle(1),
+      tokenPos(nullptr),
+      partida_(partida),
+      wake_{-1, -1},
+      listener_(&wake_[1]),
+      searching_(false),
+      ended_(false) {
+    // Without the pipe the loop could not hear the end of a search.
+    if (pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0) abort();
+    line[0] = 0;
+    token[0] = 0;
+    partida_.listener = &listener_;
+}
 
-CUci::~CUci() {}
+CUci::~CUci() {
+    if (searching_) {
+        partida_.Stop();
+        FinishSearch();
+    }
+    if (partida_.listener == &listener_) partida_.listener = nullptr;
+    close(wake_[0]);
+    close(wake_[1]);
+}
 
 // Only "on" and "off" are answered; no mode changes either way.
 void CUci::Debug() {
@@ -28,59 +50,126 @@ void CUci::Debug() {
         Print("info string debug mode off\n");
 }
 
+namespace {
+
+bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// True when the first word of text is exactly word.
+bool FirstWordIs(const char* text, const char* word) {
+    while (IsSeparator(*text)) text++;
+    size_t n = strlen(word);
+    return !strncmp(text, word, n) && (text[n] == 0 || IsSeparator(text[n]));
+}
+
+bool IsBlank(const char* text) {
+    while (IsSeparator(*text)) text++;
+    return *text == 0;
+}
+
+}  // namespace
+
+void CUci::Loop() {
+    while (!ended_) {
+        if (searching_) {
+            if (!ServeSearch()) break;
+            continue;
+        }
+        memset(line, 0, sizeof line);
+        if (!input.ReadLine(line, sizeof line)) return;
+        Log("%s\n", line);
+        restart = 1;
+        Dispatch();
+    }
+}
+
+// A line during a search is judged by its first word; the lines it does not
+// act on wait for the search to end. The end of input ends a search that has
+// no limit of its own (nothing could stop it any more); one with a limit runs
+// to it, as a piped "go depth 12" expects, and the lines it kept come after.
+bool CUci::ServeSearch() {
+    memset(line, 0, sizeof line);
+    switch (input.NextDuringSearch(line, sizeof line, wake_[0])) {
+    case CInputReader::eventWoken:
+        FinishSearch();
+        return true;
+    case CInputReader::eventEnd:
+        if (!partida_.limits.selfLimited) partida_.Stop();
+        FinishSearch();
+        return true;
+    case CInputReader::eventLine:
+        break;
+    }
+    if (FirstWordIs(line, "stop")) {
+        partida_.Stop();
+    } else if (FirstWordIs(line, "isready")) {
+        Print("readyok\n");
+    } else if (FirstWordIs(line, "quit")) {
+        partida_.Stop();
+        FinishSearch();
+        if (bounds.quitEndsProcess) exit(0);
+        return false;
+    } else if (FirstWordIs(line, "ponderhit")) {
+        // Accepted without effect: the engine does not ponder.
+    } else if (!IsBlank(line)) {
+        input.Defer(line);
+    }
+    return true;
+}
+
+void CUci::FinishSearch() {
+    partida_.WaitThinking();
+    searching_ = false;
+    char drain[64];
+    while (read(wake_[0], drain, sizeof drain) > 0) {
+    }
+}
+
 // Commands are compared exactly, letter case included, in the protocol's
 // order; every command but "debug" and "quit" lets the rest of its line be
 // dispatched too, so "uci isready" gets both answers.
-void CUci::Loop() {
-    for (;;) {
-        memset(line, 0, sizeof line);
-        if (!ReadLine(line, sizeof line)) return;
-        Log("%s\n", line);
-        restart = 1;
-        while (const char* word = GetToken()) {
-            if (!*word) continue;
-            if (!strcmp(word, "uci")) {
-                Print("id name Varnak 0.9.7 rev %d\nid author Quastelor\n", kRevision);
-                Print("option name Hash type spin default 32 min 4 max 8192\n");
-                Print("option name Clear Hash type button\n");
-                Print("option name Move Overhead type spin default %d min 0 max %d\n", kDefaultMoveOverhead,
-                      kMaxMoveOverhead);
-                Print("uciok\n");
-            } else if (!strcmp(word, "quit")) {
-                partida.Stop();
-                if (quitEndsProcess) exit(0);
-                return;
-            } else if (!strcmp(word, "debug")) {
-                Debug();
-                break;
-            } else if (!strcmp(word, "isready")) {
-                if (!readySeen) {
-                    readySeen = 1;
-                    Print("readyok\n");
-                } else if (idle) {
-                    Print("readyok\n");
-                }
-            } else if (!strcmp(word, "setoption")) {
-                SetOption();
-            } else if (!strcmp(word, "ucinewgame")) {
-                idle = 0;
-                partida.NewGame();
-                partida.hash.Clear();
-                idle = 1;
-            } else if (!strcmp(word, "position")) {
-                Position();
-            } else if (!strcmp(word, "go")) {
-                Go();
-                // A "quit" that arrived during the search, when it did not
-                // end the process there.
-                if (partida.quitRequested) return;
-            } else if (!strcmp(word, "stop")) {
-                partida.Stop();
-            } else if (!strcmp(word, "ponderhit")) {
-                // Accepted without effect: the engine does not ponder.
-            } else {
-                Print("info string token <%s>\n", word);
+void CUci::Dispatch() {
+    while (const char* word = GetToken()) {
+        if (!*word) continue;
+        if (!strcmp(word, "uci")) {
+            Print("id name Varnak 0.9.7 rev %d\nid author Quastelor\n", kRevision);
+            Print("option name Hash type spin default 32 min 4 max 8192\n");
+            Print("option name Clear Hash type button\n");
+            Print("option name Move Overhead type spin default %d min 0 max %d\n", kDefaultMoveOverhead,
+                  kMaxMoveOverhead);
+            Print("option name Threads type spin default 1 min 1 max %d\n", MAX_THREADS);
+            Print("uciok\n");
+        } else if (!strcmp(word, "quit")) {
+            partida_.Stop();
+            if (bounds.quitEndsProcess) exit(0);
+            ended_ = true;
+            return;
+        } else if (!strcmp(word, "debug")) {
+            Debug();
+            return;
+        } else if (!strcmp(word, "isready")) {
+            if (!readySeen) {
+                readySeen = 1;
+                Print("readyok\n");
+            } else if (idle) {
+                Print("readyok\n");
             }
+        } else if (!strcmp(word, "setoption")) {
+            SetOption();
+        } else if (!strcmp(word, "ucinewgame")) {
+            idle = 0;
+            partida_.NewGame();
+            partida_.ClearHash();
+            idle = 1;
+        } else if (!strcmp(word, "position")) {
+            Position();
+        } else if (!strcmp(word, "go")) {
+            Go();
+        } else if (!strcmp(word, "stop")) {
+            partida_.Stop();
+        } else if (!strcmp(word, "ponderhit")) {
+            // Accepted without effect: the engine does not ponder.
+        } else {
+            Print("info string token <%s>\n", word);
         }
     }
 }

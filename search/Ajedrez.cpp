@@ -1,179 +1,169 @@
-// The game-and-search object and its node search: a principal variation
-// search (negamax alpha-beta) over searchBoard.
-#include "search/Ajedrez.h"
-
+// The node search: a principal variation search (negamax alpha-beta) over the
+// search's board, with mate-distance pruning, repetition detection, a check
+// extension, transposition-table cutoffs, the null move, killer moves,
+// futility pruning, late-move reductions and a pawn-to-seventh extension.
+// The assertions here stay on in every build: a failed one names this file,
+// the function and the condition, and ends the program.
+#undef NDEBUG
 #include <cassert>
 #include <cstring>
 
+#include "eval/evaluacion.h"
 #include "movegen/Sort.h"
+#include "movegen/pesos.h"
+#include "search/Ajedrez.h"
 #include "search/pv.h"
-
-CPartida partida;
-
-CPartida::CPartida()
-    : nodes(0),
-      nodesAtCheck(0),
-      iterationDepth(0),
-      seldepth(0),
-      startTime(0),
-      stop(0),
-      maxDepth(0),
-      timeLeft(0),
-      increment(0),
-      timeLimit(500000),
-      ply(0),
-      readyFlag(0),
-      nodeLimit(0),
-      listening(0),
-      infinite(0),
-      quitRequested(0),
-      quiet(0),
-      moveOverhead(kDefaultMoveOverhead),
-      polling(0),
-      nodesAtListen(0),
-      gameFilterOn(0) {
-    memset(gameFilter, 0, sizeof gameFilter);
-    memset(pathKeys, 0, sizeof pathKeys);
-    memset(pathMoves, 0, sizeof pathMoves);
-    memset(pathState, 0, sizeof pathState);
-    memset(bestMoveText, 0, sizeof bestMoveText);
-    hash.Clear();
-}
+#include "search/score.h"
 
 namespace {
 
 // Margins of futility pruning by remaining depth (1 to 4), in centipawns.
 const int kFutilityMargin[5] = {0, 60, 80, 200, 200};
+const int kMaxFutilityDepth = 4;
+// The null move's search is this much shallower than the node's.
+const int kNullMoveReduction = 4;
+// Late moves are reduced once this many legal moves have been searched.
+const int kLateMoveCount = 4;
+// The capture and check bits of a move word.
+const u32 kCaptureOrCheck = 0xF0000;
 
 inline int Max(int a, int b) { return a > b ? a : b; }
 
 }  // namespace
 
-int CPartida::PVS(int depth, int alphaIn, int betaIn, char* pv, int nullOk) {
-    // ---- 1-2. Count the node; the limits are looked at every 300 nodes. ----
+int CSearch::PVS(int depth, int alphaIn, int betaIn, char* pv, int nullOk) {
+    CHashTable& hash = game_.hash;
+
+    // Count the node; the limits are looked at every POLL_NODES nodes.
     CheckTime();
     if (stop) return alphaIn;
 
-    // ---- 3. Mate-distance pruning: no line from here can beat a mate already
-    // found closer to the root. alpha and beta are the working window. ----
+    // Mate-distance pruning: no line from here can do better than mating at
+    // the next ply or worse than being mated at the one after. alpha and beta
+    // are the working window from here on.
     const int p = ply;
-    int alpha = Max(alphaIn, p - 29998);
+    int alpha = Max(alphaIn, MatedAt(p + 2));
     if (alpha >= betaIn) return alpha;
     int beta;
-    if (betaIn > 29999 - p) {
-        if (alpha >= 29999 - p) return 29999 - p;
-        beta = 29999 - p;
+    if (betaIn > MateAt(p + 1)) {
+        if (alpha >= MateAt(p + 1)) return MateAt(p + 1);
+        beta = MateAt(p + 1);
     } else {
         beta = betaIn;
     }
 
-    // ---- 4-5. A position seen before on the path or in the game is a draw.
-    // The root is searched whatever its history. ----
-    const u64 key = searchBoard.GetHash();
+    // Repetition: a position seen before on the path or in the game is a
+    // draw. The root is searched whatever its history.
+    const u64 key = board.GetHash();
     if (p > 0 && RepetitionCount(key) >= 1) return 0;
 
-    // ---- 6. Check extension. ----
-    const int inCheck = searchBoard.EnJaque();
+    // Check extension.
+    const int inCheck = board.EnJaque();
     if (inCheck) depth++;
 
-    // ---- 7. Horizon: the quiescence search counts this node itself. ----
-    if (depth <= 0 || p > 65) {
-        nodes--;
+    // Horizon: the quiescence search counts this node itself.
+    if (depth <= 0 || p > MAX_NODE_PLY) {
+        nodes.Add(-1);
         int value = Quiesce(alpha, beta);
         assert(value > -30000 && value < 30000);
         return value;
     }
 
-    // ---- 8-9. Transposition table: bounds cut only in null-window nodes,
-    // never on the principal variation and never in check. ----
-    int data = 0, hashMove = 0;
+    // Transposition table: its bounds cut only in null-window nodes, never on
+    // the principal variation and never in check.
+    u32 data = 0, hashMove = 0;
     hash.Probe(key, data, hashMove);
     const bool nullWindow = alphaIn + 1 == betaIn;
-    if (nullWindow && data != 0 && data != int(HASH_VOIDED) && !inCheck && ((data >> 20) & 0xFF) >= depth) {
-        const int s = s16(data & 0xFFFF);
-        const int flags = data & int(HASH_UPPER | HASH_LOWER);
-        if (flags == int(HASH_UPPER)) {
+    if (nullWindow && data != 0 && data != HASH_VOIDED && !inCheck && HashDepth(data) >= depth) {
+        const int s = HashScore(data);
+        const u32 bound = HashBound(data);
+        if (bound == HASH_UPPER) {
             if (alpha >= s) return alpha;
             if (s < beta) beta = s;
-        } else if (flags == int(HASH_LOWER)) {
+        } else if (bound == HASH_LOWER) {
             if (s >= beta) return beta;
             if (s > alpha) alpha = s;
-        } else if (flags == int(HASH_UPPER | HASH_LOWER)) {
+        } else if (bound == HASH_EXACT) {
             if (s >= beta) return beta;
             return Max(alpha, s);
         }
     }
 
-    // ---- 10. Null move: if passing still holds beta, a real move will too.
-    // Not without pieces, where zugzwang makes passing a false friend. ----
+    // Null move: if passing still holds beta, a real move will too. Not
+    // without pieces, where zugzwang makes passing a false friend.
     char child[PV_SIZE];
-    if (nullOk == 1 && depth > 1 && !inCheck && nullWindow && searchBoard.CuentaPiezasJuegan() > 0) {
-        searchBoard.MueveNulo();
+    if (nullOk == 1 && depth > 1 && !inCheck && nullWindow && board.CuentaPiezasJuegan() > 0) {
+        board.MueveNulo();
         child[0] = 0;
-        int value = -PVS(Max(depth - 4, 0), -beta, -beta + 1, child, 0);
-        searchBoard.MueveNulo();
+        int value = -PVS(Max(depth - kNullMoveReduction, 0), -beta, -beta + 1, child, 0);
+        board.MueveNulo();
         if (value >= beta) {
-            hash.Store(key, depth << 20 | int(HASH_LOWER) | (beta & 0xFFFF), hashMove);
+            hash.Store(key, HashData(beta, HASH_LOWER, depth), hashMove);
             return beta;
         }
     }
 
-    // ---- 11-13. Enter the path; hand the picker its hints. ----
-    searchBoard.jugadaHash = hashMove;
+    // Enter the path; the killers of this ply are the picker's hints.
     Push(key);
-    const int side = searchBoard.ColorJuegan;
-    searchBoard.killer1 = hash.GetKiller(ply, side, 0);
-    searchBoard.killer2 = hash.GetKiller(ply, side, 1);
+    const int side = board.ColorJuegan;
+    const u32 killer1 = killers.Get(ply, side, 0);
+    const u32 killer2 = killers.Get(ply, side, 1);
     if (stop) {
         Pop();
         return alpha;
     }
 
-    // ---- 14-16. The picker, and what this node may prune or reduce. ----
-    CSort picker(&searchBoard, 0);
-    const bool reductionOk = !inCheck && nullWindow && depth != 1 && searchBoard.CuentaPiezasJuegan() > 1;
-    const bool futile = !inCheck && depth <= 4 && alpha > searchBoard.EvaluaMaterial() + kFutilityMargin[depth];
+    // The picker, and what this node may prune or reduce.
+    CSort picker(board, modoBusqueda, hashMove, killer1, killer2);
+    const bool reductionOk = !inCheck && nullWindow && depth != 1 && board.CuentaPiezasJuegan() > 1;
+    const bool futile =
+        !inCheck && depth <= kMaxFutilityDepth && alpha > EvaluaMaterial(board) + kFutilityMargin[depth];
 
     int legal = 0;
-    int bestMove = 0;
+    u32 bestMove = 0;
     bool raised = false;
     for (;;) {
         CJugada m = picker.Siguiente();
         if (m.jugada == 0 || stop) break;
         if (m.desglose.captura == rey) {
-            // ---- King capture: the move that led here was illegal. ----
-            const int r = ply - 30000;
-            if (beta <= r) hash.Store(key, depth << 20 | int(HASH_LOWER) | (beta & 0xFFFF), int(m.jugada));
+            // King capture: the move that led here was illegal.
+            const int r = MatedAt(ply);
+            if (beta <= r) hash.Store(key, HashData(beta, HASH_LOWER, depth), m.jugada);
             Pop();
             return r;
         }
 
-        // ---- 17. Extension, reduction or futility skip. ----
+        // Extension, reduction or futility skip, never in check.
         int e = 0;
         bool reduced = false;
         if (!inCheck) {
-            if (searchBoard.PeonASeptima(m)) {
+            if (board.PeonASeptima(m)) {
                 e = 1;
-            } else if (reductionOk && legal > 4 && (m.jugada & 0xF0000) == 0 && PesoDe(m.jugada) <= 64) {
+            } else if (reductionOk && legal > kLateMoveCount && (m.jugada & kCaptureOrCheck) == 0 &&
+                       PesoDe(m.jugada) <= PESO_TRANQUILA) {
+                // A quiet move, no check, that the picker found nothing to
+                // speak for: not the table's move, a killer, a safe check or
+                // a threatened piece's escape.
                 e = -1;
                 reduced = true;
-            } else if (futile && legal > 1 && !EsTactica(m) && PesoDe(m.jugada) <= 239) {
+            } else if (futile && legal > 1 && !EsTactica(m) && PesoDe(m.jugada) < PESO_KILLER) {
+                // Neither the table's move nor a killer.
                 continue;
             }
         }
 
-        // ---- 18. Make the move; a move that leaves its own king attacked is
-        // taken back unsearched. ----
-        MakeMove(int(m.jugada));
-        if (searchBoard.Atacada(searchBoard.PosReyes[side], side)) {
+        // Make the move; one that leaves its own king attacked is taken back
+        // unsearched.
+        MakeMove(m.jugada);
+        if (board.Atacada(board.PosReyes[side], side)) {
             UnmakeMove();
             if (stop) break;
             continue;
         }
 
-        // ---- 19. Search the child: the first move with the full window, the
-        // rest with a null window and again with the full one when they beat
-        // alpha; a reduced move is first re-searched at full depth. ----
+        // Search the child: the first move with the full window, the rest
+        // with a null window and again with the full one when they beat
+        // alpha; a reduced move is first searched again at full depth.
         int value;
         child[0] = 0;
         if (!raised) {
@@ -199,50 +189,48 @@ int CPartida::PVS(int depth, int alphaIn, int betaIn, char* pv, int nullOk) {
             }
         }
 
-        // ---- 20-22. Count the legal move; take it back. ----
+        // Count the legal move and take it back.
         assert(value > -30000 && value < 30000);
         legal++;
-        if (legal == 1) bestMove = int(m.jugada);
+        if (legal == 1) bestMove = m.jugada;
         UnmakeMove();
         if (stop) break;
-        if (value == -999999) continue;
+        if (value == -INFINITE_SCORE) continue;
         assert(value > -30000 && value < 30000);
 
-        // ---- 23. Cutoff. ----
+        // Cutoff: a quiet move that refutes becomes a killer.
         if (value >= beta) {
-            if (m.desglose.captura == 0) hash.StoreKiller(ply, side, int(m.jugada));
-            hash.Store(key, depth << 20 | int(HASH_LOWER) | (beta & 0xFFFF), int(m.jugada));
+            if (m.desglose.captura == 0) killers.Store(ply, side, m.jugada);
+            hash.Store(key, HashData(beta, HASH_LOWER, depth), m.jugada);
             Pop();
             assert(beta > -30000 && beta < 30000);
             return value;
         }
 
-        // ---- 24. A new best move: its variation, and at the root a report. ----
+        // A new best move: its variation, and at the root a report.
         if (value > alpha) {
-            char text[16];
-            strncpy(text, TextoJugada(m), sizeof text - 1);
-            text[sizeof text - 1] = 0;
-            JoinPv(pv, text, child);
+            char text[LARGO_TEXTO_JUGADA];
+            JoinPv(pv, TextoJugada(m, text), child);
             if (!stop && depth >= iterationDepth && ply == 1) {
                 Report(value, pv);
                 strcpy(bestMoveText, text);
             }
-            bestMove = int(m.jugada);
+            bestMove = m.jugada;
             raised = true;
             alpha = value;
         }
     }
 
-    // ---- 25-28. End of the node: mate or stalemate when no legal move was
-    // searched; stored unless stopped or a draw score. ----
+    // End of the node: mate or stalemate when no legal move was searched;
+    // the result is stored unless the search stopped or it is a draw score.
     int result;
     if (legal == 0 && !stop)
-        result = inCheck ? ply - 30000 : 0;
+        result = inCheck ? MatedAt(ply) : 0;
     else
         result = alpha;
     Pop();
     if (stop || result == 0) return result;
-    const int flags = beta - result <= 1 ? int(HASH_UPPER) : int(HASH_UPPER | HASH_LOWER);
-    hash.Store(key, depth << 20 | flags | (result & 0xFFFF), bestMove);
+    const u32 bound = beta - result <= 1 ? HASH_UPPER : HASH_EXACT;
+    hash.Store(key, HashData(result, bound, depth), bestMove);
     return result;
 }

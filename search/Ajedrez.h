@@ -1,14 +1,22 @@
-// The game-and-search object: the game position, the search's working copy,
-// the transposition table, the limits, the counters and the search path.
+// The game: its position and the record of its keys, the transposition
+// table, the options and limits that searches share, and the searches that
+// answer "go", each on a thread of its own. main makes one game and hands it
+// to the UCI loop and the tools.
 #pragma once
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <vector>
+
 #include "board/Diagrama.h"
 #include "board/types.h"
 #include "search/hash.h"
-
-const int GAME_KEYS = 1024;
-// Keys of the game's positions; gameKeys[gameKeyCount] is the current one.
-extern u64 gameKeys[GAME_KEYS];
-extern int gameKeyCount;
+#include "search/limits.h"
+#include "search/listener.h"
+#include "search/record.h"
+#include "search/search.h"
+#include "search/threads.h"
 
 // Monotonic wall-clock time in milliseconds.
 s64 ClockMs();
@@ -20,76 +28,63 @@ const int kMaxMoveOverhead = 5000;
 
 class CPartida {
 public:
-    s64 nodes;
-    s64 nodesAtCheck;
-    int iterationDepth;
-    int seldepth;
-    s64 startTime;
-    int stop;
-    int maxDepth;
-    int timeLeft;
-    int increment;
-    int timeLimit;  // ms; 0 = none
-    int ply;
-    u64 pathKeys[70];
-    int pathMoves[70];
-    int pathState[70];
-    CDiagrama searchBoard;
-    CHashTable hash;
     CDiagrama gameBoard;
-    char bestMoveText[216];
-    int readyFlag;
-
-    // Beyond the classic limits: a node budget ("go nodes"; 0 = none), and a
-    // search without time or depth limit listens to its input while it runs.
-    s64 nodeLimit;
-    int listening;      // poll input during the search
-    int infinite;       // "go infinite": bestmove waits for stop or quit
-    int quitRequested;  // "quit" (or end of input) arrived during a search
-    int quiet;          // no info lines and no bestmove (bench)
-    int moveOverhead;   // the "Move Overhead" option: ms kept back from every budget
-    int polling;        // some limit or the input is watched during this search
-    s64 nodesAtListen;  // value of nodes when the input was last polled
-    // One bit per hashed game key, valid while gameFilterOn: the game record
-    // stays fixed during a search.
-    u64 gameFilter[64];
-    int gameFilterOn;
+    CGameRecord record;
+    CHashTable hash;
+    CLimits limits;
+    int moveOverhead;  // the "Move Overhead" option
+    int readyFlag;     // 1 once a position has been set; 0 while a search runs
+    // Told of reports and the answer; none: silent.
+    CSearchListener* listener;
+    // The main search, which reports and answers; helpers search beside it
+    // when there is more than one thread.
+    CSearch search;
 
     CPartida();
+    ~CPartida();
+    CPartida(const CPartida&) = delete;
+    CPartida& operator=(const CPartida&) = delete;
 
-    void Stop() { stop = 1; }
     void NewGame();
     // 1 when taken; a refused FEN leaves the game position and its key record as they were.
     int SetPosition(const char* text);
+    // 0 when the word named a move and it was played, -1 otherwise; either
+    // way the record grows by one key.
     int PlayMoveText(const char* text);
+    // The table and every search's killers, which only mean something with it.
+    void ClearHash();
+    void ResizeHash(int megabytes);
+    // Searches on n threads from the next "go" on (1 to MAX_THREADS); not
+    // while one runs.
+    void SetThreads(int n);
+    int Threads() const { return threads_.Count(); }
 
-    void Think();
-    void Iterate();
-    void Report(int score, const char* pv);
-    int PVS(int depth, int alpha, int beta, char* pv, int nullOk);
-    int Quiesce(int alpha, int beta);
-
-    // Counts a node; past 300 nodes since the last look, the limits and the
-    // input are looked at (stop is set when one of them ends the search).
-    void CheckTime() {
-        nodes++;
-        if (polling && nodes - nodesAtCheck > 300) PollLimits();
+    // One search of the game position within the limits, on the threads,
+    // ending with the answer to the listener. StartThinking returns at once
+    // and false when nothing was started (no position set yet); Think waits
+    // for the answer.
+    bool StartThinking();
+    void Think() {
+        if (StartThinking()) WaitThinking();
     }
-    void Push(u64 key);
-    void Pop();
-    void MakeMove(int move);
-    void UnmakeMove();
-    int RepetitionCount(u64 key) const;
-    // Builds gameFilter from gameKeys[0 .. gameKeyCount - 1] and switches it on.
-    void IndexGameKeys();
-    // bestMoveText := the first legal move of gameBoard's list, "0000" if none.
-    void FirstLegalMove();
+    // Every search stops as soon as it can; an infinite one that has run
+    // out of depth answers now. Stop also works when no search runs: it is
+    // then forgotten by the next one.
+    void Stop();
+    // Blocks until the answer has been given.
+    void WaitThinking();
+    bool Thinking() { return threads_.Busy(0); }
+    // Nodes of all searches of the running (or last) search.
+    s64 TotalNodes() const;
 
 private:
-    void PollLimits();
+    // The main search's thread: the helpers, the main search, the answer.
+    void RunMain();
+
+    std::vector<std::unique_ptr<CSearch>> helpers_;
+    CSearchThreads threads_;
+    // "stop" (or "quit", or the end of input) arrived during this search.
+    std::atomic<bool> stopRequested_;
+    std::mutex stopLock_;
+    std::condition_variable stopped_;
 };
-
-// Size of the principal variation text of one search level, terminator included.
-const int PV_SIZE = 1024;
-
-extern CPartida partida;

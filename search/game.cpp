@@ -1,15 +1,13 @@
-// The game position and the record of its keys, which the repetition test
-// reads.
+// The game: its position, the record of its keys and what every search of it
+// shares.
 #include <cstring>
 
+#include "board/fen.h"
+#include "eval/tablas.h"
+#include "movegen/jugadas.h"
 #include "search/Ajedrez.h"
 
-u64 gameKeys[GAME_KEYS];
-int gameKeyCount;
-
 namespace {
-
-const char* const kStartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - bm 1;id 1;";
 
 // The search board is read from the game board's FEN, which writes a right
 // only while its rook stands on the corner, and reads it back as whole rights.
@@ -26,18 +24,6 @@ void CanonicalCastling(CDiagrama& b) {
     b.enroques = word;
 }
 
-// Once the record is full the oldest key goes: a repetition can only come
-// from the most recent positions.
-void RecordKey(u64 key) {
-    if (gameKeyCount + 1 >= GAME_KEYS) {
-        memmove(gameKeys, gameKeys + 1, sizeof(u64) * (GAME_KEYS - 1));
-        gameKeys[GAME_KEYS - 1] = key;
-        gameKeyCount = GAME_KEYS - 1;
-        return;
-    }
-    gameKeys[++gameKeyCount] = key;
-}
-
 const char* CastlingAlias(const char* text, int side) {
     static const char* const kShort[] = {"0-0", "O-O", "00", "OO"};
     static const char* const kLong[] = {"0-0-0", "O-O-O", "000", "OOO"};
@@ -50,29 +36,70 @@ const char* CastlingAlias(const char* text, int side) {
 
 }  // namespace
 
+CPartida::CPartida()
+    : moveOverhead(kDefaultMoveOverhead), readyFlag(0), listener(nullptr), search(*this, 0), stopRequested_(false) {
+    hash.Clear();
+    // The boards were read before the piece-square tables were filled: read
+    // again, they carry the sums the evaluation adds.
+    IniciaTablas();
+    gameBoard.PosicionInicial();
+    search.board.PosicionInicial();
+    threads_.Add(&search);
+}
+
+CPartida::~CPartida() {
+    Stop();
+    if (Thinking()) WaitThinking();
+}
+
 void CPartida::NewGame() {
     gameBoard.ColorJuegan = blanco;
-    gameBoard.LeeFen(kStartFen, 0);
-    gameBoard.GeneraJugadas();
+    gameBoard.LeeFen(FEN_INICIAL, 0);
     readyFlag = 1;
-    gameKeyCount = 0;
-    stop = 1;
-    gameKeys[0] = gameBoard.GetHash();
+    Stop();
+    record.Restart(gameBoard.GetHash());
 }
 
 int CPartida::SetPosition(const char* text) {
     if (!gameBoard.LeeFen(text, 0)) return 0;
     CanonicalCastling(gameBoard);
-    gameKeyCount = 0;
-    gameKeys[0] = gameBoard.GetHash();
+    record.Restart(gameBoard.GetHash());
     return 1;
 }
 
 int CPartida::PlayMoveText(const char* text) {
-    gameBoard.GeneraJugadas();
-    int result = gameBoard.MueveTexto(CastlingAlias(text, gameBoard.ColorJuegan));
+    int result = MueveTexto(gameBoard, CastlingAlias(text, gameBoard.ColorJuegan));
     gameBoard.clave = 0;
     CanonicalCastling(gameBoard);
-    RecordKey(gameBoard.GetHash());
+    record.Add(gameBoard.GetHash());
     return result;
+}
+
+void CPartida::ClearHash() {
+    hash.Clear();
+    search.killers.Clear();
+    for (auto& h : helpers_) h->killers.Clear();
+}
+
+void CPartida::ResizeHash(int megabytes) {
+    hash.Resize(megabytes);
+    search.killers.Clear();
+    for (auto& h : helpers_) h->killers.Clear();
+}
+
+void CPartida::SetThreads(int n) {
+    if (n < 1) n = 1;
+    if (n > MAX_THREADS) n = MAX_THREADS;
+    threads_.Truncate(n);
+    if (int(helpers_.size()) > n - 1) helpers_.resize(size_t(n - 1));
+    while (threads_.Count() < n) {
+        helpers_.emplace_back(new CSearch(*this, threads_.Count()));
+        threads_.Add(helpers_.back().get());
+    }
+}
+
+s64 CPartida::TotalNodes() const {
+    s64 total = search.nodes;
+    for (const auto& h : helpers_) total += h->nodes;
+    return total;
 }

@@ -25,16 +25,12 @@ void* AllocateBlock(int n, HashEntry** aligned) {
     return raw;
 }
 
-// Bits 28-31 of a data word as a signed 4-bit number.
-inline int GenerationOf(u32 data) { return int32_t(data) >> 28; }
-
 }  // namespace
 
-CHashTable::CHashTable() : numBuckets(kMinBuckets), buckets(nullptr), raw(nullptr), killerSlot(0), generation(0) {
+CHashTable::CHashTable() : numBuckets(kMinBuckets), buckets(nullptr), raw(nullptr), generation(0) {
     raw = AllocateBlock(numBuckets, &buckets);
     // Without the four megabytes of the smallest table there is no engine.
     if (!raw) std::abort();
-    std::memset(killers, 0, sizeof killers);
 }
 
 CHashTable::~CHashTable() { std::free(raw); }
@@ -54,7 +50,6 @@ bool CHashTable::Replace(int n) {
 
 void CHashTable::Clear() {
     if (!Replace(numBuckets)) std::memset(buckets, 0, size_t(numBuckets) * kBucketBytes);
-    std::memset(killers, 0, sizeof killers);
     generation = 0;
 }
 
@@ -68,7 +63,6 @@ void CHashTable::Resize(int megabytes) {
         Clear();
         return;
     }
-    std::memset(killers, 0, sizeof killers);
     generation = 0;
 }
 
@@ -76,6 +70,16 @@ void CHashTable::NewSearch() {
     generation++;
     if (generation > 6) generation = 1;
 }
+
+// Every thread of a search reads and writes the table at once, without a
+// lock. Each word is read and written whole, as a relaxed atomic (a plain
+// move on the processors this runs on), so there is no data race; an entry
+// may still mix the words of two writers. Such an entry is harmless: its
+// move goes through the picker's check before it is played, and its data
+// word is a whole one that some search stored, so score and depth stay in
+// range.
+static inline u32 Get(const u32& w) { return __atomic_load_n(&w, __ATOMIC_RELAXED); }
+static inline void Put(u32& w, u32 v) { __atomic_store_n(&w, v, __ATOMIC_RELAXED); }
 
 // The entry of the key, or a reserved one; null when the bucket is full with
 // entries of this search. Entry 0 of bucket 0 is never handed out.
@@ -87,11 +91,11 @@ HashEntry* CHashTable::Find(u64 key) {
     int best = -1;
     for (int k = 0; k < 4; k++) {
         HashEntry* e = bucket + k;
-        const int g = GenerationOf(e->data);
-        if (e->keyLow == low && e->keyHigh == high) {
+        const int g = HashGeneration(Get(e->data));
+        if (Get(e->keyLow) == low && Get(e->keyHigh) == high) {
             if (g != generation) {
-                e->data = HASH_VOIDED;
-                e->move = 0;
+                Put(e->data, HASH_VOIDED);
+                Put(e->move, 0);
             }
             return e == buckets ? nullptr : e;
         }
@@ -101,42 +105,30 @@ HashEntry* CHashTable::Find(u64 key) {
         }
     }
     if (!victim) return nullptr;
-    victim->keyLow = low;
-    victim->keyHigh = high;
-    victim->data = 0;
-    victim->move = 0;
+    Put(victim->keyLow, low);
+    Put(victim->keyHigh, high);
+    Put(victim->data, 0);
+    Put(victim->move, 0);
     return victim == buckets ? nullptr : victim;
 }
 
-void CHashTable::Probe(u64 key, int& data, int& move) {
+void CHashTable::Probe(u64 key, u32& data, u32& move) {
     HashEntry* e = Find(key);
     if (!e) return;
-    move = int(e->move);
-    data = int(e->data & 0x0FFFFFFF);
+    move = Get(e->move);
+    data = Get(e->data) & ((1u << HASH_GENERATION_SHIFT) - 1);
 }
 
-void CHashTable::Store(u64 key, int data, int move) {
+void CHashTable::Store(u64 key, u32 data, u32 move) {
     HashEntry* e = Find(key);
     if (!e) return;
-    e->keyLow = u32(key);
-    e->keyHigh = u32(key >> 32);
-    e->move = u32(move);
-    const u32 newDepth = (u32(data) >> 18) & 0x3FF;
-    const u32 oldDepth = (e->data >> 18) & 0x3FF;
-    if (newDepth < oldDepth && e->data != HASH_VOIDED) return;
-    e->data = u32(data) | (u32(generation) << 28);
+    Put(e->keyLow, u32(key));
+    Put(e->keyHigh, u32(key >> 32));
+    Put(e->move, move);
+    const u32 old = Get(e->data);
+    if (HashDepth(data) < HashDepth(old) && old != HASH_VOIDED) return;
+    Put(e->data, data | (u32(generation) << HASH_GENERATION_SHIFT));
 }
-
-void CHashTable::StoreKiller(int ply, int color, int move) {
-    const int m = int(u32(move) & 0x7FFFFF);
-    int* slots = killers[ply][color];
-    if (m == slots[0] || m == slots[1]) return;
-    killerSlot++;
-    if (killerSlot < 0 || killerSlot > 1) killerSlot = 0;
-    slots[killerSlot] = m;
-}
-
-int CHashTable::GetKiller(int ply, int color, int slot) const { return killers[ply][color][slot]; }
 
 // Bucket 0 is skipped: its first entry never holds data.
 int CHashTable::HashFull() const {
@@ -144,8 +136,8 @@ int CHashTable::HashFull() const {
     int used = 0;
     for (int b = 1; b <= kSampleBuckets; b++)
         for (int k = 0; k < 4; k++) {
-            const u32 data = buckets[4 * b + k].data;
-            if (data != 0 && GenerationOf(data) == generation) used++;
+            const u32 data = Get(buckets[4 * b + k].data);
+            if (data != 0 && HashGeneration(data) == generation) used++;
         }
     return used;
 }

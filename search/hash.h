@@ -1,6 +1,7 @@
-// Transposition table of 64-byte buckets holding four 16-byte entries, and
-// the killer-move table.
+// Transposition table of 64-byte buckets holding four 16-byte entries.
 #pragma once
+#include <cassert>
+
 #include "board/types.h"
 
 struct HashEntry {
@@ -11,17 +12,34 @@ struct HashEntry {
 };
 static_assert(sizeof(HashEntry) == 16, "an entry is 16 bytes");
 
-const u32 HASH_UPPER = 1u << 16;
-const u32 HASH_LOWER = 1u << 17;
-const u32 HASH_VOIDED = 30000;  // data of an entry found holding an older search's key
+// The data word: the score in bits 0-15, the bound in 16-17, the depth in
+// 20-27 and the generation of the search that wrote it in 28-31. Bits 18-19
+// are never set, so the depth may be read as bits 18-27 or 20-27 alike.
+const u32 HASH_UPPER = 1u << 16;  // the true score is at most the stored one
+const u32 HASH_LOWER = 1u << 17;  // the true score is at least the stored one
+const u32 HASH_EXACT = HASH_UPPER | HASH_LOWER;
+const int HASH_DEPTH_SHIFT = 20;
+const int HASH_GENERATION_SHIFT = 28;
+// The data of an entry found holding an older search's key: its data is
+// discarded, its generation field is 0. (0 itself means reserved, no data.)
+const u32 HASH_VOIDED = 30000;
+
+// Scores stay within -30000..30000 and depths below 256, so both fit their fields.
+inline u32 HashData(int score, u32 bound, int depth) {
+    assert(depth >= 0 && depth < 256);
+    return u32(depth) << HASH_DEPTH_SHIFT | bound | (u32(score) & 0xFFFF);
+}
+inline int HashScore(u32 data) { return s16(data & 0xFFFF); }
+inline u32 HashBound(u32 data) { return data & HASH_EXACT; }
+inline int HashDepth(u32 data) { return int((data >> HASH_DEPTH_SHIFT) & 0xFF); }
+// Bits 28-31 read as a signed 4-bit number.
+inline int HashGeneration(u32 data) { return int32_t(data) >> HASH_GENERATION_SHIFT; }
 
 class CHashTable {
 public:
     int numBuckets;
     HashEntry* buckets;  // aligned to 64 bytes inside raw
     void* raw;
-    int killers[100][2][2];
-    int killerSlot;
     int generation;
 
     CHashTable();
@@ -34,11 +52,12 @@ public:
     // table stays (cleared, as after any resize).
     void Resize(int megabytes);
     void NewSearch();
-    // Leaves data and move untouched when it yields no entry.
-    void Probe(u64 key, int& data, int& move);
-    void Store(u64 key, int data, int move);
-    void StoreKiller(int ply, int color, int move);
-    int GetKiller(int ply, int color, int slot) const;
+    // Leaves data and move untouched when it yields no entry; data comes
+    // without its generation bits.
+    void Probe(u64 key, u32& data, u32& move);
+    // data as HashData makes it; a shallower result never replaces a deeper
+    // one of the same search, but its move does.
+    void Store(u64 key, u32 data, u32 move);
     // Permille of the table holding data of the current search, from a
     // sample of its first thousand entries, as UCI's "hashfull" reports it.
     int HashFull() const;

@@ -1,70 +1,123 @@
-// Iterative deepening: one complete search for "go", its "info" reports and
-// the "bestmove" answer.
-#include <cinttypes>
-#include <cstdio>
+// Iterative deepening: one complete search for "go", on every thread, its
+// reports and the answer.
 #include <cstring>
 
-#include "protocol/input.h"
-#include "protocol/output.h"
+#include "movegen/jugadas.h"
 #include "search/Ajedrez.h"
+#include "search/score.h"
 
-void CPartida::Think() {
-    if (!readyFlag) return;
+bool CPartida::StartThinking() {
+    if (!readyFlag) return false;
     readyFlag = 0;
-    IndexGameKeys();
-    Iterate();
-    gameFilterOn = 0;
+    // A "stop" from before this search is forgotten; one from now on is not,
+    // even if it comes before a thread has begun.
+    stopRequested_ = false;
+    search.stop = 0;
+    search.nodes = 0;
+    for (auto& h : helpers_) {
+        h->stop = 0;
+        h->nodes = 0;
+    }
+    record.Index();
+    hash.NewSearch();
+    threads_.Start(0, [this](CSearch&) { RunMain(); });
+    return true;
+}
+
+void CPartida::RunMain() {
+    for (int i = 1; i < threads_.Count(); i++) threads_.Start(i, [](CSearch& s) { s.Help(); });
+    search.Iterate();
+    for (auto& h : helpers_) h->stop = 1;
+    for (int i = 1; i < threads_.Count(); i++) threads_.Wait(i);
     // Infinite analysis answers only when told to, even once it has nothing
     // more to search.
-    if (infinite && !stop && WaitSearchInput() == kPollQuit) quitRequested = 1;
-    if (!quiet) Print("bestmove %s\n", bestMoveText);
+    if (limits.infinite && !search.stop) {
+        std::unique_lock<std::mutex> guard(stopLock_);
+        stopped_.wait(guard, [this] { return stopRequested_.load(); });
+    }
+    if (listener) listener->BestMove(search.bestMoveText);
+}
+
+void CPartida::Stop() {
+    {
+        std::lock_guard<std::mutex> guard(stopLock_);
+        stopRequested_ = true;
+    }
+    search.stop = 1;
+    for (auto& h : helpers_) h->stop = 1;
+    stopped_.notify_all();
+}
+
+void CPartida::WaitThinking() {
+    threads_.Wait(0);
+    record.Unindex();
     readyFlag = 1;
 }
 
-// The answer before the first report: the first move of the game board's list
-// that does not leave its own king attacked. A word that captures a king is
-// never made (the position before it was illegal); with no legal move at all
-// the answer is the null move.
-void CPartida::FirstLegalMove() {
+CSearch::CSearch(CPartida& game, int index)
+    : index(index),
+      nodes(0),
+      nodesAtCheck(0),
+      iterationDepth(0),
+      seldepth(0),
+      startTime(0),
+      stop(0),
+      polling(0),
+      ply(0),
+      game_(game) {
+    memset(pathKeys, 0, sizeof pathKeys);
+    memset(pathMoves, 0, sizeof pathMoves);
+    memset(pathState, 0, sizeof pathState);
+    memset(bestMoveText, 0, sizeof bestMoveText);
+}
+
+// The answer before the first report: the first move of the board's move
+// list that does not leave its own king attacked. A word that captures a king
+// is never made (the position before it was illegal); with no legal move at
+// all the answer is the null move.
+void CSearch::FirstLegalMove() {
     strcpy(bestMoveText, "0000");
-    CDiagrama& b = gameBoard;
-    const int side = b.ColorJuegan;
-    const int enroques = b.enroques, en_pasant = b.en_pasant;
-    for (int i = 0; i < b.numJugadas; i++) {
-        CJugada j(u32(b.jugadas[i]));
+    const int side = board.ColorJuegan;
+    const int enroques = board.enroques, en_pasant = board.en_pasant;
+    CListaJugadas lista;
+    GeneraJugadas(board, lista);
+    for (int i = 0; i < lista.n; i++) {
+        CJugada j(lista.jugadas[i]);
         if (j.jugada == 0 || j.desglose.captura == rey) continue;
-        b.Mueve(j);
-        const int legal = !b.Atacada(b.PosReyes[side], side);
-        b.DesMueve(j);
-        b.enroques = enroques;
-        b.en_pasant = en_pasant;
+        board.Mueve(j);
+        const int legal = !board.Atacada(board.PosReyes[side], side);
+        board.DesMueve(j);
+        board.enroques = enroques;
+        board.en_pasant = en_pasant;
         if (legal) {
-            strcpy(bestMoveText, TextoJugada(j));
+            char text[LARGO_TEXTO_JUGADA];
+            strcpy(bestMoveText, TextoJugada(j, text));
             return;
         }
     }
 }
 
-void CPartida::Iterate() {
+void CSearch::Begin() {
     nodes = 0;
-    stop = 0;
     nodesAtCheck = 0;
     seldepth = 0;
     startTime = ClockMs();
-    nodesAtListen = 0;
-    polling = timeLimit != 0 || nodeLimit > 0 || listening;
-
-    searchBoard.LeeFen(gameBoard.EscribeFen(), 0);
+    char fen[LARGO_FEN];
+    board.LeeFen(game_.gameBoard.EscribeFen(fen), 0);
     memset(pathKeys, 0, sizeof pathKeys);
     ply = 0;
+}
+
+void CSearch::Iterate() {
+    const CLimits& limits = game_.limits;
+    Begin();
+    polling = limits.timeLimit != 0 || limits.nodeLimit > 0;
     char rootText[PV_SIZE];
     rootText[0] = 0;
-    gameBoard.GeneraJugadas();
-    hash.NewSearch();
     FirstLegalMove();
 
     iterationDepth = 1;
-    int score = PVS(1, -999999, 999999, rootText, 0);
+    int score = PVS(1, -INFINITE_SCORE, INFINITE_SCORE, rootText, 0);
     if (rootText[0]) {
         Report(score, rootText);
         size_t n = strcspn(rootText, " ");
@@ -75,46 +128,75 @@ void CPartida::Iterate() {
     iterationDepth = 2;
     if (stop) return;
 
+    // Under a clock, five iterations that all end in a mate score are enough:
+    // deeper ones find the same mate.
+    const int kMateIterationsEnough = 5;
     int mateIterations = 0;
     for (;;) {
-        if (timeLimit != 0 && ClockMs() - startTime > timeLimit) break;
-        if (nodeLimit > 0 && nodes >= nodeLimit) break;
-        if (maxDepth != 0 && maxDepth < iterationDepth) break;
-        if (iterationDepth > 65) break;
+        if (limits.timeLimit != 0 && ClockMs() - startTime > limits.timeLimit) break;
+        if (limits.nodeLimit > 0 && game_.TotalNodes() >= limits.nodeLimit) break;
+        if (limits.maxDepth != 0 && limits.maxDepth < iterationDepth) break;
+        if (iterationDepth > MAX_ITERATION) break;
         seldepth = 0;
         memset(pathKeys, 0, sizeof pathKeys);
         ply = 0;
-        score = PVS(iterationDepth, -999999, 999999, rootText, 0);
+        score = PVS(iterationDepth, -INFINITE_SCORE, INFINITE_SCORE, rootText, 0);
         // An interrupted iteration proves nothing; a better root move it
         // announced has already become the answer.
-        if (stop == 1) break;
-        Report(score, rootText);
-        if ((score >= 29951 && score <= 29999) || (score >= -29999 && score <= -29951)) mateIterations++;
-        rootText[0] = 0;
-        if (timeLimit != 0 && mateIterations > 4) break;
-        iterationDepth++;
         if (stop) break;
+        Report(score, rootText);
+        if (score >= MATE_FOUND_BOUND || score <= -MATE_FOUND_BOUND) mateIterations++;
+        rootText[0] = 0;
+        if (limits.timeLimit != 0 && mateIterations >= kMateIterationsEnough) break;
+        iterationDepth++;
     }
 }
 
-// Fields up to "pv" in the order GUIs and runners read them; the variation
-// comes last, since a reader takes the rest of the line as the variation.
-void CPartida::Report(int score, const char* pv) {
-    if (iterationDepth <= 4 || quiet) return;
-    s64 elapsed = ClockMs() - startTime;
-    if (elapsed <= 0) elapsed = 1;
-    const s64 nps = nodes * 1000 / elapsed;
-    // The variation text ends in a space, which the line does not.
-    int pvLength = int(strnlen(pv, PV_SIZE));
-    while (pvLength > 0 && pv[pvLength - 1] == ' ') pvLength--;
-    char scoreText[32];
-    if (score > 29949 || score < -29949) {
-        const int mate = score > 29949 ? (30000 - score) / 2 : (-30000 - score) / 2;
-        snprintf(scoreText, sizeof scoreText, "mate %d", mate);
-    } else {
-        snprintf(scoreText, sizeof scoreText, "cp %d", score);
+namespace {
+
+// Helpers spread over the depths so that not all of them search the same
+// iteration at once: helper i skips depth d when
+// ((d + kSkipPhase[j]) / kSkipSize[j]) is odd, j = (i - 1) mod 20. Half of
+// them then run one iteration ahead of the main search, others two or three.
+const int kSkipSize[20] = {1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4};
+const int kSkipPhase[20] = {0, 1, 0, 1, 2, 3, 0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 6, 7};
+
+bool Skips(int helper, int depth) {
+    const int j = (helper - 1) % 20;
+    return ((depth + kSkipPhase[j]) / kSkipSize[j]) % 2 != 0;
+}
+
+}  // namespace
+
+void CSearch::Help() {
+    Begin();
+    polling = 0;
+    char rootText[PV_SIZE];
+    for (iterationDepth = 1; iterationDepth <= MAX_ITERATION && !stop; iterationDepth++) {
+        if (Skips(index, iterationDepth)) continue;
+        seldepth = 0;
+        memset(pathKeys, 0, sizeof pathKeys);
+        ply = 0;
+        rootText[0] = 0;
+        PVS(iterationDepth, -INFINITE_SCORE, INFINITE_SCORE, rootText, 0);
     }
-    Print("info depth %d seldepth %d score %s nodes %" PRId64 " nps %" PRId64 " hashfull %d time %" PRId64
-          " pv %.*s\n",
-          iterationDepth, seldepth, scoreText, nodes, nps, hash.HashFull(), elapsed, pvLength, pv);
+}
+
+void CSearch::Report(int score, const char* pv) {
+    // The first iterations go by too fast to be worth a line; helpers never report.
+    const int kFirstReportedIteration = 5;
+    if (index != 0 || iterationDepth < kFirstReportedIteration || !game_.listener) return;
+    CSearchReport r;
+    r.depth = iterationDepth;
+    r.seldepth = seldepth;
+    r.score = score;
+    r.nodes = game_.TotalNodes();
+    r.time = ClockMs() - startTime;
+    if (r.time <= 0) r.time = 1;
+    r.nps = r.nodes * 1000 / r.time;
+    r.hashfull = game_.hash.HashFull();
+    r.pv = pv;
+    r.pvLength = int(strnlen(pv, PV_SIZE));
+    while (r.pvLength > 0 && pv[r.pvLength - 1] == ' ') r.pvLength--;
+    game_.listener->Report(r);
 }

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "search/Ajedrez.h"
+#include "search/plies.h"
 
 void JoinPv(char* out, const char* move, const char* rest) {
     const int cap = PV_SIZE - 1;

@@ -1,37 +1,35 @@
 // The quiescence search: at the horizon the side to move may stand on the
 // static evaluation or try the captures and promotions that the exchange test
 // approves, until the position is quiet.
+#include "eval/evaluacion.h"
 #include "movegen/Sort.h"
+#include "movegen/pesos.h"
 #include "search/Ajedrez.h"
+#include "search/score.h"
 
-namespace {
-// Quiescence weights reach this only for captures and promotions that the
-// exchange test approves.
-const u32 kMinQuiesceWeight = 320;
-}  // namespace
-
-int CPartida::Quiesce(int alpha, int beta) {
-    if (stop || ply >= 64) return searchBoard.Evalua();
+int CSearch::Quiesce(int alpha, int beta) {
+    if (stop || ply >= MAX_QUIESCE_PLY) return Evalua(board);
     CheckTime();
-    const u64 key = searchBoard.GetHash();
-    const int e = searchBoard.Evalua();
+    const u64 key = board.GetHash();
+    const int e = Evalua(board);
     if (e >= beta) return e;
     int best = e > alpha ? e : alpha;
     Push(key);
-    const int side = searchBoard.ColorJuegan;
-    CSort picker(&searchBoard, 1);
+    const int side = board.ColorJuegan;
+    CSort picker(board, modoQuiescencia);
     for (;;) {
         CJugada m = picker.SiguienteQ();
         if (m.jugada == 0 || stop) break;
         // The opponent's last move left its king en prise: this side has won.
         if (m.desglose.captura == rey) {
-            const int r = 30000 - ply;
+            const int r = MateAt(ply);
             Pop();
             return r;
         }
-        if (PesoDe(m.jugada) < kMinQuiesceWeight) continue;
-        MakeMove(int(m.jugada));
-        if (searchBoard.Atacada(searchBoard.PosReyes[side], side)) {
+        // Only the captures and promotions the exchange test approves.
+        if (PesoDe(m.jugada) < PESO_CAPTURA_APROBADA) continue;
+        MakeMove(m.jugada);
+        if (board.Atacada(board.PosReyes[side], side)) {
             UnmakeMove();
             continue;
         }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "board/fen.h"
 #include "search/Ajedrez.h"
 #include "tools/tools.h"
 
@@ -19,7 +20,7 @@ const int kMaxDepth = 65;
 // Openings, middlegames with castling rights, promotions and checks, endgames
 // down to bare kings, a checkmate and a stalemate.
 const char* const kPositions[] = {
-    "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+    FEN_INICIAL,
     "rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR w KQkq c6 0 2",
     "r1bqkbnr/pppp1ppp/2n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 3 3",
     "rnbqkb1r/ppp2ppp/4pn2/3p4/2PP4/2N5/PP2PPPP/R1BQKBNR w KQkq - 2 4",
@@ -59,25 +60,21 @@ const char* const kPositions[] = {
 
 // Each position is searched as a GUI would ask for it: "ucinewgame",
 // "position fen F", "go depth D".
-s64 SearchPosition(const char* fen, int depth) {
+s64 SearchPosition(CPartida& partida, const char* fen, int depth) {
     partida.NewGame();
-    partida.hash.Clear();
+    partida.ClearHash();
     partida.NewGame();
     if (!partida.SetPosition(fen)) {
         fprintf(stderr, "bench: built-in position refused: %s\n", fen);
         exit(2);
     }
-    partida.searchBoard.LeeFen(partida.gameBoard.EscribeFen(), 0);
-    partida.maxDepth = depth;
-    partida.timeLeft = 0;
-    partida.increment = 0;
-    partida.timeLimit = 0;
-    partida.nodeLimit = 0;
-    partida.listening = 0;
-    partida.infinite = 0;
-    partida.quitRequested = 0;
+    char texto[LARGO_FEN];
+    partida.search.board.LeeFen(partida.gameBoard.EscribeFen(texto), 0);
+    partida.limits = CLimits();
+    partida.limits.maxDepth = depth;
+    partida.limits.timeLimit = 0;
     partida.Think();
-    return partida.nodes;
+    return partida.search.nodes;
 }
 
 bool ParseDepth(const char* text, int* depth) {
@@ -91,7 +88,7 @@ bool ParseDepth(const char* text, int* depth) {
 
 }  // namespace
 
-int ToolBench(int argc, char** argv) {
+int ToolBench(CPartida& partida, int argc, char** argv) {
     int depth = kDefaultDepth;
     if (argc > 1) {
         fprintf(stderr, "bench: at most one argument, the depth (1 to %d)\n", kMaxDepth);
@@ -102,12 +99,14 @@ int ToolBench(int argc, char** argv) {
         return 2;
     }
 
-    partida.quiet = 1;
+    // No listener: nothing is printed.
+    CSearchListener* listener = partida.listener;
+    partida.listener = nullptr;
     s64 total = 0;
     auto start = std::chrono::steady_clock::now();
-    for (const char* fen : kPositions) total += SearchPosition(fen, depth);
+    for (const char* fen : kPositions) total += SearchPosition(partida, fen, depth);
     auto end = std::chrono::steady_clock::now();
-    partida.quiet = 0;
+    partida.listener = listener;
 
     s64 ms = std::chrono::duration_cast<std::chrono::milliseconds>(end - start).count();
     s64 nps = total * 1000 / (ms > 0 ? ms : 1);

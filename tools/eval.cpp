@@ -7,13 +7,16 @@
 #include <ctime>
 
 #include "board/Diagrama.h"
+#include "board/fen.h"
 #include "eval/desglose.h"
+#include "eval/evaluacion.h"
+#include "eval/tablas.h"
 #include "tools/tools.h"
 
 // Openings, middle games, endings and the special endings, fixed so that
 // figures compare from one build to the next.
 static const char* const posicionesVelocidad[] = {
-    "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+    FEN_INICIAL,
     "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4",
     "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
     "r2q1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R1BQ1RK1 b - - 0 9",
@@ -49,7 +52,7 @@ static int Velocidad(int argc, char** argv) {
     long long suma = 0;
     clock_t inicio = clock();
     for (long k = 0; k < rondas; k++)
-        for (int i = 0; i < n; i++) suma += tableros[i].Evalua();
+        for (int i = 0; i < n; i++) suma += Evalua(tableros[i]);
     double segundos = double(clock() - inicio) / CLOCKS_PER_SEC;
     double evaluaciones = double(rondas) * n;
     printf("Evaluations: %.0f\nSeconds: %.3f\nEvaluations per second: %.0f\nChecksum: %lld\n", evaluaciones, segundos,
@@ -58,6 +61,7 @@ static int Velocidad(int argc, char** argv) {
 }
 
 int ToolEval(int argc, char** argv) {
+    IniciaTablas();
     if (argc > 0 && !strcmp(argv[0], "--speed")) return Velocidad(argc - 1, argv + 1);
     if (argc == 0) {
         fprintf(stderr, "eval: usage: varnak eval FEN...\n");

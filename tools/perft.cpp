@@ -3,12 +3,11 @@
 #include <cstdio>
 
 #include "board/Diagrama.h"
+#include "board/fen.h"
 #include "movegen/perft.h"
 #include "tools/tools.h"
 
 namespace {
-
-const char* const posicionInicial = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -";
 
 // A whole number 0..20, digits only.
 bool LeeProfundidad(const char* texto, int& profundidad) {
@@ -36,7 +35,7 @@ int ToolPerft(int argc, char** argv) {
         return 2;
     }
     char fen[1024];
-    const char* texto = posicionInicial;
+    const char* texto = FEN_INICIAL;
     if (argc > 1) {
         if (!JoinArgs(argc - 1, argv + 1, fen, sizeof fen)) {
             fprintf(stderr, "perft: FEN text too long\n");
@@ -54,7 +53,8 @@ int ToolPerft(int argc, char** argv) {
     const int n = PerftRaiz(diagrama, profundidad, division);
     u64 total = profundidad == 0 ? 1 : 0;
     for (int i = 0; i < n; i++) {
-        printf("%s: %" PRIu64 "\n", TextoJugada(division[i].jugada), division[i].nodos);
+        char texto[LARGO_TEXTO_JUGADA];
+        printf("%s: %" PRIu64 "\n", TextoJugada(division[i].jugada, texto), division[i].nodos);
         total += division[i].nodos;
     }
     printf("\nNodes searched: %" PRIu64 "\n", total);

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "board/Diagrama.h"
+#include "protocol/diagram.h"
 #include "tools/tools.h"
 
 int ToolShow(int argc, char** argv) {
@@ -20,7 +21,8 @@ int ToolShow(int argc, char** argv) {
         fprintf(stderr, "show: FEN refused: %s\n", motivo);
         return 2;
     }
-    d.DibujaPantalla();
-    printf("%s\n", d.EscribeFen());
+    DibujaPantalla(d);
+    char texto[LARGO_FEN];
+    printf("%s\n", d.EscribeFen(texto));
     return 0;
 }

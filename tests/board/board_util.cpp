@@ -3,7 +3,31 @@
 #include <cstring>
 
 #include "board/bitboard.h"
-#include "eval/tablas.h"
+#include "board/psq.h"
+
+namespace {
+
+// The board sums whatever the table holds. Values of the tests' own, none of
+// them zero and none repeating a simple pattern, make every slip in the
+// incremental sums show, where the evaluation's symmetrical tables would
+// hide some of them.
+class TablaDePrueba : public ::testing::Environment {
+public:
+    void SetUp() override {
+        u32 x = 12345;
+        for (auto& fase : tablaPosicional)
+            for (auto& fila : fase)
+                for (s8& v : fila) {
+                    x = x * 1103515245u + 12345u;
+                    v = s8(int((x >> 16) % 100) - 50);
+                    if (v == 0) v = 51;
+                }
+    }
+};
+
+::testing::Environment* const tablaDePrueba = ::testing::AddGlobalTestEnvironment(new TablaDePrueba);
+
+}  // namespace
 
 #define VK_CAMPO(f) \
     if (a.f != b.f) return ::testing::AssertionFailure() << #f << ": " << a.f << " vs " << b.f;
@@ -11,8 +35,6 @@
 ::testing::AssertionResult MismaPosicion(const CDiagrama& a, const CDiagrama& b) {
     VK_CAMPO(clave)
     VK_CAMPO(ColorJuegan)
-    VK_CAMPO(materialApertura)
-    VK_CAMPO(materialFinal)
     for (int c = 0; c < 2; c++) {
         VK_CAMPO(ocupadas[c])
         VK_CAMPO(PosReyes[c])
@@ -24,9 +46,6 @@
     VK_CAMPO(pstApertura)
     VK_CAMPO(pstFinal)
     for (int i = 0; i < 16; i++) VK_CAMPO(numPiezas[i])
-    VK_CAMPO(jugadaHash)
-    VK_CAMPO(killer1)
-    VK_CAMPO(killer2)
     return ::testing::AssertionSuccess();
 }
 
@@ -83,5 +102,3 @@ u32 Jugada(const CDiagrama& d, const char* text) {
     if (text[4]) corona = int(strchr(" pnbrqk", text[4]) - " pnbrqk");
     return HazJugada(f, t, k, captura, corona, alpaso);
 }
-
-std::string Fen(const CDiagrama& d) { return d.EscribeFen(); }

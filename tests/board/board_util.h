@@ -7,9 +7,9 @@
 
 #include "board/Diagrama.h"
 #include "board/move.h"
+#include "tests/board/texto.h"
 
-// Every position field of two boards (the evaluation area, the move list and
-// the letter fields are not part of the position).
+// Every field of two boards, named when one differs.
 ::testing::AssertionResult MismaPosicion(const CDiagrama& a, const CDiagrama& b);
 
 // The redundant forms of one board agree with one another and with a fresh
@@ -25,5 +25,3 @@ int Casilla(const char* name);
 // A move word from coordinate text ("e2e4", "e7e8q"), its piece, capture and
 // en-passant flag read from the board.
 u32 Jugada(const CDiagrama& d, const char* text);
-
-std::string Fen(const CDiagrama& d);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "board/psq.h"
 #include "board/zobrist.h"
 #include "board_util.h"
 
@@ -30,12 +31,6 @@ TEST(Diagrama, AfterConstruction) {
         EXPECT_EQ(d.numPiezas[c * 8 + rey], 1);
     }
     EXPECT_EQ(d.clave, 0u);
-    EXPECT_EQ(d.numJugadas, 0);
-    EXPECT_EQ(d.pstApertura, 0);
-    EXPECT_EQ(d.pstFinal, 0);
-    EXPECT_STREQ(d.letrasColumna, "abcdefgh");
-    EXPECT_STREQ(d.letrasFila, "12345678");
-    EXPECT_STREQ(d.letrasPieza, " PCATDR");
     EXPECT_EQ(Fen(d), kInicial);
     EXPECT_TRUE(Coherente(d));
 }
@@ -55,21 +50,15 @@ TEST(Diagrama, SquareQueries) {
     EXPECT_EQ(p.CuentaPiezas(negro), 0);
 }
 
-TEST(Diagrama, PosicionInicialClearsItsFieldsAndKeepsTheRest) {
-    CDiagrama d = Tablero("4k3/8/8/8/8/8/8/4K3 b - -");
-    d.jugadaHash = 5, d.killer1 = 6, d.killer2 = 7, d.materialApertura = 8, d.materialFinal = 9;
-    d.numJugadas = 3, d.valor = 77, d.apertura = 12;
+// Every field is the position's, so the start position read over any other
+// leaves the board byte for byte as a new one.
+TEST(Diagrama, PosicionInicialResetsEveryField) {
+    CDiagrama d = Tablero("r3k2r/8/8/3pP3/8/8/8/R3K2R b KQkq d6");
     d.GetHash();
     d.PosicionInicial();
-    EXPECT_EQ(d.jugadaHash, 0);
-    EXPECT_EQ(d.killer1, 0);
-    EXPECT_EQ(d.killer2, 0);
-    EXPECT_EQ(d.materialApertura, 0);
-    EXPECT_EQ(d.materialFinal, 0);
+    const CDiagrama nuevo;
+    EXPECT_EQ(memcmp(static_cast<const void*>(&d), static_cast<const void*>(&nuevo), sizeof d), 0);
     EXPECT_EQ(d.clave, 0u);
-    EXPECT_EQ(d.numJugadas, 0);
-    EXPECT_EQ(d.valor, 77);  // the evaluation's fields are left alone
-    EXPECT_EQ(d.apertura, 12);
     EXPECT_EQ(d.ColorJuegan, blanco);
     EXPECT_EQ(Fen(d), kInicial);
     EXPECT_TRUE(Coherente(d));
@@ -127,12 +116,15 @@ TEST(LeeFen, MirrorMode) {
     EXPECT_TRUE(Coherente(d));
 }
 
-TEST(LeeFen, KingsOnlySumToZero) {
-    CDiagrama d = Tablero("4k3/8/8/8/8/8/8/4K3 w - -");
-    EXPECT_EQ(d.pstApertura, 0);
-    EXPECT_EQ(d.pstFinal, 0);
+// The sums are the table's values of the pieces read, whatever the table holds.
+TEST(LeeFen, SumsTheTableValuesOfThePieces) {
+    auto T = [](int fase, int color, int kind, int sq) { return int(tablaPosicional[fase][color * 7 + kind][sq]); };
     CDiagrama e = Tablero("4k3/8/8/8/3B4/8/8/4K3 w - -");
-    EXPECT_EQ(e.pstApertura, 16);  // the white bishop on d4
+    for (int fase = 0; fase < 2; fase++) {
+        const int suma = T(fase, blanco, rey, 4) + T(fase, negro, rey, 60) + T(fase, blanco, alfil, 27);
+        EXPECT_NE(suma, 0);
+        EXPECT_EQ(fase == 0 ? e.pstApertura : e.pstFinal, suma);
+    }
     EXPECT_TRUE(Coherente(e));
 }
 
@@ -220,9 +212,24 @@ TEST(LeeFen, RoundTrips) {
         EXPECT_EQ(Fen(d), fen);
         EXPECT_TRUE(Coherente(d)) << fen;
         CDiagrama e;
-        EXPECT_EQ(e.LeeFen(d.EscribeFen()), 1);
+        EXPECT_EQ(e.LeeFen(Fen(d).c_str()), 1);
         EXPECT_TRUE(MismaPosicion(d, e)) << fen;
     }
+}
+
+// A piece on every square, every castling right and an en-passant square:
+// the longest text the writer can produce fills the buffer to its last byte.
+TEST(EscribeFen, TheLongestTextFillsTheBuffer) {
+    CDiagrama d;
+    for (int s = 0; s < 64; s++) d.casillas[s] = (s & 1 ? negro : blanco) * 8 + caballo;
+    d.casillas[0] = d.casillas[7] = blanco * 8 + torre;
+    d.casillas[56] = d.casillas[63] = negro * 8 + torre;
+    d.enroques = 0;
+    d.en_pasant = 20;
+    char fen[LARGO_FEN];
+    EXPECT_EQ(d.EscribeFen(fen), fen);
+    EXPECT_EQ(strlen(fen), size_t(LARGO_FEN - 1));
+    EXPECT_EQ(std::string(fen).substr(8 * 8 + 7), " w KQkq e3 ");
 }
 
 // Each text is refused as a whole; the board keeps its position and says why.
@@ -267,7 +274,6 @@ TEST(LeeFen, BadTextsAreRefused) {
         for (int espejo = 0; espejo < 2; espejo++) {
             CDiagrama d = Tablero("r3k2r/8/8/3pP3/8/8/8/R3K2R w KQkq d6");
             d.GetHash();
-            d.jugadaHash = 11, d.numJugadas = 5, d.valor = 3;
             const CDiagrama before = d;
             const char* why = nullptr;
             EXPECT_EQ(d.LeeFen(caso.fen, espejo, &why), 0) << caso.fen;

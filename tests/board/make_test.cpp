@@ -8,7 +8,7 @@
 
 #include "board/bitboard.h"
 #include "board_util.h"
-#include "movelist.h"
+#include "reference_movegen.h"
 
 namespace {
 
@@ -25,13 +25,13 @@ void Ida_y_vuelta(CDiagrama& d, u32 j) {
     d.GetHash();
     const CDiagrama antes = d;
     EXPECT_EQ(d.Mueve(j), 1);
-    EXPECT_TRUE(Coherente(d)) << TextoJugada(j);
-    EXPECT_EQ(d.clave, ClaveFresca(d)) << TextoJugada(j);
+    EXPECT_TRUE(Coherente(d)) << Texto(j);
+    EXPECT_EQ(d.clave, ClaveFresca(d)) << Texto(j);
     EXPECT_EQ(d.ColorJuegan, antes.ColorJuegan ^ 1);
     d.DesMueve(j);
     d.enroques = antes.enroques;
     d.en_pasant = antes.en_pasant;
-    EXPECT_TRUE(MismaPosicion(d, antes)) << TextoJugada(j);
+    EXPECT_TRUE(MismaPosicion(d, antes)) << Texto(j);
 }
 
 struct Caso {
@@ -180,10 +180,10 @@ TEST(Mueve, RandomGamesUnwindToTheStart) {
                 estados.push_back(d.enroques * 64 + d.en_pasant);
                 jugadas.push_back(j);
                 d.Mueve(j);
-                ASSERT_TRUE(Coherente(d)) << TextoJugada(j);
-                ASSERT_EQ(d.clave, ClaveFresca(d)) << TextoJugada(j);
+                ASSERT_TRUE(Coherente(d)) << Texto(j);
+                ASSERT_EQ(d.clave, ClaveFresca(d)) << Texto(j);
                 CDiagrama leido;
-                ASSERT_EQ(leido.LeeFen(d.EscribeFen()), 1);
+                ASSERT_EQ(leido.LeeFen(Fen(d).c_str()), 1);
             }
             while (!jugadas.empty()) {
                 d.DesMueve(int(jugadas.back()));

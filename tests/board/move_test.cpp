@@ -1,6 +1,7 @@
 // The move word: its bit layout, its text and the predicates on it.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "board_util.h"
@@ -23,17 +24,22 @@ TEST(CJugada, BitFieldsFromBitZeroUp) {
 }
 
 TEST(TextoJugada, CoordinateText) {
-    EXPECT_STREQ(TextoJugada(0x0010070C), "e2e4");
-    EXPECT_STREQ(TextoJugada(HazJugada(49, 58, peon, caballo, caballo)), "b7c8n");
-    EXPECT_STREQ(TextoJugada(HazJugada(9, 1, peon, 0, dama)), "b2b1q");
-    EXPECT_STREQ(TextoJugada(HazJugada(4, 6, rey)), "e1g1");
-    EXPECT_STREQ(TextoJugada(HazJugada(52, 60, peon, 0, torre)), "e7e8r");
-    EXPECT_STREQ(TextoJugada(HazJugada(52, 60, peon, 0, alfil)), "e7e8b");
-    EXPECT_STREQ(TextoJugada(ConPeso(HazJugada(0, 63, dama), 400)), "a1h8");
-    // One buffer, overwritten by the next call.
-    const char* a = TextoJugada(HazJugada(0, 1, torre));
-    TextoJugada(HazJugada(2, 3, torre));
-    EXPECT_STREQ(a, "c1d1");
+    EXPECT_EQ(Texto(0x0010070C), "e2e4");
+    EXPECT_EQ(Texto(HazJugada(49, 58, peon, caballo, caballo)), "b7c8n");
+    EXPECT_EQ(Texto(HazJugada(9, 1, peon, 0, dama)), "b2b1q");
+    EXPECT_EQ(Texto(HazJugada(4, 6, rey)), "e1g1");
+    EXPECT_EQ(Texto(HazJugada(52, 60, peon, 0, torre)), "e7e8r");
+    EXPECT_EQ(Texto(HazJugada(52, 60, peon, 0, alfil)), "e7e8b");
+    EXPECT_EQ(Texto(ConPeso(HazJugada(0, 63, dama), 400)), "a1h8");
+    // The text goes into the caller's buffer, which comes back; each buffer
+    // keeps its own text.
+    char a[LARGO_TEXTO_JUGADA], b[LARGO_TEXTO_JUGADA];
+    EXPECT_EQ(TextoJugada(HazJugada(0, 1, torre), a), a);
+    EXPECT_EQ(TextoJugada(HazJugada(2, 3, torre), b), b);
+    EXPECT_STREQ(a, "a1b1");
+    EXPECT_STREQ(b, "c1d1");
+    // A promotion uses every byte.
+    EXPECT_EQ(strlen(TextoJugada(HazJugada(52, 60, peon, 0, dama), a)), size_t(LARGO_TEXTO_JUGADA - 1));
 }
 
 TEST(EsTactica, CapturesChecksAndPromotions) {

@@ -116,9 +116,10 @@ TEST(Corpus, CoversTheRulesItIsMeantFor) {
     for (const std::string& fen : Corpus()) {
         CDiagrama d;
         CDesgloseEval r = Desglosa(d, fen.c_str());
+        const CEvaluacion& ev = r.registro;
         especiales[r.final]++;
-        if (r.final == finalNinguno && d.pocasPiezas) pocas++;
-        if (r.final == finalNinguno && d.pocasPiezas && (d.pasadosBlancos | d.pasadosNegros)) conPasados++;
+        if (r.final == finalNinguno && ev.pocasPiezas) pocas++;
+        if (r.final == finalNinguno && ev.pocasPiezas && (ev.pasadosBlancos | ev.pasadosNegros)) conPasados++;
         if (r.final == finalNinguno && r.divisor != 16) opuestos++;
     }
     EXPECT_GT(especiales[finalNinguno], 300);
@@ -144,11 +145,12 @@ TEST(Corpus, MirrorScoresTheSame) {
             ASSERT_EQ(r.eg[t], -m.eg[t]) << NombreTermino(t) << ", " << fen;
         }
         if (r.final != finalNinguno) continue;
-        ASSERT_EQ(d.pasadosBlancos, Volteo(e.pasadosNegros)) << fen;
-        ASSERT_EQ(d.pasadosNegros, Volteo(e.pasadosBlancos)) << fen;
-        ASSERT_EQ(d.trasPeonBlanco, Volteo(e.trasPeonNegro)) << fen;
-        ASSERT_EQ(d.ataquePeonBlanco, Volteo(e.ataquePeonNegro)) << fen;
-        ASSERT_EQ(d.noAlcanceBlanco, Volteo(e.noAlcanceNegro)) << fen;
+        const CEvaluacion &a = r.registro, &b = m.registro;
+        ASSERT_EQ(a.pasadosBlancos, Volteo(b.pasadosNegros)) << fen;
+        ASSERT_EQ(a.pasadosNegros, Volteo(b.pasadosBlancos)) << fen;
+        ASSERT_EQ(a.trasPeonBlanco, Volteo(b.trasPeonNegro)) << fen;
+        ASSERT_EQ(a.ataquePeonBlanco, Volteo(b.ataquePeonNegro)) << fen;
+        ASSERT_EQ(a.noAlcanceBlanco, Volteo(b.noAlcanceNegro)) << fen;
     }
 }
 
@@ -173,7 +175,8 @@ TEST(Corpus, OnlyTheSquareRuleAndKingPawnKingLookAtTheSideToMove) {
         }
         if (w.eg[terminoPeones] != b.eg[terminoPeones]) {
             // The rule of the square of a passed pawn in a sparse ending.
-            ASSERT_TRUE(d.pocasPiezas && (d.pasadosBlancos | d.pasadosNegros)) << fen;
+            const CEvaluacion& ev = w.registro;
+            ASSERT_TRUE(ev.pocasPiezas && (ev.pasadosBlancos | ev.pasadosNegros)) << fen;
             porElCuadrado++;
             continue;
         }
@@ -221,15 +224,16 @@ TEST(Corpus, PawnMasksMatchTheirDefinitions) {
         }
         bool sinPeones = (d.piezas[peon][blanco] | d.piezas[peon][negro]) == 0;
         if (sinPeones) noB = noN = 0;  // no pawn on the board: every mask is cleared
-        ASSERT_EQ(d.ataquePeonBlanco, ataB) << fen;
-        ASSERT_EQ(d.ataquePeonNegro, ataN) << fen;
-        ASSERT_EQ(d.noAlcanceBlanco, noB) << fen;
-        ASSERT_EQ(d.noAlcanceNegro, noN) << fen;
-        ASSERT_EQ(d.pasadosBlancos, pasB) << fen;
-        ASSERT_EQ(d.pasadosNegros, pasN) << fen;
-        ASSERT_EQ(d.trasPeonBlanco, trasB) << fen;
-        ASSERT_EQ(d.trasPeonNegro, trasN) << fen;
-        ASSERT_EQ(d.ocupacion, d.ocupadas[blanco] | d.ocupadas[negro]) << fen;
+        const CEvaluacion& ev = r.registro;
+        ASSERT_EQ(ev.ataquePeonBlanco, ataB) << fen;
+        ASSERT_EQ(ev.ataquePeonNegro, ataN) << fen;
+        ASSERT_EQ(ev.noAlcanceBlanco, noB) << fen;
+        ASSERT_EQ(ev.noAlcanceNegro, noN) << fen;
+        ASSERT_EQ(ev.pasadosBlancos, pasB) << fen;
+        ASSERT_EQ(ev.pasadosNegros, pasN) << fen;
+        ASSERT_EQ(ev.trasPeonBlanco, trasB) << fen;
+        ASSERT_EQ(ev.trasPeonNegro, trasN) << fen;
+        ASSERT_EQ(ev.ocupacion, d.ocupadas[blanco] | d.ocupadas[negro]) << fen;
     }
 }
 

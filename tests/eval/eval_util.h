@@ -1,10 +1,12 @@
 // Positions for the evaluation tests go through the same path as varnak eval:
-// LeeFen, then DesglosaEval (Evalua plus the working record).
+// the piece-square tables filled, LeeFen, then DesglosaEval (Evalua plus the
+// working record).
 #pragma once
 #include <gtest/gtest.h>
 
 #include "board/Diagrama.h"
 #include "eval/desglose.h"
+#include "eval/tablas.h"
 
 // One position with the expected middle-game and endgame value of one term;
 // porque says where the numbers come from.
@@ -15,6 +17,7 @@ struct CasoTermino {
 };
 
 inline CDesgloseEval Desglosa(CDiagrama& d, const char* fen, int espejo = 0) {
+    IniciaTablas();
     const char* motivo = nullptr;
     int tomado = d.LeeFen(fen, espejo, &motivo);
     EXPECT_EQ(tomado, 1) << fen << ": " << (motivo ? motivo : "");

@@ -1,6 +1,6 @@
 // The driver: the special endings, king and pawn against king, the blend,
 // the opposite-bishops divisor and the side to move.
-#include "eval/mascaras.h"
+#include "board/mascaras.h"
 #include "eval_util.h"
 
 namespace {
@@ -15,7 +15,7 @@ struct CasoValor {
 int Mezcla(const CDiagrama& d, const CDesgloseEval& r) {
     int mg = 0, eg = 0;
     for (int t = 0; t < numTerminos; t++) mg += r.mg[t], eg += r.eg[t];
-    int v = 16 * ((mg * (15 - d.fase) + eg * d.fase) / 15);
+    int v = 16 * ((mg * (15 - r.registro.fase) + eg * r.registro.fase) / 15);
     int w = v / r.divisor;
     return d.ColorJuegan == blanco ? w : -w;
 }
@@ -167,13 +167,13 @@ TEST(Evalua, BlendTruncatesTowardZero) {
         ASSERT_EQ(r.final, finalNinguno) << c.fen;
         int mg = 0, eg = 0;
         for (int t = 0; t < numTerminos; t++) mg += r.mg[t], eg += r.eg[t];
-        const int suma = mg * (15 - d.fase) + eg * d.fase;
+        const int suma = mg * (15 - r.registro.fase) + eg * r.registro.fase;
         ASSERT_LT(suma, 0) << c.fen;
         ASSERT_EQ(suma % 15 != 0, c.restoMezcla) << c.fen;
         ASSERT_EQ(16 * (suma / 15) % r.divisor != 0, c.restoDivisor) << c.fen;
         EXPECT_EQ(r.valor, c.valor) << c.fen << ": " << c.porque;
         EXPECT_EQ(r.valor, Mezcla(d, r)) << c.fen;
-        EXPECT_EQ(d.valor, d.ColorJuegan == blanco ? r.valor : -r.valor) << c.fen;
+        EXPECT_EQ(r.registro.valor, d.ColorJuegan == blanco ? r.valor : -r.valor) << c.fen;
     }
     // Whole phases 0 and 15 blend exactly, on either side of zero.
     CDiagrama d;
@@ -183,7 +183,7 @@ TEST(Evalua, BlendTruncatesTowardZero) {
         CDesgloseEval r = Desglosa(d, fen);
         EXPECT_EQ(r.final, finalNinguno);
         EXPECT_EQ(r.valor, Mezcla(d, r)) << fen;
-        EXPECT_EQ(d.valor, d.ColorJuegan == blanco ? r.valor : -r.valor) << fen;
+        EXPECT_EQ(r.registro.valor, d.ColorJuegan == blanco ? r.valor : -r.valor) << fen;
     }
 }
 

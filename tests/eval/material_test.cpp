@@ -24,34 +24,34 @@ TEST(Material, PhaseAndFewPieces) {
     };
     for (const CasoFase& c : casos) {
         CDiagrama d;
-        Desglosa(d, c.fen);
-        EXPECT_EQ(d.cuentaFase, c.cuentaFase) << c.fen;
-        EXPECT_EQ(d.fase, c.fase) << c.fen;
-        EXPECT_EQ(d.pocasPiezas, c.pocasPiezas) << c.fen;
+        const CEvaluacion ev = Desglosa(d, c.fen).registro;
+        EXPECT_EQ(ev.cuentaFase, c.cuentaFase) << c.fen;
+        EXPECT_EQ(ev.fase, c.fase) << c.fen;
+        EXPECT_EQ(ev.pocasPiezas, c.pocasPiezas) << c.fen;
     }
 }
 
 TEST(Material, CountsAndKingSquares) {
     CDiagrama d;
-    Desglosa(d, "r1b1k2r/pp3ppp/2n5/8/8/2N2Q2/PPPB1PPP/R3KB1R w KQkq -");
-    EXPECT_EQ(d.casillaRey[blanco], 4);
-    EXPECT_EQ(d.casillaRey[negro], 60);
-    EXPECT_EQ(d.caballosBlancos, 1);
-    EXPECT_EQ(d.caballosNegros, 1);
-    EXPECT_EQ(d.alfilesBlancos, 2);
-    EXPECT_EQ(d.alfilesNegros, 1);
-    EXPECT_EQ(d.menoresBlancos, 3);
-    EXPECT_EQ(d.menoresNegros, 2);
-    EXPECT_EQ(d.menores, 5);
-    EXPECT_EQ(d.torres, 4);
-    EXPECT_EQ(d.damasBlancas, 1);
-    EXPECT_EQ(d.damasNegras, 0);
-    EXPECT_EQ(d.damas, 1);
-    EXPECT_EQ(d.peonesBlancos, 6);
-    EXPECT_EQ(d.peonesNegros, 5);
-    EXPECT_EQ(d.peones, 11);
-    EXPECT_EQ(d.cuentaFase, 32 - 5 - 12 - 6);
-    EXPECT_EQ(d.fase, 4);
+    const CEvaluacion ev = Desglosa(d, "r1b1k2r/pp3ppp/2n5/8/8/2N2Q2/PPPB1PPP/R3KB1R w KQkq -").registro;
+    EXPECT_EQ(ev.casillaRey[blanco], 4);
+    EXPECT_EQ(ev.casillaRey[negro], 60);
+    EXPECT_EQ(ev.caballosBlancos, 1);
+    EXPECT_EQ(ev.caballosNegros, 1);
+    EXPECT_EQ(ev.alfilesBlancos, 2);
+    EXPECT_EQ(ev.alfilesNegros, 1);
+    EXPECT_EQ(ev.menoresBlancos, 3);
+    EXPECT_EQ(ev.menoresNegros, 2);
+    EXPECT_EQ(ev.menores, 5);
+    EXPECT_EQ(ev.torres, 4);
+    EXPECT_EQ(ev.damasBlancas, 1);
+    EXPECT_EQ(ev.damasNegras, 0);
+    EXPECT_EQ(ev.damas, 1);
+    EXPECT_EQ(ev.peonesBlancos, 6);
+    EXPECT_EQ(ev.peonesNegros, 5);
+    EXPECT_EQ(ev.peones, 11);
+    EXPECT_EQ(ev.cuentaFase, 32 - 5 - 12 - 6);
+    EXPECT_EQ(ev.fase, 4);
 }
 
 TEST(Material, BalanceAndPairs) {
@@ -89,8 +89,10 @@ TEST(Material, MaterialOnlyEstimate) {
     for (const Caso& c : casos) {
         CDiagrama d;
         ASSERT_EQ(d.LeeFen(c.fen), 1) << c.fen;
-        EXPECT_EQ(d.EvaluaMaterial(), c.valor) << c.fen;
-        EXPECT_EQ(d.valor, d.ColorJuegan == blanco ? c.valor : -c.valor) << c.fen;
+        CEvaluacion ev;
+        EXPECT_EQ(EvaluaMaterial(d, ev), c.valor) << c.fen;
+        EXPECT_EQ(ev.valor, d.ColorJuegan == blanco ? c.valor : -c.valor) << c.fen;
+        EXPECT_EQ(EvaluaMaterial(d), c.valor) << c.fen;
     }
 }
 

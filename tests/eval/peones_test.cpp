@@ -15,9 +15,10 @@ TEST(Peones, NoPawnsClearsTheMasks) {
     CDesgloseEval r = Desglosa(d, "4k3/8/8/8/8/8/8/R3K3 w - -");
     EXPECT_EQ(r.mg[terminoPeones], 0);
     EXPECT_EQ(r.eg[terminoPeones], 0);
-    EXPECT_EQ(d.noAlcanceBlanco | d.noAlcanceNegro | d.ataquePeonBlanco | d.ataquePeonNegro, 0u);
-    EXPECT_EQ(d.pasadosBlancos | d.pasadosNegros | d.trasPeonBlanco | d.trasPeonNegro, 0u);
-    EXPECT_EQ(d.ocupacion, (u64(1) << 0) | (u64(1) << 4) | (u64(1) << 60));
+    const CEvaluacion& ev = r.registro;
+    EXPECT_EQ(ev.noAlcanceBlanco | ev.noAlcanceNegro | ev.ataquePeonBlanco | ev.ataquePeonNegro, 0u);
+    EXPECT_EQ(ev.pasadosBlancos | ev.pasadosNegros | ev.trasPeonBlanco | ev.trasPeonNegro, 0u);
+    EXPECT_EQ(ev.ocupacion, (u64(1) << 0) | (u64(1) << 4) | (u64(1) << 60));
 }
 
 TEST(Peones, PassedPawnByRankAndBlocked) {

@@ -6,13 +6,15 @@
 #include "board/Diagrama.h"
 #include "board/move.h"
 #include "movegen/Sort.h"
+#include "movegen/jugadas.h"
+#include "tests/board/texto.h"
 
 // Reads a FEN the board must accept.
 inline bool Lee(CDiagrama& d, const char* fen) { return d.LeeFen(fen) == 1; }
 
 inline std::vector<std::string> Textos(const CJugada* lista, int n) {
     std::vector<std::string> t;
-    for (int i = 0; i < n; i++) t.push_back(TextoJugada(lista[i]));
+    for (int i = 0; i < n; i++) t.push_back(Texto(lista[i]));
     return t;
 }
 
@@ -25,15 +27,21 @@ inline std::vector<CJugada> Reparto(CSort& sort) {
 
 inline std::vector<std::string> Textos(const std::vector<CJugada>& l) { return Textos(l.data(), int(l.size())); }
 
-// The board's list entry with this text, or 0.
-inline CJugada EnLista(const CDiagrama& d, const std::string& texto) {
-    for (int i = 0; i < d.numJugadas; i++)
-        if (texto == TextoJugada(u32(d.jugadas[i]))) return u32(d.jugadas[i]);
+// The position's GeneraJugadas list.
+inline CListaJugadas Lista(const CDiagrama& d) {
+    CListaJugadas l;
+    GeneraJugadas(d, l);
+    return l;
+}
+
+// The list entry with this text, or 0.
+inline CJugada EnLista(const CListaJugadas& l, const std::string& texto) {
+    for (int i = 0; i < l.n; i++)
+        if (texto == Texto(l.jugadas[i])) return l.jugadas[i];
     return 0;
 }
 
 // The word the generators write for this text in this position, or 0.
-inline CJugada Generada(CDiagrama& d, const std::string& texto) {
-    d.GeneraJugadas();
-    return EnLista(d, texto) & MASCARA_JUGADA;
+inline CJugada Generada(const CDiagrama& d, const std::string& texto) {
+    return EnLista(Lista(d), texto) & MASCARA_JUGADA;
 }

@@ -39,7 +39,7 @@ TEST(Intercambio, Atacantes) {
         SCOPED_TRACE(std::string(c.fen) + " " + c.casilla);
         CDiagrama d;
         ASSERT_TRUE(Lee(d, c.fen));
-        CSort sort(&d, 0);
+        CSort sort(d, modoBusqueda);
         sort.PreparaAtaques();
         EXPECT_EQ(sort.Atacantes(Casilla(c.casilla), c.color), c.cuenta);
     }
@@ -66,7 +66,7 @@ TEST(Intercambio, MenorAtacanteTakesTheCheapestEnemyPiece) {
         SCOPED_TRACE(std::string(c.fen) + " " + c.casilla);
         CDiagrama d;
         ASSERT_TRUE(Lee(d, c.fen));
-        CSort sort(&d, 0);
+        CSort sort(d, modoBusqueda);
         sort.PreparaAtaques();
         EXPECT_EQ(sort.MenorAtacante(Casilla(c.casilla)), c.valor);
     }
@@ -84,7 +84,7 @@ void Juzga(const CasoJuicio& c, bool captura) {
     ASSERT_TRUE(Lee(d, c.fen));
     CJugada w = Generada(d, c.jugada);
     ASSERT_NE(w, 0u);
-    CSort sort(&d, 0);
+    CSort sort(d, modoBusqueda);
     sort.PreparaAtaques();
     EXPECT_EQ(captura ? sort.CapturaBuena(&w) : sort.EsSegura(w), c.resultado);
 }

@@ -12,12 +12,12 @@ namespace {
 // The captures of a position in generation order (the quiescence list is
 // weighted in place, never reordered, before its first pick).
 std::vector<CJugada> Capturas(CDiagrama& d) {
-    CSort sort(&d, 1);
+    CSort sort(d, modoQuiescencia);
     return std::vector<CJugada>(sort.lista, sort.lista + sort.tope);
 }
 
 std::vector<CJugada> Tranquilas(CDiagrama& d) {
-    CSort sort(&d, 0);
+    CSort sort(d, modoBusqueda);
     sort.PreparaAtaques();
     sort.GeneraTranquilas();
     return std::vector<CJugada>(sort.lista, sort.lista + sort.tope);
@@ -25,13 +25,13 @@ std::vector<CJugada> Tranquilas(CDiagrama& d) {
 
 bool Contiene(const std::vector<CJugada>& l, const char* texto) {
     for (CJugada w : l)
-        if (TextoJugada(w) == std::string(texto)) return true;
+        if (Texto(w) == std::string(texto)) return true;
     return false;
 }
 
 CJugada Busca(const std::vector<CJugada>& l, const char* texto) {
     for (CJugada w : l)
-        if (TextoJugada(w) == std::string(texto)) return w;
+        if (Texto(w) == std::string(texto)) return w;
     return 0;
 }
 
@@ -65,7 +65,7 @@ TEST(Generacion, CaptureOrderAndFields) {
     };
     for (const Campos& c : casos) {
         const CDesglose& j = l[c.i].desglose;
-        SCOPED_TRACE(TextoJugada(l[c.i]));
+        SCOPED_TRACE(Texto(l[c.i]));
         EXPECT_EQ(int(j.captura), c.captura);
         EXPECT_EQ(int(j.corona), c.corona);
         EXPECT_EQ(int(j.alpaso), c.alpaso);
@@ -82,11 +82,11 @@ TEST(Generacion, QuietOrderByKindAndSquare) {
     ASSERT_TRUE(Lee(d, "4k3/8/8/8/8/2N2B2/PP1PQ2P/R3K1NR w KQ - 0 1"));
     std::vector<CJugada> l = Tranquilas(d);
     ASSERT_GE(l.size(), 2u);
-    EXPECT_EQ(TextoJugada(l[0]), std::string("e1c1"));
+    EXPECT_EQ(Texto(l[0]), std::string("e1c1"));
     const int rango[7] = {0, 5, 1, 2, 3, 4, 6};  // knights, bishops, rooks, queens, pawns, king
     for (size_t i = 2; i < l.size(); i++) {
         const CDesglose &a = l[i - 1].desglose, &b = l[i].desglose;
-        SCOPED_TRACE(TextoJugada(l[i]));
+        SCOPED_TRACE(Texto(l[i]));
         EXPECT_EQ(int(b.captura), 0);
         ASSERT_LE(rango[a.pieza], rango[b.pieza]);
         if (a.pieza == b.pieza) {
@@ -96,7 +96,7 @@ TEST(Generacion, QuietOrderByKindAndSquare) {
             }
         }
     }
-    EXPECT_EQ(TextoJugada(l.back()), std::string("e1f2"));
+    EXPECT_EQ(Texto(l.back()), std::string("e1f2"));
 }
 
 TEST(Generacion, PawnPushesSingleBeforeDoubleAndLeaveSeventhRankToCaptures) {
@@ -104,12 +104,12 @@ TEST(Generacion, PawnPushesSingleBeforeDoubleAndLeaveSeventhRankToCaptures) {
     ASSERT_TRUE(Lee(d, "4k3/1P6/8/8/8/8/P6P/4K3 w - - 0 1"));
     std::vector<std::string> peones;
     for (CJugada w : Tranquilas(d))
-        if (w.desglose.pieza == peon) peones.push_back(TextoJugada(w));
+        if (w.desglose.pieza == peon) peones.push_back(Texto(w));
     EXPECT_EQ(peones, (std::vector<std::string>{"a2a3", "a2a4", "h2h3", "h2h4"}));
     ASSERT_TRUE(Lee(d, "4k3/p6p/8/8/8/8/1p6/4K3 b - - 0 1"));
     peones.clear();
     for (CJugada w : Tranquilas(d))
-        if (w.desglose.pieza == peon) peones.push_back(TextoJugada(w));
+        if (w.desglose.pieza == peon) peones.push_back(Texto(w));
     EXPECT_EQ(peones, (std::vector<std::string>{"a7a6", "a7a5", "h7h6", "h7h5"}));
 }
 
@@ -143,8 +143,8 @@ TEST(Generacion, CastlingConditions) {
     ASSERT_TRUE(Lee(d, "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1"));
     std::vector<CJugada> l = Tranquilas(d);
     ASSERT_GE(l.size(), 2u);
-    EXPECT_EQ(TextoJugada(l[0]), std::string("e8g8"));
-    EXPECT_EQ(TextoJugada(l[1]), std::string("e8c8"));
+    EXPECT_EQ(Texto(l[0]), std::string("e8g8"));
+    EXPECT_EQ(Texto(l[1]), std::string("e8c8"));
     EXPECT_EQ(l[0] & MASCARA_JUGADA, HazJugada(60, 62, rey));
 }
 
@@ -165,7 +165,7 @@ TEST(Generacion, EnPassantNeverWrapsAroundTheBoard) {
         std::vector<std::string> t;
         for (CJugada w : Capturas(d))
             if (w.desglose.alpaso) {
-                t.push_back(TextoJugada(w));
+                t.push_back(Texto(w));
                 EXPECT_EQ(int(w.desglose.captura), peon);
             }
         EXPECT_EQ(t, c.alPaso);
@@ -278,7 +278,7 @@ TEST(Generacion, ThreatenedPieces) {
         SCOPED_TRACE(c.fen);
         CDiagrama d;
         ASSERT_TRUE(Lee(d, c.fen));
-        CSort sort(&d, 0);
+        CSort sort(d, modoBusqueda);
         sort.PreparaAtaques();
         u64 esperado = 0;
         for (int sq : c.amenazadas) esperado |= squareMask[sq];
@@ -291,7 +291,7 @@ TEST(Generacion, ThreatenedPieces) {
 TEST(Generacion, TenKnightsFitTheAttackLists) {
     CDiagrama d;
     ASSERT_TRUE(Lee(d, "NNNNk3/NNNN4/NN6/8/8/8/8/4K3 w - - 0 1"));
-    CSort sort(&d, 0);
+    CSort sort(d, modoBusqueda);
     sort.PreparaAtaques();
     EXPECT_EQ(sort.numCaballos[blanco], 10);
     EXPECT_EQ(sort.ataques[blanco][caballo][10], 0u);

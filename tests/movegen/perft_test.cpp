@@ -1,5 +1,5 @@
 // Leaf counts: the published numbers at shallow depths, and the counting
-// path against a plain count that makes every move of the board's list.
+// path against a plain count that makes every move of the GeneraJugadas list.
 #include <gtest/gtest.h>
 
 #include "movegen/perft.h"
@@ -36,12 +36,12 @@ TEST(Perft, PublishedCounts) {
 // king is safe.
 u64 PerftLlano(CDiagrama& d, int profundidad) {
     if (profundidad == 0) return 1;
-    d.GeneraJugadas();
-    std::vector<int> lista(d.jugadas, d.jugadas + d.numJugadas);
+    const CListaJugadas l = Lista(d);
+    std::vector<u32> lista(l.jugadas, l.jugadas + l.n);
     const int enroques = d.enroques, en_pasant = d.en_pasant, color = d.ColorJuegan;
     u64 total = 0;
-    for (int w : lista) {
-        if (CJugada(u32(w)).desglose.captura == rey) continue;
+    for (u32 w : lista) {
+        if (CJugada(w).desglose.captura == rey) continue;
         d.Mueve(w);
         if (!d.Atacada(d.PosReyes[color], color)) total += PerftLlano(d, profundidad - 1);
         d.DesMueve(w);
@@ -57,9 +57,9 @@ TEST(Perft, CountingPathAgreesWithMakingEveryListedMove) {
         CDiagrama d;
         ASSERT_TRUE(Lee(d, fen));
         const u64 clave = d.GetHash();
-        const std::string antes = d.EscribeFen();
+        const std::string antes = Fen(d);
         for (int p = 1; p <= 3; p++) EXPECT_EQ(Perft(d, p), PerftLlano(d, p)) << "depth " << p;
-        EXPECT_EQ(d.EscribeFen(), antes);
+        EXPECT_EQ(Fen(d), antes);
         EXPECT_EQ(d.GetHash(), clave);
     }
 }
@@ -72,14 +72,15 @@ TEST(Perft, RootDivisionFollowsTheListAndSkipsIllegalMoves) {
     const int n = PerftRaiz(d, 2, division);
     std::vector<std::string> listadas, raiz;
     u64 total = 0;
-    for (int i = 0; i < d.numJugadas; i++)
-        if (d.EsLegal(d.jugadas[i])) listadas.push_back(TextoJugada(u32(d.jugadas[i])));
+    const CListaJugadas l = Lista(d);
+    for (int i = 0; i < l.n; i++)
+        if (d.EsLegal(int(l.jugadas[i]))) listadas.push_back(Texto(l.jugadas[i]));
     for (int i = 0; i < n; i++) {
-        raiz.push_back(TextoJugada(division[i].jugada));
+        raiz.push_back(Texto(division[i].jugada));
         total += division[i].nodos;
     }
     EXPECT_EQ(raiz, listadas);
-    EXPECT_LT(n, d.numJugadas);
+    EXPECT_LT(n, l.n);
     EXPECT_EQ(total, Perft(d, 2));
     EXPECT_EQ(PerftRaiz(d, 0, division), 0);
     EXPECT_EQ(Perft(d, 0), 1u);
@@ -93,7 +94,7 @@ TEST(Perft, KingCaptureCountsAsNoMove) {
     static CDivision division[MAX_JUGADAS];
     const int n = PerftRaiz(d, 2, division);
     EXPECT_EQ(n, 14);
-    for (int i = 0; i < n; i++) EXPECT_NE(std::string(TextoJugada(division[i].jugada)), "e1e8");
+    for (int i = 0; i < n; i++) EXPECT_NE(std::string(Texto(division[i].jugada)), "e1e8");
     EXPECT_EQ(Perft(d, 1), 14u);
 }
 

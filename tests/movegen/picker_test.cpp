@@ -9,24 +9,23 @@
 namespace {
 
 int Cuenta(const std::vector<CJugada>& l, const char* texto) {
-    return int(std::count_if(l.begin(), l.end(), [&](CJugada w) { return TextoJugada(w) == std::string(texto); }));
+    return int(std::count_if(l.begin(), l.end(), [&](CJugada w) { return Texto(w) == std::string(texto); }));
 }
 
 int Posicion(const std::vector<CJugada>& l, const char* texto) {
     for (size_t i = 0; i < l.size(); i++)
-        if (TextoJugada(l[i]) == std::string(texto)) return int(i);
+        if (Texto(l[i]) == std::string(texto)) return int(i);
     return -1;
 }
 
 TEST(Picker, ValidHashMoveComesFirstBeforeAnythingIsGenerated) {
     CDiagrama d;
     const CJugada e2e4 = Generada(d, "e2e4");
-    d.jugadaHash = int(ConPeso(e2e4, 77));
-    CSort sort(&d, 0);
+    CSort sort(d, modoBusqueda, ConPeso(e2e4, 77));
     CJugada w = sort.Siguiente();
     EXPECT_EQ(w & MASCARA_JUGADA, e2e4.jugada);
     EXPECT_EQ(PesoDe(w), 496u);
-    EXPECT_EQ(sort.etapa, 1);
+    EXPECT_EQ(sort.etapa, etapaCapturas);
     EXPECT_EQ(sort.tope, 0);  // no generator has run
     std::vector<CJugada> resto = Reparto(sort);
     EXPECT_EQ(resto.size(), 19u);
@@ -39,12 +38,11 @@ TEST(Picker, HashCaptureIsRemovedFromTheCaptures) {
     CDiagrama d;
     const char* fen = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
     ASSERT_TRUE(Lee(d, fen));
-    d.GeneraJugadas();
-    const int total = d.numJugadas;
-    const CJugada hash = EnLista(d, "d5e6") & MASCARA_JUGADA;
+    const CListaJugadas lista = Lista(d);
+    const int total = lista.n;
+    const CJugada hash = EnLista(lista, "d5e6") & MASCARA_JUGADA;
     ASSERT_NE(hash, 0u);
-    d.jugadaHash = int(hash);
-    CSort sort(&d, 0);
+    CSort sort(d, modoBusqueda, hash);
     std::vector<CJugada> l = Reparto(sort);
     EXPECT_EQ(int(l.size()), total);
     EXPECT_EQ(Cuenta(l, "d5e6"), 1);
@@ -60,10 +58,10 @@ TEST(Picker, HashQuietMoveIsRemovedFromTheQuietMoves) {
     ASSERT_TRUE(Lee(d, fen));
     for (const char* t : {"e1g1", "a2a4", "e5c4"}) {
         SCOPED_TRACE(t);
-        d.jugadaHash = int(Generada(d, t));
-        const int total = d.numJugadas;
-        ASSERT_NE(d.jugadaHash, 0);
-        CSort sort(&d, 0);
+        const CJugada hash = Generada(d, t);
+        const int total = Lista(d).n;
+        ASSERT_NE(hash, 0u);
+        CSort sort(d, modoBusqueda, hash);
         std::vector<CJugada> l = Reparto(sort);
         EXPECT_EQ(int(l.size()), total);
         EXPECT_EQ(Cuenta(l, t), 1);
@@ -88,9 +86,8 @@ TEST(Picker, RefusedHashMoveRemovesNoGeneratedMove) {
         ASSERT_TRUE(Lee(d, c.fen));
         const CJugada ep = Generada(d, c.jugada);
         ASSERT_EQ(int(ep.desglose.alpaso), 1);
-        const int total = d.numJugadas;
-        d.jugadaHash = int(ep);
-        CSort sort(&d, 0);
+        const int total = Lista(d).n;
+        CSort sort(d, modoBusqueda, ep);
         std::vector<CJugada> l = Reparto(sort);
         EXPECT_EQ(int(l.size()), total);
         ASSERT_EQ(Cuenta(l, c.jugada), 1);
@@ -100,9 +97,7 @@ TEST(Picker, RefusedHashMoveRemovesNoGeneratedMove) {
     }
     // A word of no position at all.
     CDiagrama d;
-    d.GeneraJugadas();
-    d.jugadaHash = int(HazJugada(12, 36, peon));
-    CSort sort(&d, 0);
+    CSort sort(d, modoBusqueda, HazJugada(12, 36, peon));
     EXPECT_EQ(Reparto(sort).size(), 20u);
 }
 
@@ -111,9 +106,8 @@ TEST(Picker, RefusedHashMoveRemovesNoGeneratedMove) {
 TEST(Picker, UnderPromotionHashKeepsTheOtherPromotions) {
     CDiagrama d;
     ASSERT_TRUE(Lee(d, "4k3/P7/8/8/8/8/8/4K3 w - - 0 1"));
-    d.jugadaHash = int(Generada(d, "a7a8n"));
-    const int total = d.numJugadas;
-    CSort sort(&d, 0);
+    const int total = Lista(d).n;
+    CSort sort(d, modoBusqueda, Generada(d, "a7a8n"));
     std::vector<CJugada> l = Reparto(sort);
     EXPECT_EQ(int(l.size()), total);
     EXPECT_EQ(Posicion(l, "a7a8n"), 0);
@@ -123,7 +117,7 @@ TEST(Picker, UnderPromotionHashKeepsTheOtherPromotions) {
 
 TEST(Picker, QuitaHash) {
     CDiagrama d;
-    CSort sort(&d, 0);
+    CSort sort(d, modoBusqueda);
     const u32 q = HazJugada(48, 56, peon, 0, dama), n = HazJugada(48, 56, peon, 0, caballo);
     const u32 otra = HazJugada(12, 28, peon), tercera = HazJugada(1, 18, caballo);
     auto Prepara = [&](u32 hash, bool entregada) {
@@ -155,7 +149,7 @@ TEST(Picker, QuitaHash) {
 
 TEST(Picker, SeleccionaTakesTheFirstHeaviestAmongTheFirstSixOnly) {
     CDiagrama d;
-    CSort sort(&d, 0);
+    CSort sort(d, modoBusqueda);
     const u32 pesos[9] = {64, 80, 65, 80, 21, 64, 64, 240, 64};
     for (int i = 0; i < 9; i++) sort.lista[i] = ConPeso(HazJugada(i, i + 8, torre), pesos[i]);
     sort.tope = 9;
@@ -174,13 +168,13 @@ TEST(Picker, SeleccionaTakesTheFirstHeaviestAmongTheFirstSixOnly) {
 TEST(Picker, ThresholdSplitsTheCaptures) {
     CDiagrama d;
     ASSERT_TRUE(Lee(d, "4k3/8/2p2n2/3p4/4P3/8/8/3QK3 w - - 0 1"));
-    CSort sort(&d, 0);
+    CSort sort(d, modoBusqueda);
     CJugada w = sort.Siguiente();
-    EXPECT_EQ(TextoJugada(w), std::string("e4d5"));
+    EXPECT_EQ(Texto(w), std::string("e4d5"));
     EXPECT_EQ(PesoDe(w), 257u);
-    EXPECT_EQ(sort.etapa, 2);
+    EXPECT_EQ(sort.etapa, etapaBuenas);
     std::vector<CJugada> l = Reparto(sort);
-    EXPECT_EQ(sort.etapa, 3);
+    EXPECT_EQ(sort.etapa, etapaResto);
     const int dama = Posicion(l, "d1d5");
     ASSERT_GT(dama, 0);
     EXPECT_EQ(PesoDe(l[dama]), 17u);
@@ -189,10 +183,10 @@ TEST(Picker, ThresholdSplitsTheCaptures) {
 
 TEST(Picker, WithoutCapturesTheFirstCallReachesTheQuietStage) {
     CDiagrama d;
-    CSort sort(&d, 0);
+    CSort sort(d, modoBusqueda);
     CJugada w = sort.Siguiente();
-    EXPECT_EQ(TextoJugada(w), std::string("b1a3"));
-    EXPECT_EQ(sort.etapa, 3);
+    EXPECT_EQ(Texto(w), std::string("b1a3"));
+    EXPECT_EQ(sort.etapa, etapaResto);
     std::vector<CJugada> l = Reparto(sort);
     EXPECT_EQ(l.size(), 19u);
     // Exhausted: keeps answering 0.
@@ -202,41 +196,41 @@ TEST(Picker, WithoutCapturesTheFirstCallReachesTheQuietStage) {
 
 TEST(Picker, KillerGoesBeforeOrdinaryQuietMoves) {
     CDiagrama d;
-    d.killer2 = int(Generada(d, "h2h3"));
-    CSort sort(&d, 0);
+    CSort sort(d, modoBusqueda, 0, 0, Generada(d, "h2h3"));
     CJugada w = sort.Siguiente();
-    EXPECT_EQ(TextoJugada(w), std::string("h2h3"));
+    EXPECT_EQ(Texto(w), std::string("h2h3"));
     EXPECT_EQ(PesoDe(w), 240u);
 }
 
-// GeneraJugadas leaves the hints of the board cleared and lists
-// pseudo-legal moves: here moves that leave the check standing.
+// GeneraJugadas lists pseudo-legal moves without hints: here moves that
+// leave the check standing, in weight order with no hash move or killer.
 TEST(Picker, GeneraJugadasInCheckListsPseudoLegalMoves) {
     CDiagrama d;
     ASSERT_TRUE(Lee(d, "4k3/8/8/8/4r3/8/3p4/R3K3 w - - 0 1"));
-    d.jugadaHash = int(HazJugada(0, 1, torre));
-    d.killer1 = 5;
-    d.GeneraJugadas();
-    EXPECT_EQ(d.jugadaHash, 0);
-    EXPECT_EQ(d.killer1, 0);
-    EXPECT_NE(EnLista(d, "a1a2"), 0u);   // leaves the check
-    EXPECT_NE(EnLista(d, "e1d2"), 0u);   // takes the pawn
-    EXPECT_NE(EnLista(d, "e1f2"), 0u);   // onto a square the pawn does not guard
-    EXPECT_EQ(EnLista(d, "e1e2"), 0u);   // on the rook's line
+    const CListaJugadas l = Lista(d);
+    EXPECT_NE(EnLista(l, "a1a2"), 0u);   // leaves the check
+    EXPECT_NE(EnLista(l, "e1d2"), 0u);   // takes the pawn
+    EXPECT_NE(EnLista(l, "e1f2"), 0u);   // onto a square the pawn does not guard
+    EXPECT_EQ(EnLista(l, "e1e2"), 0u);   // on the rook's line
     // The capture, ten rook moves and three king steps.
-    EXPECT_EQ(d.numJugadas, 1 + 10 + 3);
+    EXPECT_EQ(l.n, 1 + 10 + 3);
+    for (int i = 0; i < l.n; i++) {
+        EXPECT_NE(PesoDe(l.jugadas[i]), PESO_HASH) << Texto(l.jugadas[i]);
+        EXPECT_NE(PesoDe(l.jugadas[i]), PESO_KILLER) << Texto(l.jugadas[i]);
+    }
 }
 
 TEST(Picker, SiguienteQ) {
     CDiagrama d;
-    CSort quieta(&d, 1);
+    CSort quieta(d, modoQuiescencia);
     EXPECT_EQ(quieta.SiguienteQ(), 0u);
     EXPECT_EQ(quieta.lista[0], 0u);
     ASSERT_TRUE(Lee(d, "4k3/8/2p2n2/3p4/4P3/8/8/3QK3 w - - 0 1"));
-    d.jugadaHash = int(Generada(d, "e4d5"));
-    CSort sort(&d, 1);
+    CSort sort(d, modoQuiescencia, Generada(d, "e4d5"), Generada(d, "d1d5"));
+    EXPECT_EQ(sort.jugadaHash, 0u);
+    EXPECT_EQ(sort.killer1, 0u);
     std::vector<std::string> t;
-    for (CJugada w = sort.SiguienteQ(); w != 0; w = sort.SiguienteQ()) t.push_back(TextoJugada(w));
+    for (CJugada w = sort.SiguienteQ(); w != 0; w = sort.SiguienteQ()) t.push_back(Texto(w));
     // No hash move in the quiescence list: both captures, by weight.
     EXPECT_EQ(t, (std::vector<std::string>{"e4d5", "d1d5"}));
 }

@@ -21,7 +21,7 @@ TEST(Stockfish, DivisionsAgreeAtDepthThree) {
         ASSERT_TRUE(oraculo.Perft(fen, 3, esperado, total));
         const int n = PerftRaiz(d, 3, division);
         for (int i = 0; i < n; i++) {
-            propio[TextoJugada(division[i].jugada)] = division[i].nodos;
+            propio[Texto(division[i].jugada)] = division[i].nodos;
             propioTotal += division[i].nodos;
         }
         EXPECT_EQ(propio, esperado);

@@ -15,7 +15,7 @@ namespace {
 bool Valida(const char* fen, u32 jugada) {
     CDiagrama d;
     EXPECT_TRUE(Lee(d, fen)) << fen;
-    CSort sort(&d, 0);
+    CSort sort(d, modoBusqueda);
     return sort.EsValida(jugada);
 }
 
@@ -73,7 +73,7 @@ TEST(EsValida, Refusals) {
 TEST(EsValida, CastlingTestPreparesTheAttacks) {
     CDiagrama d;
     ASSERT_TRUE(Lee(d, "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1"));
-    CSort sort(&d, 0);
+    CSort sort(d, modoBusqueda);
     ASSERT_TRUE(sort.EsValida(HazJugada(e1, g1, rey)));
     EXPECT_EQ(sort.PosReyes[negro], 60);
     EXPECT_NE(sort.ataques[negro][0][0], 0u);
@@ -84,11 +84,11 @@ TEST(EsValida, AcceptsEveryGeneratedMoveButEnPassant) {
         SCOPED_TRACE(fen);
         CDiagrama d;
         ASSERT_TRUE(Lee(d, fen));
-        d.GeneraJugadas();
-        for (int i = 0; i < d.numJugadas; i++) {
-            CJugada w = u32(d.jugadas[i]);
-            CSort sort(&d, 0);
-            EXPECT_EQ(sort.EsValida(w), !w.desglose.alpaso) << TextoJugada(w);
+        const CListaJugadas l = Lista(d);
+        for (int i = 0; i < l.n; i++) {
+            CJugada w = l.jugadas[i];
+            CSort sort(d, modoBusqueda);
+            EXPECT_EQ(sort.EsValida(w), !w.desglose.alpaso) << Texto(w);
         }
     }
 }
@@ -101,8 +101,8 @@ TEST(EsValida, ForeignWordsPassOnlyAsMovesOfThisPosition) {
     for (const char* fen : kPosicionesVariadas) {
         CDiagrama d;
         ASSERT_TRUE(Lee(d, fen));
-        d.GeneraJugadas();
-        for (int i = 0; i < d.numJugadas; i++) palabras.push_back(u32(d.jugadas[i]));
+        const CListaJugadas l = Lista(d);
+        for (int i = 0; i < l.n; i++) palabras.push_back(l.jugadas[i]);
     }
     std::mt19937 azar(12345);
     const size_t generadas = palabras.size();
@@ -116,24 +116,24 @@ TEST(EsValida, ForeignWordsPassOnlyAsMovesOfThisPosition) {
         SCOPED_TRACE(fen);
         CDiagrama d;
         ASSERT_TRUE(Lee(d, fen));
-        d.GeneraJugadas();
-        const std::string antes = d.EscribeFen();
+        const CListaJugadas l = Lista(d);
+        const std::string antes = Fen(d);
         for (u32 w : palabras) {
-            CSort sort(&d, 0);
+            CSort sort(d, modoBusqueda);
             if (!sort.EsValida(w)) continue;
             aceptadas++;
             const CDesglose& j = CJugada(w).desglose;
             bool generada = false;
-            for (int i = 0; i < d.numJugadas; i++) generada |= (u32(d.jugadas[i]) & sinJaque) == (w & sinJaque);
+            for (int i = 0; i < l.n; i++) generada |= (l.jugadas[i] & sinJaque) == (w & sinJaque);
             const bool pasoDeRey = j.pieza == rey && (pieceAttacks[rey][j.desde] & squareMask[j.hasta]) != 0;
-            ASSERT_TRUE(generada || pasoDeRey) << TextoJugada(w) << " " << std::hex << w;
+            ASSERT_TRUE(generada || pasoDeRey) << Texto(w) << " " << std::hex << w;
             if (j.captura == rey) continue;
             const int enroques = d.enroques, en_pasant = d.en_pasant;
             d.Mueve(CJugada(w));
             d.DesMueve(CJugada(w));
             d.enroques = enroques;
             d.en_pasant = en_pasant;
-            ASSERT_EQ(std::string(d.EscribeFen()), antes);
+            ASSERT_EQ(Fen(d), antes);
         }
     }
     EXPECT_GT(aceptadas, 1000);

@@ -1,4 +1,4 @@
-// The weight of each row of the table, read from the board's move list.
+// The weight of each row of the table, read from the GeneraJugadas list.
 #include <gtest/gtest.h>
 
 #include "tests/movegen/comun.h"
@@ -7,14 +7,14 @@ namespace {
 
 TEST(Pesos, StartPositionListIsTwentyWordsOfWeight64InGenerationOrder) {
     CDiagrama d;
-    d.GeneraJugadas();
+    const CListaJugadas l = Lista(d);
     std::vector<std::string> esperado = {"b1a3", "b1c3", "g1f3", "g1h3", "a2a3", "a2a4", "b2b3", "b2b4", "c2c3", "c2c4",
                                          "d2d3", "d2d4", "e2e3", "e2e4", "f2f3", "f2f4", "g2g3", "g2g4", "h2h3", "h2h4"};
-    ASSERT_EQ(d.numJugadas, 20);
+    ASSERT_EQ(l.n, 20);
     std::vector<std::string> t;
-    for (int i = 0; i < d.numJugadas; i++) {
-        t.push_back(TextoJugada(u32(d.jugadas[i])));
-        EXPECT_EQ(PesoDe(u32(d.jugadas[i])), 64u) << t.back();
+    for (int i = 0; i < l.n; i++) {
+        t.push_back(Texto(l.jugadas[i]));
+        EXPECT_EQ(PesoDe(l.jugadas[i]), 64u) << t.back();
     }
     EXPECT_EQ(t, esperado);
 }
@@ -61,8 +61,7 @@ TEST(Pesos, CapturesAndPromotions) {
         SCOPED_TRACE(std::string(c.fen) + " " + c.jugada);
         CDiagrama d;
         ASSERT_TRUE(Lee(d, c.fen));
-        d.GeneraJugadas();
-        CJugada w = EnLista(d, c.jugada);
+        CJugada w = EnLista(Lista(d), c.jugada);
         ASSERT_NE(w, 0u);
         EXPECT_EQ(PesoDe(w), c.peso);
     }
@@ -88,8 +87,7 @@ TEST(Pesos, QuietMoves) {
         SCOPED_TRACE(std::string(c.fen) + " " + c.jugada);
         CDiagrama d;
         ASSERT_TRUE(Lee(d, c.fen));
-        d.GeneraJugadas();
-        CJugada w = EnLista(d, c.jugada);
+        CJugada w = EnLista(Lista(d), c.jugada);
         ASSERT_NE(w, 0u);
         EXPECT_EQ(PesoDe(w), c.peso);
     }
@@ -103,17 +101,14 @@ TEST(Pesos, HashAndKillerRowsComeFirst) {
     const CJugada jaque = Generada(d, "a1a8");
     const CJugada otra = Generada(d, "a1a3");
     ASSERT_EQ(int(jaque.desglose.jaque), 1);
-    d.jugadaHash = 0;
-    d.killer1 = int(jaque);
-    d.killer2 = int(otra);
-    CSort sort(&d, 0);
+    CSort sort(d, modoBusqueda, 0, jaque, otra);
     sort.PreparaAtaques();
     sort.tope = sort.GeneraCapturas();
     sort.GeneraTranquilas();
     sort.jugadaHash = ConPeso(Generada(d, "e1d2"), 301);
     sort.CalculaPeso(sort.lista, sort.tope);
     for (int i = 0; i < sort.tope; i++) {
-        const std::string t = TextoJugada(sort.lista[i]);
+        const std::string t = Texto(sort.lista[i]);
         const u32 peso = PesoDe(sort.lista[i]);
         if (t == "e1d2")
             EXPECT_EQ(peso, 496u);
@@ -127,20 +122,20 @@ TEST(Pesos, HashAndKillerRowsComeFirst) {
 TEST(Pesos, QuiescenceListWeighsOnlyCaptures) {
     CDiagrama d;
     ASSERT_TRUE(Lee(d, "4k3/8/2p2n2/3p4/4P3/8/8/3QK3 w - - 0 1"));
-    CSort sort(&d, 1);
+    CSort sort(d, modoQuiescencia);
     ASSERT_EQ(sort.tope, 2);
-    EXPECT_EQ(TextoJugada(sort.lista[0]), std::string("e4d5"));
+    EXPECT_EQ(Texto(sort.lista[0]), std::string("e4d5"));
     EXPECT_EQ(PesoDe(sort.lista[0]), 257u);
-    EXPECT_EQ(TextoJugada(sort.lista[1]), std::string("d1d5"));
+    EXPECT_EQ(Texto(sort.lista[1]), std::string("d1d5"));
     EXPECT_EQ(PesoDe(sort.lista[1]), 17u);
-    EXPECT_EQ(sort.etapa, 2);
+    EXPECT_EQ(sort.etapa, etapaBuenas);
 }
 
 // The weights never touch the move itself.
 TEST(Pesos, WeightingKeepsTheLow23Bits) {
     CDiagrama d;
     ASSERT_TRUE(Lee(d, "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1"));
-    CSort sort(&d, 0);
+    CSort sort(d, modoBusqueda);
     sort.PreparaAtaques();
     sort.tope = sort.GeneraCapturas();
     sort.GeneraTranquilas();
@@ -154,7 +149,7 @@ TEST(Pesos, WeightingKeepsTheLow23Bits) {
 
 TEST(PesosDeathTest, ListCapacityIsAsserted) {
     CDiagrama d;
-    CSort sort(&d, 1);
+    CSort sort(d, modoQuiescencia);
     EXPECT_DEATH(sort.CalculaPeso(sort.lista, MAX_JUGADAS), "Sort.cpp.*CalculaPeso.*tope < MAX_JUGADAS");
     EXPECT_DEATH(sort.CalculaPesoQ(sort.lista, MAX_JUGADAS), "Sort.cpp.*CalculaPesoQ.*tope < MAX_JUGADAS");
 }

@@ -18,43 +18,52 @@ const char* const kBlackToMove = "k7/2K5/8/8/8/8/8/8 b - - 0 1";
 struct Limits {
     int maxDepth, timeLimit, timeLeft, increment;
     long long nodeLimit;
-    int listening, infinite;
+    int selfLimited, infinite;
 };
 
 bool operator==(const Limits& a, const Limits& b) {
     return a.maxDepth == b.maxDepth && a.timeLimit == b.timeLimit && a.timeLeft == b.timeLeft &&
-           a.increment == b.increment && a.nodeLimit == b.nodeLimit && a.listening == b.listening &&
+           a.increment == b.increment && a.nodeLimit == b.nodeLimit && a.selfLimited == b.selfLimited &&
            a.infinite == b.infinite;
 }
 
 std::ostream& operator<<(std::ostream& o, const Limits& l) {
     return o << "{depth " << l.maxDepth << ", budget " << l.timeLimit << ", left " << l.timeLeft << ", inc "
-             << l.increment << ", nodes " << l.nodeLimit << ", listening " << l.listening << ", infinite "
+             << l.increment << ", nodes " << l.nodeLimit << ", self-limited " << l.selfLimited << ", infinite "
              << l.infinite << "}";
 }
 
-// Reads one "go" line on the given position, as the loop would hand it over.
-Limits GoLine(const char* fen, const std::string& text) {
-    static CUci uci;
-    partida.NewGame();
-    EXPECT_EQ(partida.SetPosition(fen), 1);
-    partida.readyFlag = 0;  // no search: only the limits are wanted
-    // Leftovers of an earlier line must not show through.
-    partida.maxDepth = partida.timeLimit = partida.timeLeft = partida.increment = -99;
-    partida.nodeLimit = -99;
-    partida.listening = partida.infinite = -99;
-    memset(uci.line, 0, sizeof uci.line);
-    memcpy(uci.line, text.data(), text.size());
-    uci.restart = 1;
-    EXPECT_STREQ(uci.GetToken(), "go");
-    uci.Go();
-    EXPECT_EQ(uci.GetToken(), nullptr) << text;
-    partida.readyFlag = 1;
-    return Limits{partida.maxDepth, partida.timeLimit, partida.timeLeft,  partida.increment,
-                  partida.nodeLimit, partida.listening, partida.infinite};
-}
+class GoLimits : public ::testing::Test {
+protected:
+    // Reads one "go" line on the given position, as the loop would hand it over.
+    Limits GoLine(const char* fen, const std::string& text) {
+        partida.NewGame();
+        EXPECT_EQ(partida.SetPosition(fen), 1);
+        partida.readyFlag = 0;  // no search: only the limits are wanted
+        // Leftovers of an earlier line must not show through.
+        CLimits& l = partida.limits;
+        l.maxDepth = l.timeLimit = l.timeLeft = l.increment = -99;
+        l.nodeLimit = -99;
+        l.selfLimited = l.infinite = -99;
+        Feed(text);
+        EXPECT_STREQ(uci.GetToken(), "go");
+        uci.Go();
+        EXPECT_EQ(uci.GetToken(), nullptr) << text;
+        partida.readyFlag = 1;
+        return Limits{l.maxDepth, l.timeLimit, l.timeLeft, l.increment, l.nodeLimit, l.selfLimited, l.infinite};
+    }
 
-TEST(GoLimits, ParametersBecomeLimits) {
+    void Feed(const std::string& text) {
+        memset(uci.line, 0, sizeof uci.line);
+        memcpy(uci.line, text.data(), text.size());
+        uci.restart = 1;
+    }
+
+    CPartida partida;
+    CUci uci{partida};
+};
+
+TEST_F(GoLimits, ParametersBecomeLimits) {
     struct Case {
         const char* fen;
         std::string line;
@@ -62,17 +71,18 @@ TEST(GoLimits, ParametersBecomeLimits) {
     };
     const char* const w = kWhiteToMove;
     const char* const b = kBlackToMove;
-    // Every search listens; the default Move Overhead of 10 ms comes off every budget.
+    // The default Move Overhead of 10 ms comes off every budget; a search with a
+    // time, depth or node limit is self-limited, one without waits for "stop".
     const Case cases[] = {
-        {w, "go", {0, 0, 0, 0, 0, 1, 0}},
-        {w, "go infinite", {0, 0, 0, 0, 0, 1, 1}},
-        {w, "go ponder", {0, 0, 0, 0, 0, 1, 0}},
+        {w, "go", {0, 0, 0, 0, 0, 0, 0}},
+        {w, "go infinite", {0, 0, 0, 0, 0, 0, 1}},
+        {w, "go ponder", {0, 0, 0, 0, 0, 0, 0}},
         {w, "go movetime 1000 wtime 60000 btime 5", {0, 990, 60000, 0, 0, 1, 0}},
         {w, "go wtime 60000 btime 1", {0, 1899, 60000, 0, 0, 1, 0}},
         {w, "go wtime 60000 winc 1000", {0, 2866, 60000, 1000, 0, 1, 0}},
         {b, "go wtime 60000 btime 30000 winc 5 binc 100", {0, 1046, 30000, 100, 0, 1, 0}},
         // Only the other side's clock: no time limit.
-        {b, "go wtime 1000", {0, 0, 0, 0, 0, 1, 0}},
+        {b, "go wtime 1000", {0, 0, 0, 0, 0, 0, 0}},
         {w, "go wtime 60000 movestogo 0", {0, 1899, 60000, 0, 0, 1, 0}},
         {w, "go wtime 60000 movestogo 40", {0, 1899, 60000, 0, 0, 1, 0}},
         {w, "go wtime 60000 movestogo 1", {0, 56989, 60000, 0, 0, 1, 0}},
@@ -81,28 +91,27 @@ TEST(GoLimits, ParametersBecomeLimits) {
         {w, "go depth 3", {3, 0, 0, 0, 0, 1, 0}},
         // The value word is taken whatever it is: "btime" is wtime's value, 100 is skipped.
         {w, "go wtime btime 100", {0, 1, 0, 0, 0, 1, 0}},
-        {b, "go wtime btime 100", {0, 0, 0, 0, 0, 1, 0}},
-        {w, "go searchmoves e2e4 wtime 1000 depth 1", {0, 0, 0, 0, 0, 1, 0}},
+        {b, "go wtime btime 100", {0, 0, 0, 0, 0, 0, 0}},
+        {w, "go searchmoves e2e4 wtime 1000 depth 1", {0, 0, 0, 0, 0, 0, 0}},
         {w, "go depth 4 searchmoves a1a2 b1b2", {4, 0, 0, 0, 0, 1, 0}},
         // "mate" sets the depth only when the depth is negative.
-        {w, "go mate 3", {0, 0, 0, 0, 0, 1, 0}},
+        {w, "go mate 3", {0, 0, 0, 0, 0, 0, 0}},
         {w, "go depth -1 mate 3", {5, 0, 0, 0, 0, 1, 0}},
-        {w, "go depth -1 mate -2", {0, 0, 0, 0, 0, 1, 0}},
+        {w, "go depth -1 mate -2", {0, 0, 0, 0, 0, 0, 0}},
         {w, "go depth -1 mate 2147483647", {INT_MAX, 0, 0, 0, 0, 1, 0}},
         {w, "go nodes 5000000000", {0, 0, 0, 0, 5000000000LL, 1, 0}},
-        {w, "go nodes -3 infinite", {0, 0, 0, 0, 0, 1, 1}},
+        {w, "go nodes -3 infinite", {0, 0, 0, 0, 0, 0, 1}},
         {w, "go infinite movetime 100", {0, 90, 0, 0, 0, 1, 0}},
         {w, "go wtime 99999999999 movestogo 1", {0, int((INT_MAX - 10.0) * 0.95 - 1.0), INT_MAX, 0, 0, 1, 0}},
         // A keyword without its value word reads 0.
-        {w, "go depth", {0, 0, 0, 0, 0, 1, 0}},
+        {w, "go depth", {0, 0, 0, 0, 0, 0, 0}},
         {w, "go wtime", {0, 1, 0, 0, 0, 1, 0}},
     };
     for (const Case& c : cases) EXPECT_EQ(GoLine(c.fen, c.line), c.limits) << c.line << " on " << c.fen;
 }
 
 // The option's value, clamped to its range, comes off every budget.
-TEST(GoLimits, MoveOverheadOption) {
-    static CUci uci;
+TEST_F(GoLimits, MoveOverheadOption) {
     const struct {
         const char* line;
         int movetimeBudget;
@@ -116,14 +125,11 @@ TEST(GoLimits, MoveOverheadOption) {
         {"setoption name Move value 300", 1000},          // not this option
     };
     for (const auto& c : cases) {
-        memset(uci.line, 0, sizeof uci.line);
-        strcpy(uci.line, c.line);
-        uci.restart = 1;
+        Feed(c.line);
         EXPECT_STREQ(uci.GetToken(), "setoption");
         uci.SetOption();
         EXPECT_EQ(GoLine(kWhiteToMove, "go movetime 1000").timeLimit, c.movetimeBudget) << c.line;
     }
-    partida.moveOverhead = kDefaultMoveOverhead;
 }
 
 }  // namespace

@@ -269,6 +269,16 @@ TEST(Go, QuitDuringASearch) {
     EXPECT_TRUE(IsBestMove(answers[0])) << answers[0];
 }
 
+// No command can follow the end of input, so a search with a limit of its
+// own is not cut short by it: a piped "go depth 8" reaches depth 8.
+TEST(Go, EndOfInputLetsALimitedSearchFinish) {
+    EngineRun run = ExpectCleanRun("position startpos\ngo depth 8\n");
+    std::vector<std::string> lines = Lines(run.out);
+    ASSERT_GE(lines.size(), 2u) << run.out;
+    EXPECT_EQ(ReportDepth(lines[lines.size() - 2]), 8) << run.out;
+    EXPECT_TRUE(IsBestMove(lines.back())) << lines.back();
+}
+
 TEST(Go, EndOfInputDuringAnInfiniteSearchEndsIt) {
     for (const char* input : {"position startpos\ngo infinite\n", "position startpos\ngo infinite"}) {
         EngineRun run = ExpectCleanRun(input);

@@ -16,15 +16,16 @@
 #include <vector>
 
 #include "board/Diagrama.h"
+#include "board/fen.h"
 #include "board/move.h"
-#include "child_process.h"
+#include "movegen/jugadas.h"
 #include "movegen/perft.h"
-#include "uci_text.h"
+#include "tests/protocol/child_process.h"
+#include "tests/protocol/uci_text.h"
 
 namespace {
 
 const char kPolyglot[] = "/usr/games/polyglot";
-const char kStartFen[] = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 // Generous: the sanitizer build answers several times slower.
 const int kAnswerMs = 30000;
 const int kEngineMoves = 4;
@@ -49,8 +50,14 @@ std::vector<std::string> LegalMoves(CDiagrama& board) {
     CDivision division[MAX_JUGADAS];
     int n = PerftRaiz(board, 1, division);
     std::vector<std::string> moves;
-    for (int i = 0; i < n; i++) moves.push_back(TextoJugada(division[i].jugada));
+    char texto[LARGO_TEXTO_JUGADA];
+    for (int i = 0; i < n; i++) moves.push_back(TextoJugada(division[i].jugada, texto));
     return moves;
+}
+
+std::string Fen(const CDiagrama& board) {
+    char fen[LARGO_FEN];
+    return board.EscribeFen(fen);
 }
 
 // One search report as the engine printed it.
@@ -104,22 +111,24 @@ std::string Mismatch(const Thinking& t, const EngineReport& e) {
     return "";
 }
 
-// The xboard form polyglot gives a UCI option line ("option name N type spin
-// default D min A max B" becomes "N -spin D A B"); empty for lines that are
-// no option, for Hash (xboard's own "memory" command sets it) and for types
-// this test does not map.
-std::string XboardOption(const std::string& line) {
+// The xboard feature polyglot announces for a UCI option line: "option name
+// N type spin default D min A max B" becomes option="N -spin D A B", and Hash
+// and Threads become xboard's own "memory" and "cores" commands. Empty for
+// lines that are no option and for types this test does not map.
+std::string XboardFeature(const std::string& line) {
     const std::string head = "option name ";
     size_t type = line.find(" type ");
     if (line.compare(0, head.size(), head) != 0 || type == std::string::npos) return "";
-    std::string name = line.substr(head.size(), type - head.size());
-    std::vector<std::string> w = Words(line.substr(type + 6));
-    if (name == "Hash" || w.empty()) return "";
-    if (w[0] == "button") return name + " -button";
-    if (w[0] == "spin" && w.size() == 7 && w[1] == "default" && w[3] == "min" && w[5] == "max")
-        return name + " -spin " + w[2] + " " + w[4] + " " + w[6];
-    if (w[0] == "check" && w.size() == 3) return name + " -check " + (w[2] == "true" ? "1" : "0");
-    return "";
+    const std::string name = line.substr(head.size(), type - head.size());
+    const std::vector<std::string> w = Words(line.substr(type + 6));
+    if (name == "Hash") return "memory=1";
+    if (name == "Threads") return "smp=1";
+    std::string form;
+    if (w.size() == 1 && w[0] == "button") form = "-button";
+    if (w.size() == 7 && w[0] == "spin" && w[1] == "default" && w[3] == "min" && w[5] == "max")
+        form = "-spin " + w[2] + " " + w[4] + " " + w[6];
+    if (w.size() == 3 && w[0] == "check") form = std::string("-check ") + (w[2] == "true" ? "1" : "0");
+    return form.empty() ? "" : "option=\"" + name + " " + form + "\"";
 }
 
 class TempDir {
@@ -155,16 +164,16 @@ TEST(Polyglot, RelaysLegalMovesAndTheEnginesThinkingOnAClock) {
     EXPECT_NE(polyglot.Out().find("feature myname=\"" + name + "\"\n"), std::string::npos) << polyglot.Out();
     int optionsSeen = 0;
     for (const std::string& option : Lines(kUci)) {
-        std::string feature = XboardOption(option);
+        std::string feature = XboardFeature(option);
         if (feature.empty()) continue;
         optionsSeen++;
-        EXPECT_NE(polyglot.Out().find("feature option=\"" + feature + "\"\n"), std::string::npos) << feature;
+        EXPECT_NE(polyglot.Out().find("feature " + feature + "\n"), std::string::npos) << feature;
     }
     EXPECT_GT(optionsSeen, 0);
 
     send("new\npost\nlevel 0 0:05 0\n");
     CDiagrama board;
-    ASSERT_TRUE(board.LeeFen(kStartFen, 0));
+    ASSERT_TRUE(board.LeeFen(FEN_INICIAL, 0));
     int clockCs = kClockCs;
     std::vector<int> clocksSent;
     for (int i = 0; i < kEngineMoves; i++) {
@@ -177,9 +186,8 @@ TEST(Polyglot, RelaysLegalMovesAndTheEnginesThinkingOnAClock) {
         } else {
             // Black, the test, answers with its first legal move.
             std::vector<std::string> legal = LegalMoves(board);
-            ASSERT_FALSE(legal.empty()) << board.EscribeFen();
-            board.GeneraJugadas();
-            ASSERT_EQ(board.MueveTexto(legal[0].c_str()), 0) << legal[0];
+            ASSERT_FALSE(legal.empty()) << Fen(board);
+            ASSERT_EQ(MueveTexto(board, legal[0].c_str()), 0) << legal[0];
             send("usermove " + legal[0] + "\n");
         }
         std::string line;
@@ -200,9 +208,8 @@ TEST(Polyglot, RelaysLegalMovesAndTheEnginesThinkingOnAClock) {
         const std::string move = line.substr(5);
         std::vector<std::string> legal = LegalMoves(board);
         ASSERT_NE(std::find(legal.begin(), legal.end(), move), legal.end())
-            << "illegal move '" << move << "' in " << board.EscribeFen();
-        board.GeneraJugadas();
-        ASSERT_EQ(board.MueveTexto(move.c_str()), 0) << move;
+            << "illegal move '" << move << "' in " << Fen(board);
+        ASSERT_EQ(MueveTexto(board, move.c_str()), 0) << move;
     }
     send("quit\n");
     int status = -1;

@@ -8,20 +8,9 @@
 
 #include "protocol/Uci.h"
 #include "search/Ajedrez.h"
+#include "tests/board/texto.h"
 
 namespace {
-
-// Runs one "position" line through the handler, as the loop would.
-void PositionLine(const std::string& text) {
-    static CUci uci;
-    ASSERT_LT(text.size(), size_t(LINE_SIZE));
-    memset(uci.line, 0, sizeof uci.line);
-    memcpy(uci.line, text.data(), text.size());
-    uci.restart = 1;
-    ASSERT_STREQ(uci.GetToken(), "position");
-    uci.Position();
-    EXPECT_EQ(uci.GetToken(), nullptr) << text;
-}
 
 struct Record {
     std::string fen;
@@ -29,13 +18,32 @@ struct Record {
     std::vector<u64> keys;
 };
 
-Record Snapshot() {
-    Record r;
-    r.fen = partida.gameBoard.EscribeFen();
-    r.searchFen = partida.searchBoard.EscribeFen();
-    for (int i = 0; i <= gameKeyCount; i++) r.keys.push_back(gameKeys[i]);
-    return r;
-}
+class PositionRecord : public ::testing::Test {
+protected:
+    // Runs one "position" line through the handler, as the loop would.
+    void PositionLine(const std::string& text) {
+        ASSERT_LT(text.size(), size_t(LINE_SIZE));
+        memset(uci.line, 0, sizeof uci.line);
+        memcpy(uci.line, text.data(), text.size());
+        uci.restart = 1;
+        ASSERT_STREQ(uci.GetToken(), "position");
+        uci.Position();
+        EXPECT_EQ(uci.GetToken(), nullptr) << text;
+    }
+
+    Record Snapshot() {
+        Record r;
+        r.fen = Fen(partida.gameBoard);
+        r.searchFen = Fen(partida.search.board);
+        for (int i = 0; i <= partida.record.count; i++) r.keys.push_back(partida.record.keys[i]);
+        return r;
+    }
+
+    CPartida partida;
+    CUci uci{partida};
+    const int& gameKeyCount = partida.record.count;
+    const u64* gameKeys = partida.record.keys;
+};
 
 void ExpectSame(const Record& a, const Record& b, const std::string& why) {
     EXPECT_EQ(a.fen, b.fen) << why;
@@ -43,12 +51,12 @@ void ExpectSame(const Record& a, const Record& b, const std::string& why) {
     EXPECT_EQ(a.keys, b.keys) << why;
 }
 
-TEST(PositionRecord, StartposWithMovesRecordsEveryKey) {
+TEST_F(PositionRecord, StartposWithMovesRecordsEveryKey) {
     PositionLine("position startpos moves e2e4 e7e5");
     EXPECT_EQ(gameKeyCount, 2);
-    EXPECT_EQ(std::string(partida.gameBoard.EscribeFen()),
+    EXPECT_EQ(Fen(partida.gameBoard),
               "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 ");
-    EXPECT_EQ(std::string(partida.searchBoard.EscribeFen()), std::string(partida.gameBoard.EscribeFen()));
+    EXPECT_EQ(Fen(partida.search.board), Fen(partida.gameBoard));
     EXPECT_EQ(gameKeys[2], partida.gameBoard.GetHash());
     EXPECT_NE(gameKeys[0], gameKeys[1]);
     EXPECT_NE(gameKeys[1], gameKeys[2]);
@@ -59,23 +67,23 @@ TEST(PositionRecord, StartposWithMovesRecordsEveryKey) {
     PositionLine("position moves g1f3");
     EXPECT_EQ(gameKeyCount, 1);
     EXPECT_EQ(gameKeys[0], before);
-    EXPECT_EQ(std::string(partida.gameBoard.EscribeFen()),
+    EXPECT_EQ(Fen(partida.gameBoard),
               "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - ");
 }
 
-TEST(PositionRecord, ShortFenStopsAtMoves) {
+TEST_F(PositionRecord, ShortFenStopsAtMoves) {
     PositionLine("position fen k7/8/2K5/8/8/8/8/8 w - - moves c6c7");
-    EXPECT_EQ(std::string(partida.gameBoard.EscribeFen()), "k7/2K5/8/8/8/8/8/8 b - - ");
+    EXPECT_EQ(Fen(partida.gameBoard), "k7/2K5/8/8/8/8/8/8 b - - ");
     EXPECT_EQ(gameKeyCount, 1);
 }
 
-TEST(PositionRecord, LongCountersAreCutNotRefused) {
+TEST_F(PositionRecord, LongCountersAreCutNotRefused) {
     PositionLine("position startpos");
     PositionLine("position fen k7/8/2K5/8/8/8/8/8 w - - 0 " + std::string(200, '9') + " moves c6c7");
-    EXPECT_EQ(std::string(partida.gameBoard.EscribeFen()), "k7/2K5/8/8/8/8/8/8 b - - ");
+    EXPECT_EQ(Fen(partida.gameBoard), "k7/2K5/8/8/8/8/8/8 b - - ");
 }
 
-TEST(PositionRecord, RefusedTextChangesNothing) {
+TEST_F(PositionRecord, RefusedTextChangesNothing) {
     const std::string refused[] = {
         "position fen 8/8/8/8/8/8/8/8 w - - 0 1 moves a1a2",
         "position fen",

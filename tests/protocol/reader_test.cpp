@@ -2,6 +2,8 @@
 // (fed from memory), the word splitter and number words.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <climits>
 #include <cstdint>
 #include <string>
@@ -10,19 +12,30 @@
 #include "protocol/Uci.h"
 #include "protocol/input.h"
 #include "protocol/number.h"
+#include "search/Ajedrez.h"
 
 namespace {
 
-std::vector<std::string> AllLines(int cap = INPUT_LINE_SIZE) {
-    std::vector<std::string> lines;
-    std::vector<char> buf(cap);
-    while (ReadLine(buf.data(), cap)) lines.push_back(buf.data());
-    return lines;
-}
+class Reader : public ::testing::Test {
+protected:
+    std::vector<std::string> AllLines(int cap = INPUT_LINE_SIZE) {
+        std::vector<std::string> lines;
+        std::vector<char> buf(cap);
+        while (reader.ReadLine(buf.data(), cap)) lines.push_back(buf.data());
+        return lines;
+    }
+    void Feed(const std::string& text) {
+        block = text;
+        reader.SetMemory(block.data(), block.size());
+    }
 
-TEST(Reader, SplitsLinesAndCutsLongOnes) {
+    std::string block;
+    CInputReader reader;
+};
+
+TEST_F(Reader, SplitsLinesAndCutsLongOnes) {
     std::string in = "a\nb\r\n\n" + std::string(40000, 'x') + "tail\nnext\nlast";
-    SetInputMemory(in.data(), in.size());
+    Feed(in);
     std::vector<std::string> lines = AllLines();
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[0], "a");
@@ -34,55 +47,71 @@ TEST(Reader, SplitsLinesAndCutsLongOnes) {
 
     // A caller's smaller buffer cuts the line there; the next line is intact.
     std::string small = "0123456789abc\nok\n";
-    SetInputMemory(small.data(), small.size());
+    Feed(small);
     EXPECT_EQ(AllLines(8), (std::vector<std::string>{"0123456", "ok"}));
 }
 
-TEST(Reader, PollAnswersIsreadyAndQueuesOtherLinesInOrder) {
-    std::string in = "uci\n  isready\nstopper\nposition startpos\n   \nstop now\ngo depth 1\n";
-    SetInputMemory(in.data(), in.size());
-    testing::internal::CaptureStdout();
-    int heard = PollSearchInput();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "readyok\n");
-    EXPECT_EQ(heard, kPollStop);
-    // Queued lines come back first; the line after "stop" was never polled.
-    EXPECT_EQ(AllLines(), (std::vector<std::string>{"uci", "stopper", "position startpos", "go depth 1"}));
+// During a search the loop reads only new input; what it defers comes back
+// first afterwards, in order.
+TEST_F(Reader, DeferredLinesComeBackFirst) {
+    Feed("uci\nposition startpos\ngo depth 1\n");
+    char buf[64];
+    ASSERT_EQ(reader.NextDuringSearch(buf, sizeof buf, -1), CInputReader::eventLine);
+    EXPECT_STREQ(buf, "uci");
+    reader.Defer(buf);
+    ASSERT_EQ(reader.NextDuringSearch(buf, sizeof buf, -1), CInputReader::eventLine);
+    EXPECT_STREQ(buf, "position startpos");
+    reader.Defer(buf);
+    EXPECT_EQ(AllLines(), (std::vector<std::string>{"uci", "position startpos", "go depth 1"}));
+    EXPECT_EQ(reader.NextDuringSearch(buf, sizeof buf, -1), CInputReader::eventEnd);
 }
 
-TEST(Reader, QuitAndEndOfInputEndTheSearch) {
-    std::string quit = "quit\nisready\n";
-    SetInputMemory(quit.data(), quit.size());
-    EXPECT_EQ(WaitSearchInput(), kPollQuit);
-
-    std::string eof = "ucinewgame";
-    SetInputMemory(eof.data(), eof.size());
-    EXPECT_EQ(PollSearchInput(), kPollQuit);
-    EXPECT_EQ(PollSearchInput(), kPollQuit);
-    EXPECT_EQ(AllLines(), (std::vector<std::string>{"ucinewgame"}));
+// Waiting for input, the reader also wakes when the pipe it is given becomes
+// readable: the search's answer has been given.
+TEST_F(Reader, WakesForThePipe) {
+    int in[2], wake[2];
+    ASSERT_EQ(pipe(in), 0);
+    ASSERT_EQ(pipe(wake), 0);
+    const int saved = dup(0);
+    dup2(in[0], 0);
+    CInputReader fromFd;
+    char buf[64];
+    ASSERT_EQ(write(in[1], "half", 4), 4);
+    ASSERT_EQ(write(wake[1], "x", 1), 1);
+    EXPECT_EQ(fromFd.NextDuringSearch(buf, sizeof buf, wake[0]), CInputReader::eventWoken);
+    ASSERT_EQ(write(in[1], " line\n", 6), 6);
+    EXPECT_EQ(fromFd.NextDuringSearch(buf, sizeof buf, wake[0]), CInputReader::eventLine);
+    EXPECT_STREQ(buf, "half line");
+    close(in[1]);
+    char drained;
+    ASSERT_EQ(read(wake[0], &drained, 1), 1);
+    EXPECT_EQ(fromFd.NextDuringSearch(buf, sizeof buf, wake[0]), CInputReader::eventEnd);
+    dup2(saved, 0);
+    for (int fd : {saved, in[0], wake[0], wake[1]}) close(fd);
 }
 
-TEST(Reader, FullQueueKeepsTheOldestLines) {
+TEST_F(Reader, FullQueueKeepsTheOldestLines) {
     auto numbered = [](int i) { return "line " + std::to_string(i) + " " + std::string(100, 'p'); };
-    // About 55 kB queued, then a line that does not fit: it and all after it
+    // About 55 kB deferred, then a line that does not fit: it and all after it
     // are dropped, the short one that would still fit included.
     const int kLines = 500;
-    std::string in;
-    for (int i = 0; i < kLines; i++) in += numbered(i) + "\n";
-    in += std::string(20000, 'b') + "\nshort\nstop\nuci\nstop\n";
-    SetInputMemory(in.data(), in.size());
-    EXPECT_EQ(PollSearchInput(), kPollStop);
+    Feed("");
+    for (int i = 0; i < kLines; i++) reader.Defer(numbered(i).c_str());
+    reader.Defer(std::string(20000, 'b').c_str());
+    reader.Defer("short");
     std::vector<char> buf(INPUT_LINE_SIZE);
     for (int i = 0; i < kLines; i++) {
-        ASSERT_TRUE(ReadLine(buf.data(), INPUT_LINE_SIZE));
+        ASSERT_TRUE(reader.ReadLine(buf.data(), INPUT_LINE_SIZE));
         ASSERT_EQ(std::string(buf.data()), numbered(i));
     }
     // Emptied, the queue takes lines again.
-    EXPECT_EQ(PollSearchInput(), kPollStop);
+    reader.Defer("uci");
     EXPECT_EQ(AllLines(), std::vector<std::string>{"uci"});
 }
 
 std::vector<std::string> Tokens(const std::string& text) {
-    static CUci uci;
+    static CPartida partida;
+    static CUci uci(partida);
     strncpy(uci.line, text.c_str(), LINE_SIZE - 1);
     uci.line[LINE_SIZE - 1] = 0;
     uci.restart = 1;

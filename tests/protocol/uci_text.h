@@ -11,6 +11,7 @@ const std::string kUci =
     "option name Hash type spin default 32 min 4 max 8192\n"
     "option name Clear Hash type button\n"
     "option name Move Overhead type spin default 10 min 0 max 5000\n"
+    "option name Threads type spin default 1 min 1 max 256\n"
     "uciok\n";
 
 // A cursor over one line; every reader either consumes what it names or

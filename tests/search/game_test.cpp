@@ -5,40 +5,45 @@
 #include <vector>
 
 #include "search/Ajedrez.h"
+#include "tests/board/texto.h"
 
 namespace {
-
-void Play(const std::vector<std::string>& moves) {
-    for (const std::string& m : moves) ASSERT_EQ(partida.PlayMoveText(m.c_str()), 0) << m;
-}
-
-// The key the search board gets for the game position: through its FEN text.
-u64 RoundTripKey() {
-    CDiagrama b;
-    EXPECT_EQ(b.LeeFen(partida.gameBoard.EscribeFen(), 0), 1);
-    return b.GetHash();
-}
 
 class GameTest : public ::testing::Test {
 protected:
     void SetUp() override { partida.NewGame(); }
+
+    void Play(const std::vector<std::string>& moves) {
+        for (const std::string& m : moves) ASSERT_EQ(partida.PlayMoveText(m.c_str()), 0) << m;
+    }
+
+    // The key the search board gets for the game position: through its FEN text.
+    u64 RoundTripKey() {
+        CDiagrama b;
+        EXPECT_EQ(b.LeeFen(Fen(partida.gameBoard).c_str(), 0), 1);
+        return b.GetHash();
+    }
+
+    CPartida partida;
+    CGameRecord& record = partida.record;
+    CSearch& search = partida.search;
 };
 
 TEST_F(GameTest, MovesExtendTheKeyRecord) {
-    const u64 start = gameKeys[0];
-    EXPECT_EQ(gameKeyCount, 0);
+    const u64 start = record.keys[0];
+    EXPECT_EQ(record.count, 0);
     Play({"e2e4", "e7e5"});
-    EXPECT_EQ(gameKeyCount, 2);
-    EXPECT_EQ(gameKeys[0], start);
-    EXPECT_NE(gameKeys[1], start);
-    EXPECT_NE(gameKeys[2], gameKeys[1]);
-    EXPECT_EQ(gameKeys[2], partida.gameBoard.GetHash());
+    EXPECT_EQ(record.count, 2);
+    EXPECT_EQ(record.keys[0], start);
+    EXPECT_NE(record.keys[1], start);
+    EXPECT_NE(record.keys[2], record.keys[1]);
+    EXPECT_EQ(record.keys[2], partida.gameBoard.GetHash());
     // A word naming no move is refused, and the unchanged key is recorded again.
     EXPECT_EQ(partida.PlayMoveText("e2e4"), -1);
     EXPECT_EQ(partida.PlayMoveText(""), -1);
-    EXPECT_EQ(gameKeyCount, 4);
-    EXPECT_EQ(gameKeys[4], gameKeys[2]);
-    EXPECT_STREQ(partida.gameBoard.EscribeFen(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 ");
+    EXPECT_EQ(record.count, 4);
+    EXPECT_EQ(record.keys[4], record.keys[2]);
+    EXPECT_EQ(Fen(partida.gameBoard), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 ");
 }
 
 TEST_F(GameTest, CastlingAliases) {
@@ -58,20 +63,20 @@ TEST_F(GameTest, CastlingAliases) {
     for (const auto& c : cases) {
         ASSERT_EQ(partida.SetPosition(c.fen), 1);
         EXPECT_EQ(partida.PlayMoveText(c.word), 0) << c.word;
-        EXPECT_STREQ(partida.gameBoard.EscribeFen(), c.after) << c.word;
+        EXPECT_EQ(Fen(partida.gameBoard), c.after) << c.word;
     }
 }
 
 TEST_F(GameTest, RefusedFenChangesNothing) {
     Play({"e2e4"});
-    const std::string fen = partida.gameBoard.EscribeFen();
-    const u64 key = gameKeys[1];
+    const std::string fen = Fen(partida.gameBoard);
+    const u64 key = record.keys[1];
     EXPECT_EQ(partida.SetPosition("8/8/8/8/8/8/8/8 w - - 0 1"), 0);  // no kings
-    EXPECT_EQ(partida.gameBoard.EscribeFen(), fen);
-    EXPECT_EQ(gameKeyCount, 1);
-    EXPECT_EQ(gameKeys[1], key);
+    EXPECT_EQ(Fen(partida.gameBoard), fen);
+    EXPECT_EQ(record.count, 1);
+    EXPECT_EQ(record.keys[1], key);
     EXPECT_EQ(partida.SetPosition("4k3/8/8/8/8/8/8/4K3 b - - 0 1"), 1);
-    EXPECT_EQ(gameKeyCount, 0);
+    EXPECT_EQ(record.count, 0);
 }
 
 // The castling word of the game board collects lost-right bits move by move;
@@ -90,10 +95,10 @@ TEST_F(GameTest, RecordedKeysMatchTheFenRoundTrip) {
     };
     for (const auto& c : cases) {
         ASSERT_EQ(partida.SetPosition(c.fen), 1) << c.fen;
-        EXPECT_EQ(gameKeys[0], RoundTripKey()) << c.fen;
+        EXPECT_EQ(record.keys[0], RoundTripKey()) << c.fen;
         for (const std::string& m : c.moves) {
             ASSERT_EQ(partida.PlayMoveText(m.c_str()), 0) << m;
-            EXPECT_EQ(gameKeys[gameKeyCount], RoundTripKey()) << c.fen << " after " << m;
+            EXPECT_EQ(record.keys[record.count], RoundTripKey()) << c.fen << " after " << m;
         }
     }
 }
@@ -103,45 +108,45 @@ TEST_F(GameTest, RecordedKeysMatchTheFenRoundTrip) {
 TEST_F(GameTest, RepetitionWithLostRightsIsSeen) {
     ASSERT_EQ(partida.SetPosition("r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1"), 1);
     Play({"a1a2", "a8a7", "a2a1", "a7a8", "h1h2", "h8h7", "h2h1", "h7h8", "a1a2", "a8a7", "a2a1", "a7a8"});
-    const u64 now = gameKeys[gameKeyCount];
+    const u64 now = record.keys[record.count];
     EXPECT_EQ(now, RoundTripKey());
-    EXPECT_EQ(now, gameKeys[8]);
-    partida.ply = 0;
-    EXPECT_EQ(partida.RepetitionCount(now), 1);
+    EXPECT_EQ(now, record.keys[8]);
+    search.ply = 0;
+    EXPECT_EQ(search.RepetitionCount(now), 1);
 }
 
 TEST_F(GameTest, LongGamesKeepTheLastKeys) {
     const char* shuffle[4] = {"g1f3", "g8f6", "f3g1", "f6g8"};
     for (int i = 0; i < 1100; i++) ASSERT_EQ(partida.PlayMoveText(shuffle[i % 4]), 0);
-    EXPECT_EQ(gameKeyCount, GAME_KEYS - 1);
-    EXPECT_EQ(gameKeys[gameKeyCount], partida.gameBoard.GetHash());
+    EXPECT_EQ(record.count, GAME_KEYS - 1);
+    EXPECT_EQ(record.keys[record.count], partida.gameBoard.GetHash());
     // 1100 moves is a multiple of the four-move cycle: back at the start.
-    EXPECT_STREQ(partida.gameBoard.EscribeFen(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - ");
-    for (int i = 0; i + 4 < GAME_KEYS; i++) ASSERT_EQ(gameKeys[i], gameKeys[i + 4]) << i;
-    EXPECT_NE(gameKeys[GAME_KEYS - 1], gameKeys[GAME_KEYS - 2]);
+    EXPECT_EQ(Fen(partida.gameBoard), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - ");
+    for (int i = 0; i + 4 < GAME_KEYS; i++) ASSERT_EQ(record.keys[i], record.keys[i + 4]) << i;
+    EXPECT_NE(record.keys[GAME_KEYS - 1], record.keys[GAME_KEYS - 2]);
 }
 
-TEST(SearchPath, PushPopAndSeldepth) {
-    partida.ply = 0;
-    partida.seldepth = 0;
-    partida.searchBoard.LeeFen("r3k2r/8/8/8/4P3/8/8/R3K2R b KQkq e3 0 1", 0);
-    partida.Push(111);
-    partida.Push(222);
-    EXPECT_EQ(partida.ply, 2);
-    EXPECT_EQ(partida.seldepth, 2);
-    EXPECT_EQ(partida.pathKeys[0], 111u);
-    EXPECT_EQ(partida.pathKeys[1], 222u);
-    EXPECT_EQ(partida.pathState[2], 64 * 0 + 20);
-    partida.Pop();
-    partida.Pop();
-    partida.Pop();  // never below the root
-    EXPECT_EQ(partida.ply, 0);
-    EXPECT_EQ(partida.seldepth, 2);
+TEST_F(GameTest, PathPushPopAndSeldepth) {
+    search.ply = 0;
+    search.seldepth = 0;
+    search.board.LeeFen("r3k2r/8/8/8/4P3/8/8/R3K2R b KQkq e3 0 1", 0);
+    search.Push(111);
+    search.Push(222);
+    EXPECT_EQ(search.ply, 2);
+    EXPECT_EQ(search.seldepth, 2);
+    EXPECT_EQ(search.pathKeys[0], 111u);
+    EXPECT_EQ(search.pathKeys[1], 222u);
+    EXPECT_EQ(search.pathState[2], 64 * 0 + 20);
+    search.Pop();
+    search.Pop();
+    search.Pop();  // never below the root
+    EXPECT_EQ(search.ply, 0);
+    EXPECT_EQ(search.seldepth, 2);
 }
 
 // DesMueve leaves the castling word and the en-passant square as the move
 // made them; the path restores them.
-TEST(SearchPath, UnmakeRestoresCastlingAndEnPassant) {
+TEST_F(GameTest, UnmakeRestoresCastlingAndEnPassant) {
     const struct {
         const char* fen;
         u32 move;
@@ -151,66 +156,63 @@ TEST(SearchPath, UnmakeRestoresCastlingAndEnPassant) {
         {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", HazJugada(0, 56, torre, torre)},  // rook takes rook
     };
     for (const auto& c : cases) {
-        CDiagrama& b = partida.searchBoard;
+        CDiagrama& b = search.board;
         ASSERT_EQ(b.LeeFen(c.fen, 0), 1);
         const u64 key = b.GetHash();
         const int enroques = b.enroques, en_pasant = b.en_pasant;
-        const std::string fen = b.EscribeFen();
-        partida.ply = 0;
-        partida.Push(key);
-        partida.MakeMove(int(c.move));
+        const std::string fen = Fen(b);
+        search.ply = 0;
+        search.Push(key);
+        search.MakeMove(c.move);
         EXPECT_NE(b.GetHash(), key);
-        partida.UnmakeMove();
-        partida.Pop();
+        search.UnmakeMove();
+        search.Pop();
         EXPECT_EQ(b.enroques, enroques) << c.fen;
         EXPECT_EQ(b.en_pasant, en_pasant) << c.fen;
         EXPECT_EQ(b.GetHash(), key) << c.fen;
-        EXPECT_EQ(b.EscribeFen(), fen) << c.fen;
+        EXPECT_EQ(Fen(b), fen) << c.fen;
     }
 }
 
-TEST(Repetition, PathCountsAndGameRecord) {
+TEST_F(GameTest, RepetitionOnThePathAndInTheRecord) {
     partida.NewGame();
-    gameKeys[0] = 5;
-    gameKeys[1] = 7;
-    gameKeys[2] = 7;
-    gameKeys[3] = 9;  // the current position: not an earlier one
-    gameKeyCount = 3;
-    partida.ply = 0;
-    EXPECT_EQ(partida.RepetitionCount(9), 0);
-    EXPECT_EQ(partida.RepetitionCount(7), 1);  // twice in the game still counts 1
-    EXPECT_EQ(partida.RepetitionCount(5), 1);
-    partida.Push(42);
-    partida.Push(7);
-    partida.Push(42);
-    EXPECT_EQ(partida.RepetitionCount(42), 2);
-    EXPECT_EQ(partida.RepetitionCount(7), 1);
+    record.keys[0] = 5;
+    record.keys[1] = 7;
+    record.keys[2] = 7;
+    record.keys[3] = 9;  // the current position: not an earlier one
+    record.count = 3;
+    search.ply = 0;
+    EXPECT_EQ(search.RepetitionCount(9), 0);
+    EXPECT_EQ(search.RepetitionCount(7), 1);  // twice in the game still counts 1
+    EXPECT_EQ(search.RepetitionCount(5), 1);
+    search.Push(42);
+    search.Push(7);
+    search.Push(42);
+    EXPECT_EQ(search.RepetitionCount(42), 2);
+    EXPECT_EQ(search.RepetitionCount(7), 1);
     // Only entries before the node count: ply 3 holds entries 0 to 2.
-    partida.pathKeys[3] = 99;
-    EXPECT_EQ(partida.RepetitionCount(99), 0);
-    partida.ply = 0;
-    partida.NewGame();
+    search.pathKeys[3] = 99;
+    EXPECT_EQ(search.RepetitionCount(99), 0);
 }
 
 // During a search the game record is looked up through a bit filter; it must
 // answer exactly as the scan does.
-TEST(Repetition, FilteredLookupAgreesWithTheScan) {
+TEST_F(GameTest, FilteredLookupAgreesWithTheScan) {
     partida.NewGame();
     Play({"e2e4", "e7e5", "g1f3", "d7d6", "d2d4", "c8g4", "d4e5", "g4f3", "d1f3", "d6e5", "f1c4",
           "g8f6", "f3b3", "d8e7", "b1c3", "c7c6", "c1g5", "b7b5", "c3b5", "c6b5", "c4b5", "b8d7",
           "e1c1", "a8d8", "d1d7", "d8d7", "h1d1", "e7e6", "b5d7", "f6d7", "b3b8", "d7b8", "d1d8"});
-    std::vector<u64> probes(gameKeys, gameKeys + gameKeyCount + 1);
+    std::vector<u64> probes(record.keys, record.keys + record.count + 1);
     for (u64 k = 1; k < 5000; k++) probes.push_back(k * 0x2545F4914F6CDD1Dull);
-    partida.ply = 0;
+    search.ply = 0;
     std::vector<int> scanned;
-    for (u64 k : probes) scanned.push_back(partida.RepetitionCount(k));
-    partida.IndexGameKeys();
-    for (size_t i = 0; i < probes.size(); i++) ASSERT_EQ(partida.RepetitionCount(probes[i]), scanned[i]) << i;
-    partida.gameFilterOn = 0;
+    for (u64 k : probes) scanned.push_back(search.RepetitionCount(k));
+    record.Index();
+    for (size_t i = 0; i < probes.size(); i++) ASSERT_EQ(search.RepetitionCount(probes[i]), scanned[i]) << i;
+    record.Unindex();
     EXPECT_EQ(scanned[0], 1);
     // The mated final position occurs nowhere earlier in the game.
-    EXPECT_EQ(scanned[gameKeyCount], 0);
-    partida.NewGame();
+    EXPECT_EQ(scanned[record.count], 0);
 }
 
 }  // namespace

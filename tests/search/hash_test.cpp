@@ -6,14 +6,14 @@
 
 namespace {
 
-const int kNone = -7;  // what Probe leaves alone when it yields nothing
+const u32 kNone = 0xDEADBEEF;  // what Probe leaves alone when it yields nothing
 
 // The i-th key that falls into bucket b of a table of n buckets.
 // The multiplier spreads the keys over both key words.
 u64 KeyIn(int n, int b, int i) { return u64(b) + u64(n) * (u64(i + 1) * 0x9E3779B1ull); }
 
 struct Probed {
-    int data, move;
+    u32 data, move;
 };
 
 Probed ProbeOf(CHashTable& t, u64 key) {
@@ -22,7 +22,8 @@ Probed ProbeOf(CHashTable& t, u64 key) {
     return p;
 }
 
-int Data(int depth, u32 flags, int score) { return int((u32(depth) << 20) | flags | (u32(score) & 0xFFFF)); }
+// Written out by hand rather than with HashData, so that the field layout is checked too.
+u32 Data(int depth, u32 flags, int score) { return (u32(depth) << 20) | flags | (u32(score) & 0xFFFF); }
 
 class HashTest : public ::testing::Test {
 protected:
@@ -43,8 +44,8 @@ TEST_F(HashTest, BucketsAreAlignedAndSized) {
 TEST_F(HashTest, ProbeReservesAnEntryExceptEntryZero) {
     u64 key = KeyIn(t.numBuckets, 17, 0);
     Probed p = ProbeOf(t, key);
-    EXPECT_EQ(p.data, 0);
-    EXPECT_EQ(p.move, 0);
+    EXPECT_EQ(p.data, 0u);
+    EXPECT_EQ(p.move, 0u);
     HashEntry& e = t.buckets[4 * 17];
     EXPECT_EQ(e.keyLow, u32(key));
     EXPECT_EQ(e.keyHigh, u32(key >> 32));
@@ -72,11 +73,11 @@ TEST_F(HashTest, StoreKeepsDeeperDataOfTheSameSearch) {
     t.Store(key, Data(5, HASH_UPPER, 70), 222);  // shallower: only the move changes
     Probed p = ProbeOf(t, key);
     EXPECT_EQ(p.data, Data(6, HASH_LOWER, -50));
-    EXPECT_EQ(p.move, 222);
+    EXPECT_EQ(p.move, 222u);
     t.Store(key, Data(6, HASH_UPPER | HASH_LOWER, 30), 333);  // equal depth replaces
     p = ProbeOf(t, key);
     EXPECT_EQ(p.data, Data(6, HASH_UPPER | HASH_LOWER, 30));
-    EXPECT_EQ(p.move, 333);
+    EXPECT_EQ(p.move, 333u);
     // The generation sits in bits 28-31 of the stored word but is not reported.
     EXPECT_EQ(t.buckets[4 * 99].data >> 28, u32(t.generation));
     // A negative score is kept as 16-bit two's complement.
@@ -93,12 +94,12 @@ TEST_F(HashTest, OlderSearchEntryIsVoidedThenOverwritten) {
     t.Store(key, Data(9, HASH_LOWER, 10), 77);
     t.NewSearch();
     Probed p = ProbeOf(t, key);
-    EXPECT_EQ(p.data, int(HASH_VOIDED));
-    EXPECT_EQ(p.move, 0);
+    EXPECT_EQ(p.data, HASH_VOIDED);
+    EXPECT_EQ(p.move, 0u);
     t.Store(key, Data(1, HASH_UPPER, -3), 88);  // shallower, but over voided data
     p = ProbeOf(t, key);
     EXPECT_EQ(p.data, Data(1, HASH_UPPER, -3));
-    EXPECT_EQ(p.move, 88);
+    EXPECT_EQ(p.move, 88u);
 }
 
 TEST_F(HashTest, FullBucketOfThisSearchRefusesNewKeys) {
@@ -109,7 +110,7 @@ TEST_F(HashTest, FullBucketOfThisSearchRefusesNewKeys) {
     for (int i = 0; i < 4; i++) {
         Probed p = ProbeOf(t, KeyIn(t.numBuckets, 321, i));
         EXPECT_EQ(p.data, Data(3, HASH_LOWER, i));
-        EXPECT_EQ(p.move, 10 + i);
+        EXPECT_EQ(p.move, u32(10 + i));
     }
     // In the next search every entry is a candidate victim again.
     t.NewSearch();
@@ -157,17 +158,33 @@ TEST_F(HashTest, GenerationsCycleOneToSix) {
     EXPECT_EQ(t.generation, 1);
 }
 
-TEST_F(HashTest, ClearForgetsEverythingButTheKillerCounter) {
+TEST_F(HashTest, ClearForgetsEverything) {
     u64 key = KeyIn(t.numBuckets, 42, 0);
     t.Store(key, Data(8, HASH_LOWER, 1), 9);
-    t.StoreKiller(3, 0, 100);
-    int slot = t.killerSlot;
     t.Clear();
     t.NewSearch();
-    EXPECT_EQ(ProbeOf(t, key).data, 0);
-    EXPECT_EQ(t.GetKiller(3, 0, 0), 0);
-    EXPECT_EQ(t.GetKiller(3, 0, 1), 0);
-    EXPECT_EQ(t.killerSlot, slot);
+    EXPECT_EQ(ProbeOf(t, key).data, 0u);
+}
+
+// One packing of the data word and one reading of each field.
+TEST(HashData, FieldsRoundTrip) {
+    const struct {
+        int score;
+        u32 bound;
+        int depth;
+    } cases[] = {{0, HASH_UPPER, 0}, {-29999, HASH_LOWER, 1}, {29999, HASH_EXACT, 255}, {-1, HASH_UPPER, 131}};
+    for (const auto& c : cases) {
+        const u32 d = HashData(c.score, c.bound, c.depth);
+        EXPECT_EQ(d, Data(c.depth, c.bound, c.score));
+        EXPECT_EQ(HashScore(d), c.score);
+        EXPECT_EQ(HashBound(d), c.bound);
+        EXPECT_EQ(HashDepth(d), c.depth);
+        // Bits 18-19 stay clear, so the ten bits from 18 on hold the depth too.
+        EXPECT_EQ((d >> 18) & 0x3FF, u32(c.depth) << 2);
+        EXPECT_EQ(HashGeneration(d | (6u << 28)), 6);
+    }
+    EXPECT_EQ(HashGeneration(0xF0000000u), -1);
+    EXPECT_EQ(HashDepth(HASH_VOIDED), 0);
 }
 
 TEST(HashResize, BucketCountsAndClamping) {
@@ -192,28 +209,9 @@ TEST(HashResize, BucketCountsAndClamping) {
     t.NewSearch();
     u64 key = KeyIn(t.numBuckets, t.numBuckets - 1, 0);
     t.Store(key, Data(2, HASH_LOWER, 7), 3);
-    int data = kNone, move = kNone;
+    u32 data = kNone, move = kNone;
     t.Probe(key, data, move);
     EXPECT_EQ(data, Data(2, HASH_LOWER, 7));
-}
-
-TEST(HashKillers, SlotsAlternateThroughASharedCounter) {
-    CHashTable t;
-    ASSERT_EQ(t.killerSlot, 0);
-    const u32 weight = 200u << 23;
-    t.StoreKiller(5, 1, int(weight | 0x1234));
-    EXPECT_EQ(t.GetKiller(5, 1, 1), 0x1234);  // slot 1 first, weight bits cleared
-    t.StoreKiller(5, 1, 0x1234);              // already there: nothing changes
-    EXPECT_EQ(t.killerSlot, 1);
-    t.StoreKiller(5, 1, 0x2222);
-    t.StoreKiller(5, 1, 0x3333);
-    EXPECT_EQ(t.GetKiller(5, 1, 0), 0x2222);
-    EXPECT_EQ(t.GetKiller(5, 1, 1), 0x3333);
-    // The counter is shared: a store at another ply or colour takes the next slot.
-    t.StoreKiller(9, 0, 0x4444);
-    EXPECT_EQ(t.GetKiller(9, 0, 0), 0x4444);
-    EXPECT_EQ(t.GetKiller(9, 0, 1), 0);
-    EXPECT_EQ(t.GetKiller(5, 0, 0), 0);
 }
 
 }  // namespace

@@ -3,12 +3,16 @@
 
 #include <algorithm>
 #include <cstring>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "eval/evaluacion.h"
+#include "movegen/jugadas.h"
 #include "search/Ajedrez.h"
 #include "search/pv.h"
+#include "search/score.h"
+#include "tests/board/texto.h"
+#include "tests/search/recording_listener.h"
 
 namespace {
 
@@ -17,52 +21,27 @@ const char* const kMatedNext = "k7/8/1K6/8/8/8/8/7R b - - 0 1";          // a8b8
 const char* const kFoolsMate = "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3";
 const char* const kStalemate = "7k/5Q2/6K1/8/8/8/8/8 b - - 0 1";
 
-// As "ucinewgame", "position fen F" would leave it, with no limits set.
-void Prepare(const char* fen) {
-    partida.NewGame();
-    partida.hash.Clear();
-    ASSERT_EQ(partida.SetPosition(fen), 1) << fen;
-    partida.searchBoard.LeeFen(partida.gameBoard.EscribeFen(), 0);
-    partida.maxDepth = 0;
-    partida.timeLimit = 0;
-    partida.nodeLimit = 0;
-    partida.listening = 0;
-    partida.infinite = 0;
-    partida.quiet = 0;
-    partida.quitRequested = 0;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-std::vector<std::string> ThinkLines(int depth) {
-    partida.maxDepth = depth;
-    testing::internal::CaptureStdout();
-    partida.Think();
-    return Lines(testing::internal::GetCapturedStdout());
-}
-
-// One root search of the given depth on the prepared position, as the
-// iterative deepening starts it.
-int RootSearch(int depth, char* pv, int alpha = -999999, int beta = 999999) {
-    partida.nodes = 0;
-    partida.nodesAtCheck = 0;
-    partida.stop = 0;
-    partida.polling = 0;
-    partida.ply = 0;
-    partida.seldepth = 0;
-    partida.quiet = 1;
-    partida.hash.NewSearch();
-    partida.iterationDepth = depth;
-    pv[0] = 0;
-    int score = partida.PVS(depth, alpha, beta, pv, 0);
-    partida.quiet = 0;
-    return score;
-}
+class SearchTest : public GameFixture {
+protected:
+    // One root search of the given depth on the prepared position, as the
+    // iterative deepening starts it, with nothing reported.
+    int RootSearch(int depth, char* pv, int alpha = -INFINITE_SCORE, int beta = INFINITE_SCORE) {
+        CSearch& s = partida.search;
+        s.nodes = 0;
+        s.nodesAtCheck = 0;
+        s.stop = 0;
+        s.polling = 0;
+        s.ply = 0;
+        s.seldepth = 0;
+        partida.listener = nullptr;
+        partida.hash.NewSearch();
+        s.iterationDepth = depth;
+        pv[0] = 0;
+        int score = s.PVS(depth, alpha, beta, pv, 0);
+        partida.listener = &listener;
+        return score;
+    }
+};
 
 // Coordinate text of one move: e2e4, e7e8q.
 bool IsMoveText(const std::string& t) {
@@ -83,157 +62,110 @@ bool IsPvText(const std::string& pv) {
     return true;
 }
 
-bool IsBestMove(const std::string& line) { return line.rfind("bestmove ", 0) == 0 && IsMoveText(line.substr(9)); }
+// A variation as a report carries it: moves separated by single spaces.
+bool IsVariation(const std::string& pv) { return IsPvText(pv + " "); }
 
-struct Info {
-    int depth;
-    std::string pv, kind;
-    long long value, nodes, nps, hashfull, time;
-};
-
-// "info depth D seldepth S score cp|mate V nodes N nps R hashfull H time T pv PV",
-// every field checked, the variation last without a trailing space.
-bool ParseInfo(const std::string& line, Info* info) {
-    int seldepth = 0;
-    char kind[8] = "";
-    int pvStart = 0;
-    if (sscanf(line.c_str(), "info depth %d seldepth %d score %7s %lld nodes %lld nps %lld hashfull %lld time %lld pv %n",
-               &info->depth, &seldepth, kind, &info->value, &info->nodes, &info->nps, &info->hashfull, &info->time,
-               &pvStart) != 8 ||
-        !pvStart)
-        return false;
-    info->kind = kind;
-    info->pv = line.substr(size_t(pvStart));
-    char canonical[256];
-    snprintf(canonical, sizeof canonical,
-             "info depth %d seldepth %d score %s %lld nodes %lld nps %lld hashfull %lld time %lld pv ", info->depth,
-             seldepth, kind, info->value, info->nodes, info->nps, info->hashfull, info->time);
-    return (info->kind == "cp" || info->kind == "mate") && info->time > 0 && info->hashfull >= 0 &&
-           info->hashfull <= 1000 && line.compare(0, size_t(pvStart), canonical) == 0 && IsPvText(info->pv + " ");
-}
-
-TEST(RootResults, CheckmateAndStalemate) {
+TEST_F(SearchTest, CheckmateAndStalemate) {
     char pv[PV_SIZE];
     Prepare(kFoolsMate);
     EXPECT_EQ(RootSearch(3, pv), 1 - 30000);
     EXPECT_STREQ(pv, "");
-    int data = 0, move = 0;
-    partida.hash.Probe(partida.searchBoard.GetHash(), data, move);
-    EXPECT_NE(data, 0) << "a mate score is stored";
+    u32 data = 0, move = 0;
+    partida.hash.Probe(partida.search.board.GetHash(), data, move);
+    EXPECT_NE(data, 0u) << "a mate score is stored";
 
     Prepare(kStalemate);
     EXPECT_EQ(RootSearch(3, pv), 0);
     EXPECT_STREQ(pv, "");
     // The entry the search reserved carries no generation, so finding it again
     // voids it; a stored result would come back as stored.
-    data = -1;
-    partida.hash.Probe(partida.searchBoard.GetHash(), data, move);
-    EXPECT_EQ(data, int(HASH_VOIDED)) << "a stalemate is not stored";
+    data = 1;
+    partida.hash.Probe(partida.search.board.GetHash(), data, move);
+    EXPECT_EQ(data, HASH_VOIDED) << "a stalemate is not stored";
 
     // Without a legal move the answer is the null move.
     for (const char* fen : {kFoolsMate, kStalemate}) {
         Prepare(fen);
-        EXPECT_EQ(ThinkLines(4), std::vector<std::string>({"bestmove 0000"})) << fen;
+        Think(4);
+        EXPECT_TRUE(listener.reports.empty()) << fen;
+        EXPECT_EQ(listener.bestMoves, std::vector<std::string>({"0000"})) << fen;
     }
 }
 
-TEST(Reports, MateInOneAndBeingMated) {
+TEST_F(SearchTest, MateInOneAndBeingMated) {
     Prepare(kBackRankMate);
-    std::vector<std::string> lines = ThinkLines(5);
-    ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines.back(), "bestmove d1d8");
-    Info info;
-    for (size_t i = 0; i + 1 < lines.size(); i++) {
-        ASSERT_TRUE(ParseInfo(lines[i], &info)) << lines[i];
-        EXPECT_EQ(info.depth, 5);
-    }
+    Think(5);
+    ASSERT_GE(listener.reports.size(), 2u);
+    EXPECT_EQ(listener.bestMoves, std::vector<std::string>({"d1d8"}));
+    for (const CSearchReport& r : listener.reports) EXPECT_EQ(r.depth, 5);
     // The final report of the iteration.
-    const std::string& last = lines[lines.size() - 2];
-    ASSERT_TRUE(ParseInfo(last, &info)) << last;
-    EXPECT_EQ(info.kind + " " + std::to_string(info.value), "mate 1");
-    EXPECT_EQ(info.pv, "d1d8");
+    EXPECT_EQ(listener.reports.back().score, MateAt(2));  // the mated position is the second on the path
+    EXPECT_EQ(MateMoves(listener.reports.back().score), 1);
+    EXPECT_EQ(listener.pvs.back(), "d1d8");
 
     Prepare(kMatedNext);
-    lines = ThinkLines(6);
-    ASSERT_GE(lines.size(), 4u);
-    EXPECT_EQ(lines[0].substr(0, 13), "info depth 5 ");
-    // Every line is a full report or the answer: no bare line opens an
-    // iteration, which a reader would take for the depth reached.
-    for (size_t i = 0; i + 1 < lines.size(); i++) EXPECT_TRUE(ParseInfo(lines[i], &info)) << lines[i];
-    EXPECT_EQ(lines.back(), "bestmove a8b8");
-    const std::string& end = lines[lines.size() - 2];
-    ASSERT_TRUE(ParseInfo(end, &info)) << end;
-    EXPECT_EQ(info.depth, 6);
-    EXPECT_EQ(info.pv, "a8b8 h1h8");
-    EXPECT_EQ(info.kind, "mate");
-    EXPECT_EQ(info.value, -1);
+    Think(6);
+    ASSERT_GE(listener.reports.size(), 3u);
+    EXPECT_EQ(listener.reports.front().depth, 5);
+    EXPECT_EQ(listener.reports.back().depth, 6);
+    EXPECT_EQ(listener.bestMoves, std::vector<std::string>({"a8b8"}));
+    EXPECT_EQ(listener.pvs.back(), "a8b8 h1h8");
+    EXPECT_TRUE(IsMateScore(listener.reports.back().score));
+    EXPECT_EQ(MateMoves(listener.reports.back().score), -1);
 }
 
-TEST(Reports, NothingBeforeTheFifthIteration) {
-    Prepare("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
-    std::vector<std::string> lines = ThinkLines(4);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_TRUE(IsBestMove(lines[0])) << lines[0];
+TEST_F(SearchTest, NothingReportedBeforeTheFifthIteration) {
+    Prepare(FEN_INICIAL);
+    Think(4);
+    EXPECT_TRUE(listener.reports.empty());
+    ASSERT_EQ(listener.bestMoves.size(), 1u);
+    EXPECT_TRUE(IsMoveText(listener.bestMoves[0])) << listener.bestMoves[0];
 }
 
-TEST(Reports, NoSearchBeforeAPositionIsSet) {
+TEST_F(SearchTest, NoSearchBeforeAPositionIsSet) {
     Prepare(kBackRankMate);
     partida.readyFlag = 0;  // as at start, before "position" or "ucinewgame"
-    partida.nodes = 0;
-    EXPECT_TRUE(ThinkLines(3).empty());
-    EXPECT_EQ(partida.nodes, 0);
+    partida.search.nodes = 0;
+    Think(3);
+    EXPECT_TRUE(listener.reports.empty());
+    EXPECT_TRUE(listener.bestMoves.empty());
+    EXPECT_EQ(partida.search.nodes, 0);
     EXPECT_EQ(partida.readyFlag, 0);
-    partida.NewGame();
 }
 
-std::string ReportLine(int score, s64 nodes, s64 elapsedBefore) {
-    partida.iterationDepth = 7;
-    partida.seldepth = 11;
-    partida.nodes = nodes;
-    partida.quiet = 0;
-    partida.startTime = ClockMs() - elapsedBefore;
-    testing::internal::CaptureStdout();
-    partida.Report(score, "e2e4 e7e5 ");
-    return testing::internal::GetCapturedStdout();
-}
-
-TEST(Reports, ScoreAndRateFields) {
+// The figures of a report: the rate is nodes per elapsed millisecond at every
+// size, the time never 0, the variation without its trailing space.
+TEST_F(SearchTest, ReportFields) {
+    CSearch& s = partida.search;
     const struct {
-        int score;
-        const char* field;
-    } cases[] = {
-        {29998, "score mate 1"},   {29996, "score mate 2"},    {29950, "score mate 25"}, {29949, "score cp 29949"},
-        {-29999, "score mate 0"},  {-29997, "score mate -1"},  {-29950, "score mate -25"},
-        {-29949, "score cp -29949"}, {0, "score cp 0"},        {-35, "score cp -35"},
-    };
+        s64 nodes, elapsedBefore;
+    } cases[] = {{1000, 0}, {1999999, 0}, {5000000000LL, 2500}};
     for (const auto& c : cases) {
-        std::string line = ReportLine(c.score, 1000, 0);
-        EXPECT_EQ(line.find(std::string("info depth 7 seldepth 11 ") + c.field + " nodes 1000 nps "), 0u) << line;
-        EXPECT_EQ(line.substr(line.size() - 14), " pv e2e4 e7e5\n") << line;
+        listener.Forget();
+        s.iterationDepth = 7;
+        s.seldepth = 11;
+        s.nodes = c.nodes;
+        s.startTime = ClockMs() - c.elapsedBefore;
+        s.Report(-35, "e2e4 e7e5 ");
+        ASSERT_EQ(listener.reports.size(), 1u);
+        const CSearchReport& r = listener.reports[0];
+        EXPECT_EQ(r.depth, 7);
+        EXPECT_EQ(r.seldepth, 11);
+        EXPECT_EQ(r.score, -35);
+        EXPECT_EQ(r.nodes, c.nodes);
+        EXPECT_GE(r.time, c.elapsedBefore > 0 ? c.elapsedBefore : 1);
+        EXPECT_EQ(r.nps, c.nodes * 1000 / r.time);
+        EXPECT_GE(r.hashfull, 0);
+        EXPECT_LE(r.hashfull, 1000);
+        EXPECT_EQ(listener.pvs[0], "e2e4 e7e5");
     }
-    // The rate is nodes per elapsed millisecond at every size: 2.5 s are 2.5 s.
-    Info info;
-    std::string line = ReportLine(0, 5000000000LL, 2500);
-    ASSERT_EQ(line.back(), '\n');
-    line.pop_back();
-    ASSERT_TRUE(ParseInfo(line, &info)) << line;
-    EXPECT_EQ(info.nodes, 5000000000LL);
-    EXPECT_GE(info.time, 2500);
-    EXPECT_EQ(info.nps, 5000000000LL * 1000 / info.time);
-    // Time is never 0.
-    line = ReportLine(0, 1999999, 0);
-    line.pop_back();
-    ASSERT_TRUE(ParseInfo(line, &info)) << line;
-    EXPECT_EQ(info.nps, 1999999LL * 1000 / info.time);
-    // Quiet searches (the bench) print nothing.
-    partida.quiet = 1;
-    testing::internal::CaptureStdout();
-    partida.Report(10, "e2e4 ");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    partida.quiet = 0;
+    // A search without a listener (the bench) reports nothing, and nothing breaks.
+    partida.listener = nullptr;
+    s.Report(10, "e2e4 ");
+    partida.listener = &listener;
 }
 
-TEST(PrincipalVariation, TextIsMovesEachFollowedByASpace) {
+TEST_F(SearchTest, PrincipalVariationText) {
     char out[PV_SIZE];
     JoinPv(out, "e2e4", "e7e5 ");
     EXPECT_STREQ(out, "e2e4 e7e5 ");
@@ -251,126 +183,151 @@ TEST(PrincipalVariation, TextIsMovesEachFollowedByASpace) {
 
     // A real search: the variation starts with the move announced.
     Prepare("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
-    std::vector<std::string> lines = ThinkLines(6);
-    ASSERT_GE(lines.size(), 2u);
-    Info info;
-    ASSERT_TRUE(ParseInfo(lines[lines.size() - 2], &info)) << lines[lines.size() - 2];
-    const std::string pv = info.pv;
+    Think(6);
+    ASSERT_FALSE(listener.reports.empty());
+    const std::string pv = listener.pvs.back();
+    EXPECT_TRUE(IsVariation(pv)) << pv;
     EXPECT_GE(std::count(pv.begin(), pv.end(), ' '), 1);
-    EXPECT_EQ("bestmove " + pv.substr(0, pv.find(' ')), lines.back());
+    ASSERT_EQ(listener.bestMoves.size(), 1u);
+    EXPECT_EQ(pv.substr(0, pv.find(' ')), listener.bestMoves[0]);
 }
 
-TEST(Fallback, FirstLegalMoveOfTheList) {
+TEST_F(SearchTest, FirstLegalMoveOfTheList) {
     // The knight on e2 is pinned; its capture of the queen heads the list.
     Prepare("4k3/4r3/8/8/3q4/8/4N3/4K3 w - - 0 1");
-    partida.gameBoard.GeneraJugadas();
-    ASSERT_STREQ(TextoJugada(CJugada(u32(partida.gameBoard.jugadas[0]))), "e2d4");
-    partida.FirstLegalMove();
-    const std::string chosen = partida.bestMoveText;
+    CListaJugadas lista;
+    GeneraJugadas(partida.search.board, lista);
+    ASSERT_EQ(Texto(CJugada(lista.jugadas[0])), "e2d4");
+    const std::string before = Fen(partida.search.board);
+    partida.search.FirstLegalMove();
+    const std::string chosen = partida.search.bestMoveText;
     EXPECT_NE(chosen, "e2d4");
+    EXPECT_EQ(Fen(partida.search.board), before);
     CDiagrama b;
     ASSERT_EQ(b.LeeFen("4k3/4r3/8/8/3q4/8/4N3/4K3 w - - 0 1", 0), 1);
-    b.GeneraJugadas();
-    ASSERT_EQ(b.MueveTexto(chosen.c_str()), 0) << chosen;
+    ASSERT_EQ(MueveTexto(b, chosen.c_str()), 0) << chosen;
     EXPECT_EQ(b.Atacada(b.PosReyes[blanco], blanco), 0) << chosen;
 
     Prepare(kStalemate);
-    partida.gameBoard.GeneraJugadas();
-    partida.FirstLegalMove();
-    EXPECT_STREQ(partida.bestMoveText, "0000");
+    partida.search.FirstLegalMove();
+    EXPECT_STREQ(partida.search.bestMoveText, "0000");
 }
 
 // A position where the side to move can take the king is never reached by
 // legal play; if the reader takes it, the king capture is never made.
-TEST(Fallback, KingCaptureIsNeverMade) {
+TEST_F(SearchTest, KingCaptureIsNeverMade) {
     const char* fen = "4k3/8/8/8/8/8/4Q3/4K3 w - - 0 1";
     partida.NewGame();
     if (!partida.SetPosition(fen)) return;  // refused: nothing to search
-    partida.gameBoard.GeneraJugadas();
-    partida.FirstLegalMove();
-    EXPECT_STRNE(partida.bestMoveText, "e2e8");
     Prepare(fen);
-    std::vector<std::string> lines = ThinkLines(3);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_NE(lines.back(), "bestmove e2e8");
+    partida.search.FirstLegalMove();
+    EXPECT_STRNE(partida.search.bestMoveText, "e2e8");
+    Think(3);
+    ASSERT_EQ(listener.bestMoves.size(), 1u);
+    EXPECT_NE(listener.bestMoves[0], "e2e8");
 }
 
-TEST(Limits, NodeBudgetEndsTheSearch) {
+TEST_F(SearchTest, NodeBudgetEndsTheSearch) {
     Prepare("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
-    partida.nodeLimit = 20000;
-    std::vector<std::string> lines = ThinkLines(0);
-    EXPECT_GE(partida.nodes, 20000);
-    EXPECT_LT(partida.nodes, 20000 + 1000);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_TRUE(IsBestMove(lines.back())) << lines.back();
-    EXPECT_LT(partida.iterationDepth, 65);
-    partida.nodeLimit = 0;
+    partida.limits.nodeLimit = 20000;
+    Think(0);
+    EXPECT_GE(partida.search.nodes, 20000);
+    EXPECT_LT(partida.search.nodes, 20000 + 1000);
+    ASSERT_EQ(listener.bestMoves.size(), 1u);
+    EXPECT_TRUE(IsMoveText(listener.bestMoves[0])) << listener.bestMoves[0];
+    EXPECT_LT(partida.search.iterationDepth, 65);
 }
 
-TEST(NodeSearch, RepetitionIsADrawBeforeAnyMove) {
+TEST_F(SearchTest, RepetitionIsADrawBeforeAnyMove) {
     Prepare("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
-    const u64 key = partida.searchBoard.GetHash();
-    gameKeys[0] = key;
-    gameKeys[1] = key + 1;
-    gameKeyCount = 1;
-    partida.stop = 0;
-    partida.polling = 0;
-    partida.nodes = 0;
-    partida.ply = 1;  // below the root
-    partida.pathKeys[0] = 12345;
+    CSearch& s = partida.search;
+    const u64 key = s.board.GetHash();
+    partida.record.keys[0] = key;
+    partida.record.keys[1] = key + 1;
+    partida.record.count = 1;
+    s.stop = 0;
+    s.polling = 0;
+    s.nodes = 0;
+    s.ply = 1;  // below the root
+    s.pathKeys[0] = 12345;
     char pv[PV_SIZE] = "";
-    EXPECT_EQ(partida.PVS(6, -100, 100, pv, 1), 0);
-    EXPECT_EQ(partida.nodes, 1);
-    EXPECT_EQ(partida.ply, 1);
+    EXPECT_EQ(s.PVS(6, -100, 100, pv, 1), 0);
+    EXPECT_EQ(s.nodes, 1);
+    EXPECT_EQ(s.ply, 1);
     // The root itself is searched whatever its history.
     RootSearch(2, pv);
-    EXPECT_GT(partida.nodes, 1);
+    EXPECT_GT(s.nodes, 1);
     EXPECT_STRNE(pv, "");
 }
 
-TEST(NodeSearch, TableBoundCutsOnlyNullWindows) {
+TEST_F(SearchTest, TableBoundCutsOnlyNullWindows) {
     Prepare("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
+    CSearch& s = partida.search;
     char pv[PV_SIZE];
     partida.hash.NewSearch();
-    const u64 key = partida.searchBoard.GetHash();
+    const u64 key = s.board.GetHash();
     // Stored in this very search, so RootSearch must not start a new one.
     auto search = [&](int depth, int alpha, int beta) {
-        partida.nodes = 0;
-        partida.stop = 0;
-        partida.polling = 0;
-        partida.ply = 0;
-        partida.iterationDepth = 99;  // no root report
+        s.nodes = 0;
+        s.stop = 0;
+        s.polling = 0;
+        s.ply = 0;
+        s.iterationDepth = 99;  // no root report
         pv[0] = 0;
-        return partida.PVS(depth, alpha, beta, pv, 0);
+        return s.PVS(depth, alpha, beta, pv, 0);
     };
-    partida.hash.Store(key, (5 << 20) | int(HASH_LOWER) | 100, 0);
+    partida.hash.Store(key, HashData(100, HASH_LOWER, 5), 0);
     EXPECT_EQ(search(5, 49, 50), 50);
-    EXPECT_EQ(partida.nodes, 1);
+    EXPECT_EQ(s.nodes, 1);
     search(6, 49, 50);  // deeper than the entry: searched
-    EXPECT_GT(partida.nodes, 1);
-    partida.hash.Store(key, (9 << 20) | int(HASH_LOWER) | 100, 0);
+    EXPECT_GT(s.nodes, 1);
+    partida.hash.Store(key, HashData(100, HASH_LOWER, 9), 0);
     search(3, 40, 60);  // not a null window: searched
-    EXPECT_GT(partida.nodes, 1);
+    EXPECT_GT(s.nodes, 1);
 }
 
-TEST(Quiescence, StoppedSearchReturnsTheEvaluation) {
+TEST_F(SearchTest, StoppedQuiescenceReturnsTheEvaluation) {
     Prepare("rnb1kbnr/pppp1ppp/8/4p3/3q4/2P5/PP1PPPPP/RNBQKBNR w KQkq - 0 3");  // c3xd4 wins the queen
-    partida.ply = 0;
-    partida.nodes = 0;
-    partida.stop = 1;
-    const int e = partida.searchBoard.Evalua();
-    EXPECT_EQ(partida.Quiesce(-50, 50), e);
-    EXPECT_EQ(partida.nodes, 0);
+    CSearch& s = partida.search;
+    s.ply = 0;
+    s.nodes = 0;
+    s.stop = 1;
+    const int e = Evalua(s.board);
+    EXPECT_EQ(s.Quiesce(-50, 50), e);
+    EXPECT_EQ(s.nodes, 0);
     // Unstopped, it settles the capture and leaves board and path as found.
-    const std::string fen = partida.searchBoard.EscribeFen();
-    partida.stop = 0;
-    partida.polling = 0;
-    int q = partida.Quiesce(-2000, 2000);
-    EXPECT_GT(partida.nodes, 1);
+    const std::string fen = Fen(s.board);
+    s.stop = 0;
+    s.polling = 0;
+    int q = s.Quiesce(-2000, 2000);
+    EXPECT_GT(s.nodes, 1);
     EXPECT_GT(q, e + 500);
     EXPECT_LT(q, 2000);
-    EXPECT_EQ(partida.ply, 0);
-    EXPECT_EQ(partida.searchBoard.EscribeFen(), fen);
+    EXPECT_EQ(s.ply, 0);
+    EXPECT_EQ(Fen(s.board), fen);
+}
+
+// Two games, each with its own search, side by side: one's search leaves the
+// other's position, table and answer alone.
+TEST(TwoGames, SearchSideBySide) {
+    RecordingListener la, lb;
+    CPartida a, b;
+    a.listener = &la;
+    b.listener = &lb;
+    for (CPartida* p : {&a, &b}) {
+        p->NewGame();
+        p->limits = CLimits();
+        p->limits.timeLimit = 0;
+        p->limits.maxDepth = 5;
+    }
+    ASSERT_EQ(b.SetPosition(kBackRankMate), 1);
+    a.Think();
+    EXPECT_EQ(b.hash.HashFull(), 0);
+    b.Think();
+    EXPECT_EQ(lb.bestMoves, std::vector<std::string>({"d1d8"}));
+    ASSERT_EQ(la.bestMoves.size(), 1u);
+    EXPECT_NE(la.bestMoves[0], "d1d8");
+    EXPECT_EQ(Fen(a.gameBoard), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - ");
 }
 
 }  // namespace

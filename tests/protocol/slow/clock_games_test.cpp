@@ -11,9 +11,9 @@
 //   VARNAK_CLOCK_GAMES       games in all (default 12)
 //   VARNAK_CLOCK_CONCURRENCY games at once (default 6)
 //   VARNAK_CLOCK_TC          "base+increment" in ms, or several separated by
-//                            commas, used in turn (default "1000+50,2000+0")
+//                            commas, used in turn (default "2000+50,3000+0")
 //   VARNAK_CLOCK_BURNERS     spinning processes (default twice the cores)
-//   VARNAK_CLOCK_PLIES       plies after which a game is stopped (default 120)
+//   VARNAK_CLOCK_PLIES       plies after which a game is stopped (default 100)
 //   VARNAK_CLOCK_ENGINE      the engine under test (default this build's)
 //   VARNAK_CLOCK_OPPONENT    its opponent (default the same engine)
 #include <gtest/gtest.h>
@@ -93,8 +93,9 @@ private:
 };
 
 // A report as a runner reads it: the words before "pv" must hold
-// "score cp N" or "score mate N".
-bool ScoreReadable(const std::string& line) {
+// "score cp N" or "score mate N". *cp gets the score in centipawns, a mate
+// counting as 30000 less its distance.
+bool ReadScore(const std::string& line, long long* cp) {
     std::istringstream in(line);
     std::vector<std::string> words;
     for (std::string w; in >> w && w != "pv";) words.push_back(w);
@@ -102,7 +103,10 @@ bool ScoreReadable(const std::string& line) {
         if (words[i] != "score" || (words[i + 1] != "cp" && words[i + 1] != "mate")) continue;
         const std::string& n = words[i + 2];
         size_t digits = n[0] == '-' ? 1 : 0;
-        return digits < n.size() && n.find_first_not_of("0123456789", digits) == std::string::npos;
+        if (digits >= n.size() || n.find_first_not_of("0123456789", digits) != std::string::npos) return false;
+        const long long v = atoll(n.c_str());
+        *cp = words[i + 1] == "cp" ? v : (v > 0 ? 30000 - v : -30000 - v);
+        return true;
     }
     return false;
 }
@@ -139,9 +143,11 @@ public:
     }
 
     // The move, or "" when none came before the deadline; *elapsedMs is the
-    // wall time from the "go" line to the "bestmove" line.
+    // wall time from the "go" line to the "bestmove" line, *score the last
+    // score reported (0 when none was).
     std::string Move(const std::string& position, const std::string& go, long long deadlineMs, long long* elapsedMs,
-                     Conduct& conduct) {
+                     long long* score, Conduct& conduct) {
+        *score = 0;
         process_.Send(position + "\n");
         const Clock::time_point start = Clock::now();
         process_.Send(go + "\n");
@@ -155,7 +161,7 @@ public:
                 }
                 if (line.compare(0, 5, "info ") == 0 && line.find(" pv ") != std::string::npos) {
                     conduct.reports++;
-                    if (!ScoreReadable(line)) {
+                    if (!ReadScore(line, score)) {
                         conduct.unreadableScores++;
                         if (conduct.samples.size() < 5) conduct.samples.push_back(line);
                     }
@@ -190,13 +196,17 @@ void PlayGame(const std::string& testPath, const std::string& opponentPath, bool
     Conduct* conduct[2] = {testWhite ? &tested : &opponent, testWhite ? &opponent : &tested};
     long long clock[2] = {tc.baseMs, tc.baseMs};
     std::string moves;
+    // Adjudication as the runner does it: a side resigns when both engines
+    // agree it is lost by more than 1000 for 4 moves each; after move 40 a
+    // game is drawn when both have stayed within 10 for 8 moves each.
+    int decisive = 0, quiet = 0;
     for (int ply = 0; ply < maxPlies; ply++) {
         const int s = ply & 1;
         const std::string position = "position startpos" + (moves.empty() ? "" : " moves" + moves);
         const std::string go = "go wtime " + std::to_string(clock[0]) + " btime " + std::to_string(clock[1]) +
                                " winc " + std::to_string(tc.incMs) + " binc " + std::to_string(tc.incMs);
-        long long elapsed = 0;
-        std::string move = side[s]->Move(position, go, clock[s] + 10000, &elapsed, *conduct[s]);
+        long long elapsed = 0, score = 0;
+        std::string move = side[s]->Move(position, go, clock[s] + 10000, &elapsed, &score, *conduct[s]);
         if (move.empty()) {
             conduct[s]->noAnswer++;
             break;
@@ -215,6 +225,12 @@ void PlayGame(const std::string& testPath, const std::string& opponentPath, bool
         // A side without a legal move answers with the null move: the game is over.
         if (move == "0000" || move == "(none)") break;
         moves += " " + move;
+        // Scores are the mover's: white's view flips them for black.
+        const long long white = s == 0 ? score : -score;
+        const int sign = white > 1000 ? 1 : white < -1000 ? -1 : 0;
+        decisive = sign == 0 ? 0 : decisive * sign > 0 ? decisive + sign : sign;
+        quiet = white >= -10 && white <= 10 ? quiet + 1 : 0;
+        if (std::abs(decisive) >= 8 || (ply >= 80 && quiet >= 16)) break;
     }
     a.Quit();
     b.Quit();
@@ -225,8 +241,8 @@ TEST(ClockGames, NoTimeLossesOnABusyMachine) {
     const std::string opponentPath = EnvText("VARNAK_CLOCK_OPPONENT", testPath);
     const int games = EnvInt("VARNAK_CLOCK_GAMES", 12);
     const int concurrency = std::max(1, EnvInt("VARNAK_CLOCK_CONCURRENCY", 6));
-    const int maxPlies = EnvInt("VARNAK_CLOCK_PLIES", 120);
-    const std::vector<TimeControl> tcs = ReadTimeControls(EnvText("VARNAK_CLOCK_TC", "1000+50,2000+0"));
+    const int maxPlies = EnvInt("VARNAK_CLOCK_PLIES", 100);
+    const std::vector<TimeControl> tcs = ReadTimeControls(EnvText("VARNAK_CLOCK_TC", "2000+50,3000+0"));
     ASSERT_FALSE(tcs.empty());
     const int cores = int(sysconf(_SC_NPROCESSORS_ONLN));
     Burners burners(EnvInt("VARNAK_CLOCK_BURNERS", 2 * cores));

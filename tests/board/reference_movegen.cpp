@@ -1,4 +1,4 @@
-#include "movelist.h"
+#include "reference_movegen.h"
 
 #include "board/attacks.h"
 #include "board/bitboard.h"

@@ -3,44 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "eval_util.h"
+#include "tests/eval/eval_util.h"
+#include "tests/tools/ejecuta.h"
 
 namespace {
 
-struct Salida {
-    int estado;
-    std::string out, err;
-};
-
-std::string Lee(const std::string& ruta) {
-    std::ifstream f(ruta);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-// Runs the binary with the arguments given as one shell word each.
-Salida Ejecuta(const std::vector<std::string>& args) {
-    // CTest runs the tests of this file as parallel processes: the capture
-    // files carry the process id so that they never collide.
-    std::string dir = testing::TempDir() + "varnak_eval_" + std::to_string(getpid());
-    std::string out = dir + "_out.txt", err = dir + "_err.txt";
-    std::string cmd = std::string("'") + VARNAK_BIN + "' eval";
-    for (const std::string& a : args) cmd += " '" + a + "'";
-    cmd += " >'" + out + "' 2>'" + err + "'";
-    int st = std::system(cmd.c_str());
-    Salida s{WIFEXITED(st) ? WEXITSTATUS(st) : -1, Lee(out), Lee(err)};
-    std::remove(out.c_str());
-    std::remove(err.c_str());
-    return s;
+Salida Eval(std::vector<std::string> args) {
+    args.insert(args.begin(), "eval");
+    return Ejecuta(args);
 }
 
 std::vector<std::string> Lineas(const std::string& texto) {
@@ -50,10 +24,10 @@ std::vector<std::string> Lineas(const std::string& texto) {
     return v;
 }
 
-TEST(Herramienta, TableOfTermsThenPhaseThenEvaluation) {
+TEST(EvalTool, TableOfTermsThenPhaseThenEvaluation) {
     const char* fen = "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 4 4";
     // The FEN is split over several arguments, as a shell passes it.
-    Salida s = Ejecuta({"r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R", "b", "KQkq", "-", "4", "4"});
+    Salida s = Eval({"r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R", "b", "KQkq", "-", "4", "4"});
     ASSERT_EQ(s.estado, 0) << s.err;
     EXPECT_EQ(s.err, "");
 
@@ -74,11 +48,11 @@ TEST(Herramienta, TableOfTermsThenPhaseThenEvaluation) {
     EXPECT_EQ(l[9], total);
     EXPECT_EQ(l[10], "Phase: " + std::to_string(r.fase) + " of 15");
     EXPECT_EQ(l[11], "Evaluation: " + std::to_string(r.valor));
-    EXPECT_EQ(r.valor, d.Evalua());
+    EXPECT_EQ(r.valor, Evalua(d));
 }
 
-TEST(Herramienta, NamesTheSpecialEnding) {
-    Salida s = Ejecuta({"8/8/8/8/3P4/8/8/K6k w - -"});
+TEST(EvalTool, NamesTheSpecialEnding) {
+    Salida s = Eval({"8/8/8/8/3P4/8/8/K6k w - -"});
     ASSERT_EQ(s.estado, 0) << s.err;
     std::vector<std::string> l = Lineas(s.out);
     ASSERT_FALSE(l.empty());
@@ -86,25 +60,25 @@ TEST(Herramienta, NamesTheSpecialEnding) {
     EXPECT_NE(s.out.find("pawns                 -        -"), std::string::npos) << s.out;
     EXPECT_EQ(l.back(), "Evaluation: 760");
 
-    s = Ejecuta({"4k3/8/8/8/8/8/8/4K3 b - -"});
+    s = Eval({"4k3/8/8/8/8/8/8/4K3 b - -"});
     EXPECT_NE(s.out.find("Special ending: bare kings"), std::string::npos) << s.out;
     EXPECT_EQ(Lineas(s.out).back(), "Evaluation: 0");
 }
 
-TEST(Herramienta, ShowsTheOppositeBishopsScale) {
-    Salida s = Ejecuta({"4k3/2b2p2/8/8/8/8/2B2P2/4K3 w - -"});
+TEST(EvalTool, ShowsTheOppositeBishopsScale) {
+    Salida s = Eval({"4k3/2b2p2/8/8/8/8/2B2P2/4K3 w - -"});
     ASSERT_EQ(s.estado, 0) << s.err;
     EXPECT_NE(s.out.find("Phase: 15 of 15, opposite-coloured bishops: scaled by 16/32\n"), std::string::npos)
         << s.out;
 }
 
-TEST(Herramienta, RefusedFen) {
+TEST(EvalTool, RefusedFen) {
     for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
              {"8/8/8/8/8/8/8/8 w - -"},                 // no kings
              {"4k3/8/8/8/8/8/8/P3K3 w - -"},            // a pawn on rank 1
              {"4k3/8/8/8/8/8/8/3KK3 w - -"},            // two white kings
              {}}) {
-        Salida s = Ejecuta(args);
+        Salida s = Eval(args);
         EXPECT_EQ(s.estado, 2) << (args.empty() ? "" : args[0]);
         EXPECT_EQ(s.out, "");
         std::vector<std::string> l = Lineas(s.err);

@@ -1,16 +1,17 @@
-// The generated piece-square tables: check values and the black mirror.
+// The generated piece-square tables: check values, the black mirror, and the
+// board's running sums over them.
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "board/attacks.h"
+#include "board/Diagrama.h"
 #include "eval/tablas.h"
 
 namespace {
 
 class Tablas : public ::testing::Test {
 protected:
-    void SetUp() override { IniciaAtaques(); }
+    void SetUp() override { IniciaTablas(); }
     static int W(int phase, int kind, int sq) { return tablaPosicional[phase][blanco * 7 + kind][sq]; }
     static void ExpectRank(int phase, int kind, int rank, const std::vector<int>& v) {
         for (int f = 0; f < 8; f++) EXPECT_EQ(W(phase, kind, rank * 8 + f), v[f]) << "kind " << kind << " file " << f;
@@ -56,6 +57,22 @@ TEST_F(Tablas, ValuesStayWithinTheirRange) {
                 EXPECT_LE(tablaPosicional[p][row][sq], 56);
                 EXPECT_GE(tablaPosicional[p][row][sq], -56);
             }
+}
+
+// The mirror makes a symmetrical position sum to zero, and a board read after
+// the filling sums the table's values.
+TEST_F(Tablas, TheBoardSumsTheTables) {
+    CDiagrama inicial;
+    inicial.PosicionInicial();
+    EXPECT_EQ(inicial.pstApertura, 0);
+    EXPECT_EQ(inicial.pstFinal, 0);
+    CDiagrama d;
+    ASSERT_EQ(d.LeeFen("4k3/8/8/8/8/8/8/4K3 w - -"), 1);
+    EXPECT_EQ(d.pstApertura, 0);
+    EXPECT_EQ(d.pstFinal, 0);
+    ASSERT_EQ(d.LeeFen("4k3/8/8/8/3B4/8/8/4K3 w - -"), 1);
+    EXPECT_EQ(d.pstApertura, 16);  // the white bishop on d4
+    EXPECT_EQ(d.pstFinal, W(1, alfil, 27));
 }
 
 }  // namespace

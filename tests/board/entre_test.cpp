@@ -1,7 +1,8 @@
 // The table of squares strictly between two squares.
 #include <gtest/gtest.h>
 
-#include "eval/entre.h"
+#include "board/bitboard.h"
+#include "board/entre.h"
 
 namespace {
 
@@ -23,6 +24,26 @@ TEST(Entre, LinesAndNonLines) {
     EXPECT_EQ(entre[15][16], 0u);  // h2-a3
     for (int a = 0; a < 64; a++)
         for (int b = 0; b < 64; b++) ASSERT_EQ(entre[a][b], entre[b][a]) << a << " " << b;
+}
+
+// The same squares as the slider lookups give: from each end, with the other
+// end as the only blocker, the two attack sets meet exactly between them.
+TEST(Entre, AgreesWithTheSliderLookups) {
+    for (int a = 0; a < 64; a++)
+        for (int b = 0; b < 64; b++) {
+            if (a == b) continue;
+            const u64 ma = squareMask[a], mb = squareMask[b];
+            u64 esperado = 0;
+            if ((a >> 3) == (b >> 3))
+                esperado = rankAttacks(mb, a) & rankAttacks(ma, b);
+            else if ((a & 7) == (b & 7))
+                esperado = fileAttacks(mb, a) & fileAttacks(ma, b);
+            else if (diagonalMask[a] & mb)
+                esperado = diagAttacks(mb, a) & diagAttacks(ma, b);
+            else if (antidiagMask[a] & mb)
+                esperado = antidiagAttacks(mb, a) & antidiagAttacks(ma, b);
+            ASSERT_EQ(entre[a][b], esperado) << a << " " << b;
+        }
 }
 
 }  // namespace

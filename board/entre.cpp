@@ -1,6 +1,6 @@
 // Built by the compiler, so the table is read-only data that no start-up
 // order can catch half-filled.
-#include "eval/entre.h"
+#include "board/entre.h"
 
 static constexpr CTablaEntre ConstruyeEntre() {
     CTablaEntre t{};

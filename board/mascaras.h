@@ -1,13 +1,18 @@
-// Whole-board masks and fills shared by the evaluation terms.
+// Whole-board masks and fills: files, ranks, square colours. The one set for
+// the board, the move generators and the evaluation.
 #pragma once
 #include "board/types.h"
 
 const u64 COLUMNA_A = 0x0101010101010101ull;
 const u64 COLUMNA_H = 0x8080808080808080ull;
 const u64 FILA_1 = 0x00000000000000FFull;
-const u64 FILA_2 = 0x000000000000FF00ull;
-const u64 FILA_7 = 0x00FF000000000000ull;
-const u64 FILA_8 = 0xFF00000000000000ull;
+const u64 FILA_2 = FILA_1 << 8;
+const u64 FILA_3 = FILA_1 << 16;
+const u64 FILA_4 = FILA_1 << 24;
+const u64 FILA_5 = FILA_1 << 32;
+const u64 FILA_6 = FILA_1 << 40;
+const u64 FILA_7 = FILA_1 << 48;
+const u64 FILA_8 = FILA_1 << 56;
 
 // Light squares b1, d1, ..., a2, ...; a1 is dark.
 const u64 CASILLAS_CLARAS = 0x55AA55AA55AA55AAull;

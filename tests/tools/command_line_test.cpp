@@ -7,31 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "child_process.h"
-#include "uci_text.h"
+#include "tests/protocol/uci_text.h"
+#include "tests/tools/ejecuta.h"
 
 namespace {
 
-EngineRun RunWith(const std::vector<std::string>& args) {
-    std::vector<std::string> argv = {VARNAK_BIN};
-    argv.insert(argv.end(), args.begin(), args.end());
-    ChildProcess p(argv);
-    EngineRun run{false, -1, "", ""};
-    p.CloseInput();
-    run.finished = p.WaitExit(10000, &run.status);
-    run.out = p.Out();
-    run.err = p.Err();
-    return run;
-}
-
-int ExitStatus(const EngineRun& run) { return run.finished && WIFEXITED(run.status) ? WEXITSTATUS(run.status) : -1; }
-
-std::string Help() { return RunWith({"--help"}).out; }
+std::string Help() { return Ejecuta({"--help"}).out; }
 
 TEST(CommandLine, HelpListsTheEngineModeAndEveryTool) {
     for (const char* word : {"--help", "-h"}) {
-        EngineRun run = RunWith({word});
-        EXPECT_EQ(ExitStatus(run), 0) << word;
+        const Salida run = Ejecuta({word});
+        EXPECT_EQ(run.estado, 0) << word;
         EXPECT_EQ(run.err, "") << word;
         EXPECT_EQ(run.out.compare(0, 14, "Usage: varnak "), 0) << run.out;
         for (const char* usage : {"varnak show FEN", "varnak perft DEPTH [FEN...]", "varnak eval FEN",
@@ -43,8 +29,8 @@ TEST(CommandLine, HelpListsTheEngineModeAndEveryTool) {
 
 // Every labelled line carries a value; a sanitizer build is never an LTO build.
 TEST(CommandLine, VersionNamesTheEngineAsUciDoesAndTheBuild) {
-    EngineRun run = RunWith({"--version"});
-    EXPECT_EQ(ExitStatus(run), 0);
+    const Salida run = Ejecuta({"--version"});
+    EXPECT_EQ(run.estado, 0);
     EXPECT_EQ(run.err, "");
     std::istringstream lines(run.out);
     std::string first;
@@ -74,8 +60,8 @@ TEST(CommandLine, UnknownFirstWordGetsTheUsageOnStandardErrorAndStatus2) {
     const std::string help = Help();
     ASSERT_FALSE(help.empty());
     for (const char* word : {"xyzzy", "help", "--versio", "-v", "", "Bench", "uci"}) {
-        EngineRun run = RunWith({word, "1"});
-        EXPECT_EQ(ExitStatus(run), 2) << word;
+        const Salida run = Ejecuta({word, "1"});
+        EXPECT_EQ(run.estado, 2) << word;
         EXPECT_EQ(run.out, "") << word;
         EXPECT_EQ(run.err, "varnak: unknown command '" + std::string(word) + "'\n" + help) << word;
     }

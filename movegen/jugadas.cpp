@@ -1,19 +1,15 @@
-// The board's own move list and move input by coordinate text.
-#include "board/Diagrama.h"
+#include "movegen/jugadas.h"
+
 #include "movegen/Sort.h"
 
-void CDiagrama::GeneraJugadas() {
-    numJugadas = 0;
-    jugadaHash = 0;
-    killer1 = 0;
-    killer2 = 0;
-    CSort sort(this, 0);
+void GeneraJugadas(const CDiagrama& d, CListaJugadas& lista) {
+    CSort sort(d, modoBusqueda);
     int n = 0;
-    for (CJugada w = sort.Siguiente(); w != 0; w = sort.Siguiente()) jugadas[n++] = int(w.jugada);
-    numJugadas = n;
+    for (CJugada w = sort.Siguiente(); w != 0; w = sort.Siguiente()) lista.jugadas[n++] = w.jugada;
+    lista.n = n;
 }
 
-int CDiagrama::MueveTexto(const char* texto) {
+int MueveTexto(CDiagrama& d, const char* texto) {
     // The characters are not validated: a square outside the board simply
     // matches nothing. A text shorter than four characters names no move.
     for (int i = 0; i < 4; i++)
@@ -28,16 +24,17 @@ int CDiagrama::MueveTexto(const char* texto) {
     case 'q': corona = dama; break;
     default: break;
     }
-    for (int i = 0; i < numJugadas; i++) {
-        CJugada w = u32(jugadas[i]);
+    CListaJugadas lista;
+    GeneraJugadas(d, lista);
+    for (int i = 0; i < lista.n; i++) {
+        CJugada w = lista.jugadas[i];
         const CDesglose& j = w.desglose;
         if (int(j.desde) != desde || int(j.hasta) != hasta) continue;
         if (corona != ninguna && int(j.corona) != corona) continue;
         // Only a position reached illegally lets a king be taken, and the
         // board refuses to make that move.
         if (j.captura == rey) continue;
-        Mueve(w);
-        GeneraJugadas();
+        d.Mueve(w);
         return 0;
     }
     return -1;

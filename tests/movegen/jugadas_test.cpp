@@ -1,4 +1,4 @@
-// Move input by coordinate text against the board's list.
+// Move input by coordinate text against the position's moves.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,17 +7,12 @@
 
 namespace {
 
-std::string Fen(const CDiagrama& d) { return d.EscribeFen(); }
-
-TEST(MueveTexto, PlaysTheMoveAndRebuildsTheList) {
+TEST(MueveTexto, PlaysTheMove) {
     CDiagrama d;
-    d.GeneraJugadas();
-    ASSERT_EQ(d.MueveTexto("e2e4"), 0);
+    ASSERT_EQ(MueveTexto(d, "e2e4"), 0);
     EXPECT_EQ(Fen(d), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 ");
-    EXPECT_EQ(d.numJugadas, 20);
-    EXPECT_NE(EnLista(d, "e7e5"), 0u);
-    ASSERT_EQ(d.MueveTexto("e7e5"), 0);
-    ASSERT_EQ(d.MueveTexto("g1f3"), 0);
+    ASSERT_EQ(MueveTexto(d, "e7e5"), 0);
+    ASSERT_EQ(MueveTexto(d, "g1f3"), 0);
     EXPECT_EQ(Fen(d), "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - ");
 }
 
@@ -39,8 +34,7 @@ TEST(MueveTexto, PromotionLetters) {
         SCOPED_TRACE(c.texto);
         CDiagrama d;
         ASSERT_TRUE(Lee(d, "4k3/P7/8/8/8/8/8/4K3 w - - 0 1"));
-        d.GeneraJugadas();
-        ASSERT_EQ(d.MueveTexto(c.texto), 0);
+        ASSERT_EQ(MueveTexto(d, c.texto), 0);
         EXPECT_EQ(Fen(d), c.despues);
     }
 }
@@ -48,43 +42,38 @@ TEST(MueveTexto, PromotionLetters) {
 TEST(MueveTexto, CastlingIsTheKingsMove) {
     CDiagrama d;
     ASSERT_TRUE(Lee(d, "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1"));
-    d.GeneraJugadas();
-    ASSERT_EQ(d.MueveTexto("e1g1"), 0);
-    ASSERT_EQ(d.MueveTexto("e8c8"), 0);
+    ASSERT_EQ(MueveTexto(d, "e1g1"), 0);
+    ASSERT_EQ(MueveTexto(d, "e8c8"), 0);
     EXPECT_EQ(Fen(d), "2kr3r/8/8/8/8/8/8/R4RK1 w - - ");
 }
 
-// Refused texts leave the board and its list as they were; nothing is read
-// past the end of a short text.
+// Refused texts leave the board as it was; nothing is read past the end of a
+// short text.
 TEST(MueveTexto, RefusesWhatNamesNoMove) {
     const char* textos[] = {"", "e", "e2", "e2e", "e2e5", "e2e4q", "z9z9", "e2 e4", "\x7f\x7f\x7f\x7f", "a1a1", "0-0"};
     for (const char* t : textos) {
         SCOPED_TRACE(t);
         CDiagrama d;
-        d.GeneraJugadas();
+        d.GetHash();
+        const CDiagrama antes = d;
         // A text exactly as long as it is, so that a read past its end shows
         // under the address sanitizer.
         std::vector<char> copia(t, t + strlen(t) + 1);
-        EXPECT_EQ(d.MueveTexto(copia.data()), -1);
+        EXPECT_EQ(MueveTexto(d, copia.data()), -1);
         EXPECT_EQ(Fen(d), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - ");
-        EXPECT_EQ(d.numJugadas, 20);
+        EXPECT_EQ(memcmp(static_cast<const void*>(&d), static_cast<const void*>(&antes), sizeof d), 0);
     }
-    CDiagrama vacia;
-    EXPECT_EQ(vacia.numJugadas, 0);
-    EXPECT_EQ(vacia.MueveTexto("e2e4"), -1);
 }
 
 // Pseudo-legal words are accepted, but a word that takes a king never is.
 TEST(MueveTexto, LeavingTheKingAttackedIsAcceptedTakingAKingIsNot) {
     CDiagrama d;
     ASSERT_TRUE(Lee(d, "4k3/8/8/8/8/8/8/4RK2 w - - 0 1"));
-    d.GeneraJugadas();
-    ASSERT_NE(EnLista(d, "e1e8"), 0u);
-    EXPECT_EQ(d.MueveTexto("e1e8"), -1);
+    ASSERT_NE(EnLista(Lista(d), "e1e8"), 0u);
+    EXPECT_EQ(MueveTexto(d, "e1e8"), -1);
     EXPECT_EQ(Fen(d), "4k3/8/8/8/8/8/8/4RK2 w - - ");
     ASSERT_TRUE(Lee(d, "4k3/4r3/8/8/8/8/4R3/4K3 w - - 0 1"));
-    d.GeneraJugadas();
-    EXPECT_EQ(d.MueveTexto("e2d2"), 0);
+    EXPECT_EQ(MueveTexto(d, "e2d2"), 0);
     EXPECT_EQ(Fen(d), "4k3/4r3/8/8/8/8/3R4/4K3 b - - ");
 }
 

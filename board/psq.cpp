@@ -1,0 +1,3 @@
+#include "board/psq.h"
+
+s8 tablaPosicional[2][14][64];

@@ -1,0 +1,30 @@
+#include "protocol/report.h"
+
+#include <unistd.h>
+
+#include <cinttypes>
+#include <cstdio>
+
+#include "protocol/output.h"
+#include "search/score.h"
+
+void CUciListener::Report(const CSearchReport& r) {
+    char score[32];
+    if (IsMateScore(r.score))
+        snprintf(score, sizeof score, "mate %d", MateMoves(r.score));
+    else
+        snprintf(score, sizeof score, "cp %d", r.score);
+    Print("info depth %d seldepth %d score %s nodes %" PRId64 " nps %" PRId64 " hashfull %d time %" PRId64
+          " pv %.*s\n",
+          r.depth, r.seldepth, score, r.nodes, r.nps, r.hashfull, r.time, r.pvLength, r.pv);
+}
+
+void CUciListener::BestMove(const char* move) {
+    Print("bestmove %s\n", move);
+    if (*wakeFd_ < 0) return;
+    // The pipe does not block: a full one already holds a wake-up that
+    // nobody has read.
+    const char byte = 1;
+    const ssize_t written = write(*wakeFd_, &byte, 1);
+    (void)written;
+}

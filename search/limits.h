@@ -1,0 +1,13 @@
+// The limits of one search, as the last "go" set them.
+#pragma once
+#include "board/types.h"
+
+struct CLimits {
+    int maxDepth = 0;         // 0: none
+    int timeLeft = 0;         // the side to move's clock, ms (kept for reference)
+    int increment = 0;        // its increment, ms (kept for reference)
+    int timeLimit = 500000;   // wall-clock budget, ms; 0: none
+    s64 nodeLimit = 0;        // "go nodes"; 0: none
+    int selfLimited = 0;      // a time, depth or node limit ends it without a "stop"
+    int infinite = 0;         // "go infinite": bestmove waits for "stop" or "quit"
+};

@@ -1,0 +1,150 @@
+// A search runs on threads of its own: it can be stopped from outside at any
+// moment, an infinite one answers only when told to, and with more threads
+// the helpers search beside the main one and stop with it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "board/fen.h"
+#include "search/Ajedrez.h"
+#include "tests/search/recording_listener.h"
+
+namespace {
+
+const char* const kBackRankMate = "6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1";
+const char* const kMiddlegame = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
+
+class ThreadsTest : public GameFixture {
+protected:
+    // Starts a search without limits (an infinite one when asked) and
+    // returns once it has run for a while.
+    void StartUnlimited(const char* fen, bool infinite) {
+        Prepare(fen);
+        partida.limits.infinite = infinite;
+        ASSERT_TRUE(partida.StartThinking());
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+};
+
+TEST_F(ThreadsTest, StopEndsARunningSearch) {
+    StartUnlimited(FEN_INICIAL, false);
+    EXPECT_TRUE(partida.Thinking());
+    partida.Stop();
+    partida.WaitThinking();
+    EXPECT_FALSE(partida.Thinking());
+    ASSERT_EQ(listener.bestMoves.size(), 1u);
+    EXPECT_NE(listener.bestMoves[0], "0000");
+    EXPECT_LT(partida.search.iterationDepth, MAX_ITERATION);
+    // Stopped, the game searches again as usual.
+    Think(5);
+    EXPECT_EQ(listener.bestMoves.size(), 1u);
+    EXPECT_EQ(listener.reports.back().depth, 5);
+}
+
+// A "stop" given before the search exists is forgotten by it; one given
+// after the start is never lost, however soon it comes.
+TEST_F(ThreadsTest, StopBeforeAndRightAfterTheStart) {
+    Prepare(FEN_INICIAL);
+    partida.Stop();
+    Think(4);
+    EXPECT_EQ(partida.search.iterationDepth, 5);  // ran its four iterations
+    for (int i = 0; i < 20; i++) {
+        Prepare(FEN_INICIAL);
+        ASSERT_TRUE(partida.StartThinking());
+        partida.Stop();
+        partida.WaitThinking();
+        EXPECT_EQ(listener.bestMoves.size(), 1u);
+        EXPECT_LT(partida.search.iterationDepth, MAX_ITERATION);
+    }
+}
+
+// The mate is found at once, so the infinite search runs out of iterations
+// and must then wait for "stop".
+TEST_F(ThreadsTest, InfiniteSearchAnswersOnlyWhenStopped) {
+    StartUnlimited(kBackRankMate, true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(partida.Thinking());
+    EXPECT_TRUE(listener.bestMoves.empty());
+    EXPECT_EQ(partida.search.iterationDepth, MAX_ITERATION + 1);
+    partida.Stop();
+    partida.WaitThinking();
+    EXPECT_EQ(listener.bestMoves, std::vector<std::string>({"d1d8"}));
+    // Without "infinite" the answer comes as soon as the iterations are done.
+    Prepare(kBackRankMate);
+    Think(0);
+    EXPECT_EQ(listener.bestMoves, std::vector<std::string>({"d1d8"}));
+}
+
+// One thread is the single-threaded search: same nodes and answer every time.
+TEST_F(ThreadsTest, OneThreadIsRepeatable) {
+    s64 nodes[2];
+    std::string move[2];
+    for (int run = 0; run < 2; run++) {
+        Prepare(kMiddlegame);
+        Think(7);
+        nodes[run] = partida.search.nodes;
+        ASSERT_EQ(listener.bestMoves.size(), 1u);
+        move[run] = listener.bestMoves[0];
+    }
+    EXPECT_EQ(nodes[0], nodes[1]);
+    EXPECT_EQ(move[0], move[1]);
+}
+
+// Helpers search beside the main search: their nodes count in the reports,
+// they stop when it stops, and the answer is a legal move of the position.
+TEST_F(ThreadsTest, HelpersSearchAndStopWithTheMainSearch) {
+    partida.SetThreads(4);
+    EXPECT_EQ(partida.Threads(), 4);
+    Prepare(kMiddlegame);
+    Think(8);
+    ASSERT_EQ(listener.bestMoves.size(), 1u);
+    ASSERT_FALSE(listener.reports.empty());
+    // The last report comes when the main search has ended; the helpers'
+    // nodes are in it, and they went on a little until they were stopped.
+    EXPECT_GT(listener.reports.back().nodes, partida.search.nodes);
+    EXPECT_LE(listener.reports.back().nodes, partida.TotalNodes());
+    EXPECT_EQ(listener.reports.back().depth, 8);
+
+    // A node budget counts every thread's nodes.
+    Prepare(kMiddlegame);
+    partida.limits.nodeLimit = 200000;
+    Think(0);
+    EXPECT_GE(partida.TotalNodes(), 200000);
+    EXPECT_LT(partida.TotalNodes(), 200000 + 4 * 20000);
+
+    // Fewer threads again, and one.
+    partida.SetThreads(2);
+    EXPECT_EQ(partida.Threads(), 2);
+    partida.SetThreads(0);
+    EXPECT_EQ(partida.Threads(), 1);
+    partida.SetThreads(100000);
+    EXPECT_EQ(partida.Threads(), MAX_THREADS);
+    partida.SetThreads(1);
+    Prepare(kMiddlegame);
+    Think(5);
+    EXPECT_EQ(partida.TotalNodes(), partida.search.nodes);
+}
+
+// Searches started and stopped in quick succession, with the table cleared
+// and resized and the threads changed between them: nothing may hang, race
+// or leak (the sanitizer builds run this too).
+TEST_F(ThreadsTest, StartStopStress) {
+    const int kThreads[] = {1, 3, 2, 4, 1, 8};
+    for (int round = 0; round < 30; round++) {
+        partida.SetThreads(kThreads[round % 6]);
+        if (round % 5 == 0) partida.ClearHash();
+        if (round % 7 == 0) partida.ResizeHash(4 + round % 3);
+        Prepare(round % 2 ? kMiddlegame : FEN_INICIAL);
+        partida.limits.infinite = round % 3 == 0;
+        ASSERT_TRUE(partida.StartThinking());
+        std::this_thread::sleep_for(std::chrono::milliseconds(round % 4));
+        partida.Stop();
+        partida.WaitThinking();
+        ASSERT_EQ(listener.bestMoves.size(), 1u) << round;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// varnak perft as a command: its output, its refusals and its exit status.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/tools/ejecuta.h"
+
+namespace {
+
+// The words after "perft", split at spaces; '' stands for an empty word.
+Salida Perft(const std::string& palabras) {
+    std::vector<std::string> args = {"perft"};
+    std::istringstream in(palabras);
+    for (std::string w; in >> w;) args.push_back(w == "''" ? "" : w);
+    return Ejecuta(args);
+}
+
+TEST(PerftTool, StartPositionByDefault) {
+    Salida r = Perft("2");
+    EXPECT_EQ(r.estado, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out,
+              "b1a3: 20\nb1c3: 20\ng1f3: 20\ng1h3: 20\na2a3: 20\na2a4: 20\nb2b3: 20\nb2b4: 20\nc2c3: 20\n"
+              "c2c4: 20\nd2d3: 20\nd2d4: 20\ne2e3: 20\ne2e4: 20\nf2f3: 20\nf2f4: 20\ng2g3: 20\ng2g4: 20\n"
+              "h2h3: 20\nh2h4: 20\n\nNodes searched: 400\n");
+}
+
+TEST(PerftTool, FenFromTheRemainingWords) {
+    Salida r = Perft("3 8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1");
+    EXPECT_EQ(r.estado, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_NE(r.out.find("\n\nNodes searched: 2812\n"), std::string::npos);
+    // The first listed move is the heaviest: the rook takes on f4.
+    EXPECT_EQ(r.out.substr(0, 6), "b4f4: ");
+}
+
+TEST(PerftTool, DepthZeroCountsTheRoot) {
+    Salida r = Perft("0");
+    EXPECT_EQ(r.estado, 0);
+    EXPECT_EQ(r.out, "\nNodes searched: 1\n");
+}
+
+// The side not to move stands in check: the word that takes the king is
+// listed by the generator but is no legal move.
+TEST(PerftTool, KingCaptureIsNoMove) {
+    Salida r = Perft("2 4k3/8/8/8/8/8/8/4RK2 w - -");
+    EXPECT_EQ(r.estado, 0);
+    EXPECT_EQ(r.out.find("e1e8"), std::string::npos);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 14 + 2);
+}
+
+TEST(PerftTool, BadArgumentsPrintOneLineAndExit2) {
+    const char* casos[] = {"", "-1", "21", "abc", "3x", "1.5", "''", "99999999999999999999",
+                           "1 8/8/8/8/8/8/8/8 w - -", "1 rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP w KQkq -",
+                           "1 4k3/8/8/8/8/8/8/4KK2 w - -"};
+    for (const char* c : casos) {
+        SCOPED_TRACE(c);
+        Salida r = Perft(c);
+        EXPECT_EQ(r.estado, 2);
+        EXPECT_EQ(r.out, "");
+        ASSERT_FALSE(r.err.empty());
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1);
+    }
+}
+
+}  // namespace
