@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds and runs every test twice: a normal (Release) build, then an
-# AddressSanitizer + UndefinedBehaviorSanitizer build. The slow suite (deep
-# perft counts and the like) runs in the normal build only.
+# Builds and runs every test: a normal (Release) build, an AddressSanitizer +
+# UndefinedBehaviorSanitizer build, and a ThreadSanitizer build. The slow
+# suite (deep perft counts, real-clock games and the like) runs in the normal
+# build only; the ThreadSanitizer build runs what involves threads: the
+# search suite and the command loop's stress test.
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc)
@@ -13,3 +15,8 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNAK_SANITIZE=ON
 cmake --build build-asan -j "$jobs"
 ctest --test-dir build-asan --output-on-failure -j "$jobs" -L quick
+
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNAK_TSAN=ON
+cmake --build build-tsan -j "$jobs" --target search_tests protocol_tests varnak
+build-tsan/search_tests
+build-tsan/protocol_tests --gtest_filter='Stress.*'

@@ -51,6 +51,9 @@ private:
     // While a search runs: one line of input or the search's end. False
     // when the loop must end.
     bool ServeSearch();
+    // Carries out the line in line that a search hears: "stop", "isready",
+    // "quit", "ponderhit". False when the loop must end.
+    bool ActDuringSearch();
     // Waits for the search's answer, which has been given or soon will be.
     void FinishSearch();
     // The words of line, from the start.

@@ -14,6 +14,8 @@ static int NextValue(CUci& uci) {
 }
 
 void CUci::Go() {
+    // The GUI's clock runs from here, whatever it takes to start the search.
+    const s64 received = ClockMs();
     int wtime = 0, btime = 0, winc = 0, binc = 0, movestogo = 0, depth = 0, mate = 0, movetime = 0;
     s64 nodes = 0;
     bool wtimeGiven = false, btimeGiven = false, infinite = false;
@@ -80,6 +82,7 @@ void CUci::Go() {
     // "stop" under "infinite".
     bool unbounded = limits.timeLimit == 0 && limits.maxDepth == 0 && limits.nodeLimit == 0;
     limits.selfLimited = !unbounded;
+    limits.goTime = received;
     limits.infinite = unbounded && infinite;
     if (bounds.searchDepthCap > 0 && (limits.maxDepth == 0 || limits.maxDepth > bounds.searchDepthCap))
         limits.maxDepth = bounds.searchDepthCap;

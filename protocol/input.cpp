@@ -97,17 +97,23 @@ void CInputReader::Defer(const char* text) {
     queueUsed_ += len + 1;
 }
 
-// Moves the oldest queued line into buf, cut to cap - 1 bytes.
-void CInputReader::Dequeue(char* buf, int cap) {
+// The oldest kept line into buf, cut to cap - 1 bytes; it stays kept.
+void CInputReader::PeekDeferred(char* buf, int cap) const {
+    assert(queueUsed_ > 0 && cap > 0);
     int n = 0;
+    for (int at = queueHead_; queue_[at]; at = (at + 1) % kQueueBytes)
+        if (n < cap - 1) buf[n++] = queue_[at];
+    buf[n] = 0;
+}
+
+void CInputReader::DropDeferred() {
+    assert(queueUsed_ > 0);
     for (;;) {
-        char c = queue_[queueHead_];
+        const char c = queue_[queueHead_];
         queueHead_ = (queueHead_ + 1) % kQueueBytes;
         queueUsed_--;
         if (!c) break;
-        if (n < cap - 1) buf[n++] = c;
     }
-    buf[n] = 0;
     if (queueUsed_ == 0) queueOverflowed_ = false;
 }
 
@@ -137,7 +143,8 @@ CInputReader::Event CInputReader::NextDuringSearch(char* buf, int cap, int wakeF
 bool CInputReader::ReadLine(char* buf, int cap) {
     assert(cap > 0);
     if (queueUsed_ > 0) {
-        Dequeue(buf, cap);
+        PeekDeferred(buf, cap);
+        DropDeferred();
         return true;
     }
     if (NextRawLine(true) == kEnd) return false;

@@ -32,6 +32,10 @@ public:
     Event NextDuringSearch(char* buf, int cap, int wakeFd);
     // Keeps a line for ReadLine, after those already kept.
     void Defer(const char* text);
+    bool HasDeferred() const { return queueUsed_ > 0; }
+    // The oldest kept line, cut to cap - 1 bytes, still kept; and its removal.
+    void PeekDeferred(char* buf, int cap) const;
+    void DropDeferred();
 
 private:
     enum RawResult { kGot, kNotYet, kEnd };
@@ -39,7 +43,6 @@ private:
     RawResult NextRawLine(bool block);
     void ForgetPending();
     void TakePending(char* buf, int cap);
-    void Dequeue(char* buf, int cap);
 
     // Bytes come from descriptor 0 through read(2) and this one buffer, never
     // through stdio: a poll of the descriptor then tells the truth about what

@@ -82,12 +82,24 @@ void CUci::Loop() {
     }
 }
 
-// A line during a search is judged by its first word; the lines it does not
-// act on wait for the search to end. The end of input ends a search that has
-// no limit of its own (nothing could stop it any more); one with a limit runs
-// to it, as a piped "go depth 12" expects, and the lines it kept come after.
+// A line during a search is judged by its first word: "isready" and "quit"
+// are answered at once, and "stop" and "ponderhit" act on the search until it
+// has given its answer; after that they are kept for a later "go". Every
+// other line is kept until the search ends, and a kept "stop" reaches the
+// "go" it followed once that one runs. The end of input
+// ends a search that has no limit of its own (nothing could stop it any
+// more); one with a limit runs to it, as a piped "go depth 12" expects, and
+// the lines it kept come after.
 bool CUci::ServeSearch() {
     memset(line, 0, sizeof line);
+    if (input.HasDeferred()) {
+        input.PeekDeferred(line, sizeof line);
+        if (FirstWordIs(line, "stop") || FirstWordIs(line, "ponderhit")) {
+            input.DropDeferred();
+            return ActDuringSearch();
+        }
+        memset(line, 0, sizeof line);
+    }
     switch (input.NextDuringSearch(line, sizeof line, wake_[0])) {
     case CInputReader::eventWoken:
         FinishSearch();
@@ -99,6 +111,14 @@ bool CUci::ServeSearch() {
     case CInputReader::eventLine:
         break;
     }
+    if (FirstWordIs(line, "isready") || FirstWordIs(line, "quit")) return ActDuringSearch();
+    if ((FirstWordIs(line, "stop") || FirstWordIs(line, "ponderhit")) && !partida_.Answered())
+        return ActDuringSearch();
+    if (!IsBlank(line)) input.Defer(line);
+    return true;
+}
+
+bool CUci::ActDuringSearch() {
     if (FirstWordIs(line, "stop")) {
         partida_.Stop();
     } else if (FirstWordIs(line, "isready")) {
@@ -108,11 +128,8 @@ bool CUci::ServeSearch() {
         FinishSearch();
         if (bounds.quitEndsProcess) exit(0);
         return false;
-    } else if (FirstWordIs(line, "ponderhit")) {
-        // Accepted without effect: the engine does not ponder.
-    } else if (!IsBlank(line)) {
-        input.Defer(line);
     }
+    // "ponderhit": accepted without effect, the engine does not ponder.
     return true;
 }
 

@@ -74,6 +74,9 @@ public:
     // Blocks until the answer has been given.
     void WaitThinking();
     bool Thinking() { return threads_.Busy(0); }
+    // The running search has given its answer (or is about to): a "stop"
+    // from now on is meant for a later one.
+    bool Answered() const { return answered_; }
     // Nodes of all searches of the running (or last) search.
     s64 TotalNodes() const;
 
@@ -85,6 +88,7 @@ private:
     CSearchThreads threads_;
     // "stop" (or "quit", or the end of input) arrived during this search.
     std::atomic<bool> stopRequested_;
+    std::atomic<bool> answered_;
     std::mutex stopLock_;
     std::condition_variable stopped_;
 };

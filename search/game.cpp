@@ -37,7 +37,7 @@ const char* CastlingAlias(const char* text, int side) {
 }  // namespace
 
 CPartida::CPartida()
-    : moveOverhead(kDefaultMoveOverhead), readyFlag(0), listener(nullptr), search(*this, 0), stopRequested_(false) {
+    : moveOverhead(kDefaultMoveOverhead), readyFlag(0), listener(nullptr), search(*this, 0), stopRequested_(false), answered_(false) {
     hash.Clear();
     // The boards were read before the piece-square tables were filled: read
     // again, they carry the sums the evaluation adds.

@@ -12,6 +12,7 @@ bool CPartida::StartThinking() {
     // A "stop" from before this search is forgotten; one from now on is not,
     // even if it comes before a thread has begun.
     stopRequested_ = false;
+    answered_ = false;
     search.stop = 0;
     search.nodes = 0;
     for (auto& h : helpers_) {
@@ -35,6 +36,8 @@ void CPartida::RunMain() {
         std::unique_lock<std::mutex> guard(stopLock_);
         stopped_.wait(guard, [this] { return stopRequested_.load(); });
     }
+    // Marked before the line goes out: whoever has read it must find it marked.
+    answered_ = true;
     if (listener) listener->BestMove(search.bestMoveText);
 }
 
@@ -101,7 +104,7 @@ void CSearch::Begin() {
     nodes = 0;
     nodesAtCheck = 0;
     seldepth = 0;
-    startTime = ClockMs();
+    startTime = game_.limits.goTime ? game_.limits.goTime : ClockMs();
     char fen[LARGO_FEN];
     board.LeeFen(game_.gameBoard.EscribeFen(fen), 0);
     memset(pathKeys, 0, sizeof pathKeys);

@@ -10,4 +10,8 @@ struct CLimits {
     s64 nodeLimit = 0;        // "go nodes"; 0: none
     int selfLimited = 0;      // a time, depth or node limit ends it without a "stop"
     int infinite = 0;         // "go infinite": bestmove waits for "stop" or "quit"
+    // ClockMs when "go" was read, from which the budget counts; 0: when the
+    // search begins. A busy machine may take a while to wake the search's
+    // thread, and the clock of the GUI already runs.
+    s64 goTime = 0;
 };

@@ -1,6 +1,8 @@
-// varnak bench [DEPTH]: a fixed-depth search of a built-in set of positions.
-// Its node count is the search's signature: any change to search, ordering or
-// evaluation that alters the tree alters it.
+// varnak bench [DEPTH [THREADS]]: a fixed-depth search of a built-in set of
+// positions. On one thread its node count is the search's signature: any
+// change to search, ordering or evaluation that alters the tree alters it.
+// On more, the helpers' nodes count too, and the rate measures how the
+// threads scale.
 #include <cerrno>
 #include <chrono>
 #include <cinttypes>
@@ -60,7 +62,7 @@ const char* const kPositions[] = {
 
 // Each position is searched as a GUI would ask for it: "ucinewgame",
 // "position fen F", "go depth D".
-s64 SearchPosition(CPartida& partida, const char* fen, int depth) {
+void SearchPosition(CPartida& partida, const char* fen, int depth) {
     partida.NewGame();
     partida.ClearHash();
     partida.NewGame();
@@ -74,37 +76,48 @@ s64 SearchPosition(CPartida& partida, const char* fen, int depth) {
     partida.limits.maxDepth = depth;
     partida.limits.timeLimit = 0;
     partida.Think();
-    return partida.search.nodes;
 }
 
-bool ParseDepth(const char* text, int* depth) {
+// A whole number from lo to hi, digits only.
+bool ParseNumber(const char* text, int lo, int hi, int* value) {
     errno = 0;
     char* end = nullptr;
     long v = strtol(text, &end, 10);
-    if (end == text || *end != 0 || errno != 0 || v < 1 || v > kMaxDepth) return false;
-    *depth = int(v);
+    if (end == text || *end != 0 || errno != 0 || v < lo || v > hi) return false;
+    *value = int(v);
     return true;
 }
 
 }  // namespace
 
 int ToolBench(CPartida& partida, int argc, char** argv) {
-    int depth = kDefaultDepth;
-    if (argc > 1) {
-        fprintf(stderr, "bench: at most one argument, the depth (1 to %d)\n", kMaxDepth);
+    int depth = kDefaultDepth, threads = 1;
+    if (argc > 2) {
+        fprintf(stderr, "bench: at most two arguments, the depth (1 to %d) and the threads (1 to %d)\n", kMaxDepth,
+                MAX_THREADS);
         return 2;
     }
-    if (argc == 1 && !ParseDepth(argv[0], &depth)) {
+    if (argc >= 1 && !ParseNumber(argv[0], 1, kMaxDepth, &depth)) {
         fprintf(stderr, "bench: depth '%s' is not a whole number from 1 to %d\n", argv[0], kMaxDepth);
         return 2;
     }
+    if (argc == 2 && !ParseNumber(argv[1], 1, MAX_THREADS, &threads)) {
+        fprintf(stderr, "bench: threads '%s' is not a whole number from 1 to %d\n", argv[1], MAX_THREADS);
+        return 2;
+    }
+    // With helpers the tree is no longer fixed: the count is then a rate's
+    // numerator, not a signature.
+    partida.SetThreads(threads);
 
     // No listener: nothing is printed.
     CSearchListener* listener = partida.listener;
     partida.listener = nullptr;
     s64 total = 0;
     auto start = std::chrono::steady_clock::now();
-    for (const char* fen : kPositions) total += SearchPosition(partida, fen, depth);
+    for (const char* fen : kPositions) {
+        SearchPosition(partida, fen, depth);
+        total += partida.TotalNodes();
+    }
     auto end = std::chrono::steady_clock::now();
     partida.listener = listener;
 

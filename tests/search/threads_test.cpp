@@ -68,9 +68,9 @@ TEST_F(ThreadsTest, InfiniteSearchAnswersOnlyWhenStopped) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_TRUE(partida.Thinking());
     EXPECT_TRUE(listener.bestMoves.empty());
-    EXPECT_EQ(partida.search.iterationDepth, MAX_ITERATION + 1);
     partida.Stop();
     partida.WaitThinking();
+    EXPECT_EQ(partida.search.iterationDepth, MAX_ITERATION + 1);  // it had run out of depth
     EXPECT_EQ(listener.bestMoves, std::vector<std::string>({"d1d8"}));
     // Without "infinite" the answer comes as soon as the iterations are done.
     Prepare(kBackRankMate);

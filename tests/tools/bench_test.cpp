@@ -56,10 +56,18 @@ TEST(Bench, PrintsTotalsAndIsRepeatable) {
     BenchRun c = Bench("4");
     ASSERT_TRUE(ParseTotals(c.out, &deeper)) << c.out;
     EXPECT_GT(deeper.nodes, first.nodes);
+    // One thread named is the default; with helpers their nodes are counted too.
+    Totals one, four;
+    BenchRun d = Bench("3 1");
+    ASSERT_TRUE(ParseTotals(d.out, &one)) << d.out;
+    EXPECT_EQ(one.nodes, first.nodes);
+    BenchRun e = Bench("3 4");
+    ASSERT_TRUE(ParseTotals(e.out, &four)) << e.out;
+    EXPECT_GT(four.nodes, 0);
 }
 
 TEST(Bench, BadDepthIsRefused) {
-    for (const char* args : {"0", "-3", "x", "5x", "66", "99999999999", "3 4"}) {
+    for (const char* args : {"0", "-3", "x", "5x", "66", "99999999999", "3 0", "3 257", "3 x", "3 4 5"}) {
         BenchRun r = Bench(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_NE(r.out.find("bench: "), std::string::npos) << args << ": " << r.out;
