@@ -21,7 +21,7 @@ TEST(CommandLine, HelpListsTheEngineModeAndEveryTool) {
         EXPECT_EQ(run.err, "") << word;
         EXPECT_EQ(run.out.compare(0, 14, "Usage: varnak "), 0) << run.out;
         for (const char* usage : {"varnak show FEN", "varnak perft DEPTH [FEN...]", "varnak eval FEN",
-                                  "varnak eval --speed [N]", "varnak bench [DEPTH]", "varnak --version",
+                                  "varnak eval --speed [N]", "varnak bench [DEPTH [THREADS]]", "varnak --version",
                                   "Exit status:"})
             EXPECT_NE(run.out.find(usage), std::string::npos) << usage;
     }
