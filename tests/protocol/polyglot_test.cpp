@@ -123,6 +123,8 @@ std::string XboardFeature(const std::string& line) {
     const std::vector<std::string> w = Words(line.substr(type + 6));
     if (name == "Hash") return "memory=1";
     if (name == "Threads") return "smp=1";
+    // Pondering is xboard's "hard" and "easy", which polyglot turns into the option itself.
+    if (name == "Ponder") return "";
     std::string form;
     if (w.size() == 1 && w[0] == "button") form = "-button";
     if (w.size() == 7 && w[0] == "spin" && w[1] == "default" && w[3] == "min" && w[5] == "max")
