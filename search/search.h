@@ -41,6 +41,7 @@ public:
     s64 startTime;             // ClockMs when the search began
     std::atomic<int> stop;     // 1: every node returns at once; set by the clock or from outside
     int polling;               // the main search of a search with a time or node limit
+    bool sharing_;             // other threads search beside this one
 
     // --- the path -------------------------------------------------------------
     int ply;                     // length of the path
@@ -58,7 +59,9 @@ public:
     // bestMoveText holds the answer afterwards.
     void Iterate();
     // A helper's iterative deepening on the same position, silent and without
-    // limits of its own: it fills the shared table until it is stopped.
+    // limits of its own: depth by depth beside the main search, on the moves
+    // the other threads are not busy with first, it fills the shared table
+    // until it is stopped.
     void Help();
     int PVS(int depth, int alpha, int beta, char* pv, int nullOk);
     int Quiesce(int alpha, int beta);
