@@ -273,8 +273,12 @@ void CSearch::Iterate() {
         rootText[0] = 0;
         const bool clock = limits.timeLimit != 0 && (!limits.ponder || game_.PonderHitSeen());
         if (clock && mateIterations >= kMateIterationsEnough) break;
-        // "go mate N": a mate in N or fewer for the side to move ends it.
-        if (limits.mate > 0 && score >= MATE_FOUND_BOUND && MateMoves(score) <= limits.mate) break;
+        // "go mate N": a mate in N or fewer for the side to move ends it, and
+        // its line is told even from an iteration too early for reports.
+        if (limits.mate > 0 && score >= MATE_FOUND_BOUND && MateMoves(score) <= limits.mate) {
+            if (iterationDepth < kFirstReportedIteration) ReportLine(score, completed_[0].pv.c_str(), 0, true);
+            break;
+        }
         iterationDepth++;
     }
     if (weak) ChooseWeakerLine();
@@ -368,10 +372,9 @@ void CSearch::ReportLines() {
         ReportLine(completed_[size_t(i)].score, completed_[size_t(i)].pv.c_str(), i + 1);
 }
 
-void CSearch::ReportLine(int score, const char* pv, int multipv) {
+void CSearch::ReportLine(int score, const char* pv, int multipv, bool early) {
     // The first iterations go by too fast to be worth a line; helpers never report.
-    const int kFirstReportedIteration = 5;
-    if (index != 0 || iterationDepth < kFirstReportedIteration || !game_.listener) return;
+    if (index != 0 || (iterationDepth < kFirstReportedIteration && !early) || !game_.listener) return;
     CSearchReport r;
     r.depth = iterationDepth;
     r.seldepth = seldepth;

@@ -17,6 +17,8 @@ class CPartida;
 
 // Room for "bestmove"'s text.
 const int BEST_MOVE_SIZE = 216;
+// The first iterations go by too fast to be worth a report.
+const int kFirstReportedIteration = 5;
 // The limits are looked at once this many nodes have passed since the last
 // look: often enough to stop within a fraction of a millisecond, seldom
 // enough that reading the clock costs nothing measurable.
@@ -111,7 +113,7 @@ private:
     // already the best of an earlier line of this iteration.
     bool RootSkips(u32 move) const;
     void ReportLines();
-    void ReportLine(int score, const char* pv, int multipv);
+    void ReportLine(int score, const char* pv, int multipv, bool early = false);
     // Weakened play: one of the lines of the last iteration, chosen by score
     // and chance as UCI_Elo asks.
     void ChooseWeakerLine();
