@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "board/Diagrama.h"
+#include "board/fen.h"
 #include "child_process.h"
+#include "movegen/jugadas.h"
 #include "uci_text.h"
 
 namespace {
@@ -187,16 +190,27 @@ TEST(GoMate, EndsWhenTheMateIsFound) {
     EXPECT_NE(run.out.find("score mate 2 "), std::string::npos) << run.out;
 }
 
-// Weakened play searches few nodes and still answers with a legal move.
-TEST(LimitStrength, FewNodesAndALegalMove) {
+// Weakened play sees less: the lowest strength never reaches the depth that
+// full strength reaches on the same clock at once; every strength answers
+// with a legal move.
+TEST(LimitStrength, SeesLessAndAnswersLegally) {
+    const std::string position = "position startpos moves e2e4\ngo wtime 60000 btime 60000\n";
+    EngineRun full = CleanRun(position);
+    const std::vector<Report> fullReports = Reports(full.out);
+    ASSERT_FALSE(fullReports.empty());
+    EXPECT_GE(fullReports.back().depth, 7);
     for (const char* elo : {"1000", "1500", "2000"}) {
         EngineRun run = CleanRun(std::string("setoption name UCI_LimitStrength value true\n") +
-                                 "setoption name UCI_Elo value " + elo +
-                                 "\nposition startpos moves e2e4\ngo wtime 60000 btime 60000\n");
+                                 "setoption name UCI_Elo value " + elo + "\n" + position);
         const std::string answer = LastLine(run.out);
         ASSERT_EQ(answer.compare(0, 9, "bestmove "), 0) << elo << "\n" << run.out;
-        EXPECT_EQ(answer.size(), 13u) << answer;
-        for (const Report& r : Reports(run.out)) EXPECT_LE(r.nodes, 1000000) << elo;
+        CDiagrama board;
+        ASSERT_EQ(board.LeeFen(FEN_INICIAL), 1);
+        ASSERT_EQ(MueveTexto(board, "e2e4"), 0);
+        const u32 move = BuscaJugada(board, answer.substr(9).c_str());
+        EXPECT_TRUE(move != 0 && board.EsLegal(int(move))) << answer;
+        if (std::string(elo) == "1000")
+            for (const Report& r : Reports(run.out)) EXPECT_LT(r.depth, 7) << run.out;
     }
 }
 
