@@ -20,13 +20,6 @@ const int kAnswerMs = 60000;
 const char kMateInTwo[] = "r5k1/5ppp/8/8/8/8/4RPPP/4R1K1 w - - 0 1";  // e2e8 a8e8 e1e8
 const char kTwoMoves[] = "7k/8/5K2/8/8/8/8/8 b - - 0 1";              // the king has two squares
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    return lines;
-}
-
 std::vector<Report> Reports(const std::string& text) {
     std::vector<Report> reports;
     for (const std::string& l : Lines(text)) {
@@ -51,12 +44,6 @@ void ReadBestMove(const std::string& line, std::string* move, std::string* ponde
     if (in >> word && word == "ponder") in >> *ponder;
 }
 
-EngineRun CleanRun(const std::string& input) {
-    EngineRun run = RunEngine(input);
-    EXPECT_TRUE(ExitedCleanly(run)) << input;
-    EXPECT_EQ(run.err, "") << input;
-    return run;
-}
 
 // "go ponder" answers neither on its own clock nor at its depth's end: only
 // "ponderhit" (then on the clock, from there) or "stop" (then at once).
@@ -99,11 +86,11 @@ TEST(Ponder, ExhaustedSearchWaitsForPonderhit) {
 }
 
 TEST(Ponder, OptionOffNamesNoReply) {
-    EngineRun run = CleanRun("position startpos\ngo depth 6\n");
+    EngineRun run = ExpectCleanRun("position startpos\ngo depth 6\n");
     std::string move, ponder;
     ReadBestMove(LastLine(run.out), &move, &ponder);
     EXPECT_TRUE(ponder.empty()) << run.out;
-    run = CleanRun("setoption name Ponder value true\nposition startpos\ngo depth 6\n");
+    run = ExpectCleanRun("setoption name Ponder value true\nposition startpos\ngo depth 6\n");
     ReadBestMove(LastLine(run.out), &move, &ponder);
     EXPECT_EQ(ponder.size(), 4u) << run.out;
 }
@@ -111,7 +98,7 @@ TEST(Ponder, OptionOffNamesNoReply) {
 // Each iteration reports its lines best first, each with its number, each
 // with another first move; the answer is the first line's move.
 TEST(MultiPV, ThreeLinesBestFirst) {
-    EngineRun run = CleanRun("setoption name MultiPV value 3\nposition startpos\ngo depth 6\n");
+    EngineRun run = ExpectCleanRun("setoption name MultiPV value 3\nposition startpos\ngo depth 6\n");
     std::vector<std::string> lines = Lines(run.out);
     ASSERT_GE(lines.size(), 7u) << run.out;
     // The last iteration: three reports before the answer.
@@ -138,21 +125,21 @@ TEST(MultiPV, ThreeLinesBestFirst) {
 
 // No more lines than moves: two here, whatever was asked.
 TEST(MultiPV, NoMoreLinesThanLegalMoves) {
-    EngineRun run = CleanRun(std::string("setoption name MultiPV value 3\nposition fen ") + kTwoMoves +
+    EngineRun run = ExpectCleanRun(std::string("setoption name MultiPV value 3\nposition fen ") + kTwoMoves +
                              "\ngo depth 5\n");
     EXPECT_NE(run.out.find(" multipv 1 "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(" multipv 2 "), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find(" multipv 3 "), std::string::npos) << run.out;
     EXPECT_EQ(LastLine(run.out).compare(0, 9, "bestmove "), 0) << run.out;
     // One line asked for: the reports carry no line number at all.
-    run = CleanRun("position startpos\ngo depth 6\n");
+    run = ExpectCleanRun("position startpos\ngo depth 6\n");
     EXPECT_EQ(run.out.find("multipv"), std::string::npos) << run.out;
 }
 
 // Only the listed legal moves are searched; a word that is no legal move is
 // passed over, and the words after the list are read as parameters.
 TEST(SearchMoves, RestrictTheRoot) {
-    EngineRun run = CleanRun("position startpos\ngo searchmoves e2e5 a2a3 h2h3 zz depth 6\n");
+    EngineRun run = ExpectCleanRun("position startpos\ngo searchmoves e2e5 a2a3 h2h3 zz depth 6\n");
     const std::vector<Report> reports = Reports(run.out);
     ASSERT_FALSE(reports.empty()) << run.out;
     EXPECT_EQ(reports.back().depth, 6) << run.out;
@@ -185,7 +172,7 @@ TEST(GoMate, EndsWhenTheMateIsFound) {
     ASSERT_FALSE(deeper.empty());
     EXPECT_EQ(deeper.back().depth, 65);
     // Piped with the end of input right after it, a mate search still runs to its mate.
-    EngineRun run = CleanRun(std::string("position fen ") + kMateInTwo + "\ngo mate 2\n");
+    EngineRun run = ExpectCleanRun(std::string("position fen ") + kMateInTwo + "\ngo mate 2\n");
     EXPECT_EQ(LastLine(run.out), "bestmove e2e8");
     EXPECT_NE(run.out.find("score mate 2 "), std::string::npos) << run.out;
 }
@@ -195,12 +182,12 @@ TEST(GoMate, EndsWhenTheMateIsFound) {
 // with a legal move.
 TEST(LimitStrength, SeesLessAndAnswersLegally) {
     const std::string position = "position startpos moves e2e4\ngo wtime 60000 btime 60000\n";
-    EngineRun full = CleanRun(position);
+    EngineRun full = ExpectCleanRun(position);
     const std::vector<Report> fullReports = Reports(full.out);
     ASSERT_FALSE(fullReports.empty());
     EXPECT_GE(fullReports.back().depth, 7);
     for (const char* elo : {"1000", "1500", "2000"}) {
-        EngineRun run = CleanRun(std::string("setoption name UCI_LimitStrength value true\n") +
+        EngineRun run = ExpectCleanRun(std::string("setoption name UCI_LimitStrength value true\n") +
                                  "setoption name UCI_Elo value " + elo + "\n" + position);
         const std::string answer = LastLine(run.out);
         ASSERT_EQ(answer.compare(0, 9, "bestmove "), 0) << elo << "\n" << run.out;

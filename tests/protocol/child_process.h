@@ -2,6 +2,7 @@
 // output and error on pipes. Every wait has a timeout, so an engine that
 // hangs fails its test instead of blocking the suite.
 #pragma once
+#include <gtest/gtest.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -192,4 +193,12 @@ inline EngineRun RunEngine(const std::string& input, int timeoutMs = 60000) {
 
 inline bool ExitedCleanly(const EngineRun& run) {
     return run.finished && WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0;
+}
+
+// RunEngine, expecting a clean exit and nothing on standard error.
+inline EngineRun ExpectCleanRun(const std::string& input) {
+    EngineRun run = RunEngine(input);
+    EXPECT_TRUE(ExitedCleanly(run)) << input;
+    EXPECT_EQ(run.err, "") << input;
+    return run;
 }

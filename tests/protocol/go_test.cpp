@@ -15,13 +15,6 @@ namespace {
 // Generous: the sanitizer build runs the same searches several times slower.
 const int kAnswerMs = 60000;
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    return lines;
-}
-
 // The lines that are not search reports, in order.
 std::vector<std::string> Answers(const std::string& text) {
     std::vector<std::string> kept;
@@ -40,12 +33,6 @@ std::string FirstPvMove(const std::string& line) {
     return ParseReport(line, &r) ? r.firstMove : "";
 }
 
-EngineRun ExpectCleanRun(const std::string& input) {
-    EngineRun run = RunEngine(input);
-    EXPECT_TRUE(ExitedCleanly(run)) << input;
-    EXPECT_EQ(run.err, "") << input;
-    return run;
-}
 
 // A "go" always ends in a bestmove: without a position (none yet, or the
 // first one refused) the start position is searched, and a line says so.

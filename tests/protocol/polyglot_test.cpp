@@ -32,13 +32,6 @@ const int kEngineMoves = 4;
 // Both clocks start at five seconds, in the centiseconds of xboard's "time".
 const int kClockCs = 500;
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    return lines;
-}
-
 std::vector<std::string> Words(const std::string& text) {
     std::vector<std::string> words;
     std::istringstream in(text);

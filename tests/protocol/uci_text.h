@@ -2,7 +2,9 @@
 // sanitizer build of the standard regex library is noisy.
 #pragma once
 #include <cstring>
+#include <sstream>
 #include <string>
+#include <vector>
 
 // The answer to "uci", whole.
 const std::string kUci =
@@ -17,6 +19,14 @@ const std::string kUci =
     "option name UCI_LimitStrength type check default false\n"
     "option name UCI_Elo type spin default 1500 min 1000 max 2000\n"
     "uciok\n";
+
+// The lines of an engine's output, without their line ends.
+inline std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+}
 
 // A cursor over one line; every reader either consumes what it names or
 // fails, and a line matches only when the cursor reaches its end.
