@@ -41,9 +41,10 @@ private:
 // A text is tried on a board of its own first, read in the order NewGame and
 // SetPosition would read it (a text without a side letter keeps the side the
 // board had), so that a refused text leaves the game untouched.
-bool Acceptable(const PositionText& p) {
+bool Acceptable(const PositionText& p, bool chess960) {
     if (!p.fits) return false;
     CDiagrama scratch;
+    scratch.ajedrez960 = chess960;
     scratch.LeeFen(FEN_INICIAL);
     return scratch.LeeFen(p.text) == 1;
 }
@@ -74,7 +75,7 @@ void CUci::Position() {
         p.Add(current, true);
     }
 
-    if (!Acceptable(p)) {
+    if (!Acceptable(p, partida_.chess960)) {
         // Refused: nothing changes, and its move list is dropped unplayed.
         while (GetToken()) {
         }
@@ -88,5 +89,6 @@ void CUci::Position() {
             if (partida_.PlayMoveText(word) != 0) Log("illegal move %s\n", word);
     }
     char fen[LARGO_FEN];
+    partida_.search.board.ajedrez960 = partida_.gameBoard.ajedrez960;
     partida_.search.board.LeeFen(partida_.gameBoard.EscribeFen(fen));
 }

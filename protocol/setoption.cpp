@@ -43,5 +43,9 @@ void CUci::SetOption() {
         if (ms < 0) ms = 0;
         if (ms > kMaxMoveOverhead) ms = kMaxMoveOverhead;
         partida_.moveOverhead = ms;
+    } else if (!strcasecmp(name, "uci_chess960")) {
+        // Read by the next "position" or "ucinewgame".
+        if (!strcasecmp(value, "true")) partida_.chess960 = true;
+        if (!strcasecmp(value, "false")) partida_.chess960 = false;
     }
 }

@@ -154,6 +154,7 @@ void CUci::Dispatch() {
             Print("option name Move Overhead type spin default %d min 0 max %d\n", kDefaultMoveOverhead,
                   kMaxMoveOverhead);
             Print("option name Threads type spin default 1 min 1 max %d\n", MAX_THREADS);
+            Print("option name UCI_Chess960 type check default false\n");
             Print("uciok\n");
         } else if (!strcmp(word, "quit")) {
             partida_.Stop();
