@@ -1,11 +1,12 @@
 // With no arguments the binary is the UCI engine; otherwise the first word
-// names a developer's tool.
+// names a developer's tool, or asks for the usage or the version.
 #include <cstdio>
 #include <cstring>
 
 #include "protocol/Uci.h"
 #include "search/Ajedrez.h"
 #include "tools/tools.h"
+#include "tools/usage.h"
 
 int main(int argc, char** argv) {
     if (argc > 1) {
@@ -19,7 +20,16 @@ int main(int argc, char** argv) {
             delete partida;
             return status;
         }
-        fprintf(stderr, "unknown command '%s' (show, perft, eval, bench; none starts the engine)\n", tool);
+        if (!strcmp(tool, "--help") || !strcmp(tool, "-h")) {
+            PrintUsage(stdout);
+            return 0;
+        }
+        if (!strcmp(tool, "--version")) {
+            PrintVersion(stdout);
+            return 0;
+        }
+        fprintf(stderr, "varnak: unknown command '%s'\n", tool);
+        PrintUsage(stderr);
         return 2;
     }
     CPartida* partida = new CPartida();

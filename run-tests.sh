@@ -10,7 +10,10 @@ jobs=$(nproc)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs" -E '^ClockGames\.'
+# The games on real clocks make the machine busy on purpose, to a measured
+# degree: they run alone, so that no other test adds to it.
+ctest --test-dir build --output-on-failure -R '^ClockGames\.'
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNAK_SANITIZE=ON
 cmake --build build-asan -j "$jobs"

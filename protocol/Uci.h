@@ -6,6 +6,9 @@
 
 class CPartida;
 
+// The "option" lines of the answer to "uci", one for every option "setoption" takes.
+void PrintOptionLines();
+
 const int LINE_SIZE = 32768;
 const int TOKEN_SIZE = 1024;
 const int OPTION_SIZE = 128;
@@ -43,7 +46,9 @@ public:
     // separator after the first of a run yields an empty word.
     char* GetToken();
     void Position();
+    // "go": the limits from the rest of the line, then the search.
     void Go();
+    void ReadGoLimits();
     void SetOption();
     void Debug();
 

@@ -2,31 +2,74 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "movegen/jugadas.h"
 #include "protocol/Uci.h"
 #include "protocol/number.h"
+#include "protocol/output.h"
 #include "protocol/timebudget.h"
 #include "search/Ajedrez.h"
 
+namespace {
+
 // The value word after a keyword, whatever it is; none at the end of the line reads as 0.
-static int NextValue(CUci& uci) {
+int NextValue(CUci& uci) {
     const char* word = uci.GetToken();
     return word ? ReadNumber(word) : 0;
 }
 
+const char* const kGoKeywords[] = {"infinite", "searchmoves", "ponder", "wtime", "btime", "winc",
+                                   "binc",     "movestogo",   "depth",  "nodes", "mate",  "movetime"};
+
+bool IsGoKeyword(const char* word) {
+    for (const char* k : kGoKeywords)
+        if (!strcmp(word, k)) return true;
+    return false;
+}
+
+// The legal move of the position that the word names, or 0.
+u32 LegalMove(CDiagrama& board, const char* word) {
+    const u32 move = BuscaJugada(board, word);
+    return move && board.EsLegal(int(move)) ? move : 0;
+}
+
+}  // namespace
+
 void CUci::Go() {
     // The GUI's clock runs from here, whatever it takes to start the search.
     const s64 received = ClockMs();
+    // "go" needs a position: before the first one (or after a first one that
+    // was refused) the game is at the start position, and it says so.
+    if (!partida_.readyFlag) {
+        partida_.NewGame();
+        Print("info string no position was set: searching the start position\n");
+    }
+    ReadGoLimits();
+    partida_.limits.goTime = received;
+    // The search runs on its threads; the loop goes on reading meanwhile.
+    if (partida_.StartThinking()) searching_ = true;
+}
+
+void CUci::ReadGoLimits() {
+    CLimits& limits = partida_.limits;
     int wtime = 0, btime = 0, winc = 0, binc = 0, movestogo = 0, depth = 0, mate = 0, movetime = 0;
     s64 nodes = 0;
-    bool wtimeGiven = false, btimeGiven = false, infinite = false;
-    while (const char* word = GetToken()) {
+    bool wtimeGiven = false, btimeGiven = false, infinite = false, ponder = false;
+    limits.numSearchMoves = 0;
+    const char* word = GetToken();
+    while (word) {
+        if (!strcmp(word, "searchmoves")) {
+            // The legal moves listed, up to the next keyword; other words are
+            // passed over.
+            while ((word = GetToken()) && !IsGoKeyword(word)) {
+                const u32 move = LegalMove(partida_.gameBoard, word);
+                if (move && limits.numSearchMoves < MAX_SEARCH_MOVES) limits.searchMoves[limits.numSearchMoves++] = move;
+            }
+            continue;
+        }
         if (!strcmp(word, "infinite")) {
             infinite = true;
-        } else if (!strcmp(word, "searchmoves")) {
-            // The listed moves do not restrict the search; they end the parameters.
-            while (GetToken()) {
-            }
-            break;
+        } else if (!strcmp(word, "ponder")) {
+            ponder = true;
         } else if (!strcmp(word, "wtime")) {
             wtime = NextValue(*this);
             wtimeGiven = true;
@@ -49,9 +92,9 @@ void CUci::Go() {
         } else if (!strcmp(word, "movetime")) {
             movetime = NextValue(*this);
         }
+        word = GetToken();
     }
 
-    CLimits& limits = partida_.limits;
     // Only a negative depth lets "mate" set the limit.
     if (depth >= 0) {
         limits.maxDepth = depth;
@@ -76,17 +119,15 @@ void CUci::Go() {
     limits.timeLimit = TimeBudget(clock);
     limits.nodeLimit = nodes > 0 ? nodes : 0;
 
-    // Every search hears "stop", "isready" and "quit": a GUI's "move now"
-    // during a long movetime or a deep analysis must not wait for its end.
-    // Only a search that no limit of its own would end keeps its answer for
-    // "stop" under "infinite".
+    // A search that no limit of its own would end keeps its answer for "stop"
+    // under "infinite"; a pondering one until "ponderhit" or "stop" in any
+    // case, its time limit counting from "ponderhit".
     bool unbounded = limits.timeLimit == 0 && limits.maxDepth == 0 && limits.nodeLimit == 0;
-    limits.selfLimited = !unbounded;
-    limits.goTime = received;
+    limits.selfLimited = !unbounded && !ponder;
+    limits.goTime = 0;
+    limits.ponder = ponder;
+    limits.mate = mate > 0 ? mate : 0;
     limits.infinite = unbounded && infinite;
     if (bounds.searchDepthCap > 0 && (limits.maxDepth == 0 || limits.maxDepth > bounds.searchDepthCap))
         limits.maxDepth = bounds.searchDepthCap;
-
-    // The search runs on its threads; the loop goes on reading meanwhile.
-    if (partida_.StartThinking()) searching_ = true;
 }

@@ -41,12 +41,15 @@ private:
 // A text is tried on a board of its own first, read in the order NewGame and
 // SetPosition would read it (a text without a side letter keeps the side the
 // board had), so that a refused text leaves the game untouched.
-bool Acceptable(const PositionText& p, bool chess960) {
-    if (!p.fits) return false;
+bool Acceptable(const PositionText& p, bool chess960, const char** reason) {
+    if (!p.fits) {
+        *reason = "its board fields are too long";
+        return false;
+    }
     CDiagrama scratch;
     scratch.ajedrez960 = chess960;
     scratch.LeeFen(FEN_INICIAL);
-    return scratch.LeeFen(p.text) == 1;
+    return scratch.LeeFen(p.text, 0, reason) == 1;
 }
 
 }  // namespace
@@ -75,8 +78,10 @@ void CUci::Position() {
         p.Add(current, true);
     }
 
-    if (!Acceptable(p, partida_.chess960)) {
+    const char* reason = "unreadable";
+    if (!Acceptable(p, partida_.chess960, &reason)) {
         // Refused: nothing changes, and its move list is dropped unplayed.
+        Print("info string position refused (%s): the position stays as it was\n", reason);
         while (GetToken()) {
         }
         return;
@@ -85,8 +90,11 @@ void CUci::Position() {
     partida_.SetPosition(p.text);  // the scratch board has taken this very text
 
     if (word && !strcmp(word, "moves")) {
+        // A word that names no move of its position is passed over, with a
+        // line saying so (an empty word, from two spaces in a row, silently).
         while ((word = GetToken()))
-            if (partida_.PlayMoveText(word) != 0) Log("illegal move %s\n", word);
+            if (partida_.PlayMoveText(word) != 0 && *word)
+                Print("info string no move %s in the position: passed over\n", word);
     }
     char fen[LARGO_FEN];
     partida_.search.board.ajedrez960 = partida_.gameBoard.ajedrez960;

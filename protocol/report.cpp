@@ -14,13 +14,18 @@ void CUciListener::Report(const CSearchReport& r) {
         snprintf(score, sizeof score, "mate %d", MateMoves(r.score));
     else
         snprintf(score, sizeof score, "cp %d", r.score);
-    Print("info depth %d seldepth %d score %s nodes %" PRId64 " nps %" PRId64 " hashfull %d time %" PRId64
+    char line[32] = "";
+    if (r.multipv > 0) snprintf(line, sizeof line, " multipv %d", r.multipv);
+    Print("info depth %d seldepth %d%s score %s nodes %" PRId64 " nps %" PRId64 " hashfull %d time %" PRId64
           " pv %.*s\n",
-          r.depth, r.seldepth, score, r.nodes, r.nps, r.hashfull, r.time, r.pvLength, r.pv);
+          r.depth, r.seldepth, line, score, r.nodes, r.nps, r.hashfull, r.time, r.pvLength, r.pv);
 }
 
-void CUciListener::BestMove(const char* move) {
-    Print("bestmove %s\n", move);
+void CUciListener::BestMove(const char* move, const char* ponder) {
+    if (*ponder)
+        Print("bestmove %s ponder %s\n", move, ponder);
+    else
+        Print("bestmove %s\n", move);
     if (*wakeFd_ < 0) return;
     // The pipe does not block: a full one already holds a wake-up that
     // nobody has read.

@@ -1,13 +1,56 @@
+// The UCI options: the lines "uci" announces them with, and "setoption".
+#include <climits>
 #include <cstring>
 #include <strings.h>
 
 #include "protocol/Uci.h"
 #include "protocol/number.h"
+#include "protocol/output.h"
 #include "search/Ajedrez.h"
+
+namespace {
+
+enum OptionKind { optionSpin, optionCheck, optionButton };
+
+// An option whose name is two words is matched by them as "setoption" reads
+// them: the first into the name, the second where a value would go.
+struct COption {
+    const char* name;
+    const char* first;
+    const char* second;  // null for a one-word name
+    OptionKind kind;
+    int byDefault, min, max;
+};
+
+enum OptionId {
+    kHash,
+    kClearHash,
+    kMoveOverhead,
+    kThreads,
+    kPonder,
+    kMultiPV,
+    kLimitStrength,
+    kElo,
+    kChess960,
+    kOptions
+};
+
+// In the order "uci" lists them.
+const COption kOptionTable[kOptions] = {
+    {"Hash", "Hash", nullptr, optionSpin, 32, 4, 8192},
+    {"Clear Hash", "Clear", "Hash", optionButton, 0, 0, 0},
+    {"Move Overhead", "Move", "Overhead", optionSpin, kDefaultMoveOverhead, 0, kMaxMoveOverhead},
+    {"Threads", "Threads", nullptr, optionSpin, 1, 1, MAX_THREADS},
+    {"Ponder", "Ponder", nullptr, optionCheck, 0, 0, 1},
+    {"MultiPV", "MultiPV", nullptr, optionSpin, 1, 1, kMaxMultiPV},
+    {"UCI_LimitStrength", "UCI_LimitStrength", nullptr, optionCheck, 0, 0, 1},
+    {"UCI_Elo", "UCI_Elo", nullptr, optionSpin, kDefaultElo, kMinElo, kMaxElo},
+    {"UCI_Chess960", "UCI_Chess960", nullptr, optionCheck, 0, 0, 1},
+};
 
 // The next token into an option buffer, cut to fit. False at the end of the
 // line: an option cut short does nothing.
-static bool NextOptionWord(CUci& uci, char (&buf)[OPTION_SIZE]) {
+bool NextOptionWord(CUci& uci, char (&buf)[OPTION_SIZE]) {
     const char* word = uci.GetToken();
     if (!word) return false;
     strncpy(buf, word, OPTION_SIZE - 1);
@@ -15,12 +58,54 @@ static bool NextOptionWord(CUci& uci, char (&buf)[OPTION_SIZE]) {
     return true;
 }
 
+// The value of a spin option, clamped to its range; out of range, a line
+// says so.
+int SpinValue(const COption& o, const char* text) {
+    const s64 v = ReadNumber64(text);
+    if (v >= o.min && v <= o.max) return int(v);
+    const int clamped = v < o.min ? o.min : o.max;
+    Print("info string option %s: %s is out of range (%d to %d), %d is used\n", o.name, text, o.min, o.max, clamped);
+    return clamped;
+}
+
+// true or false, in any letter case; anything else leaves the option as it
+// was, and a line says so.
+bool CheckValue(const COption& o, const char* text, bool* value) {
+    if (!strcasecmp(text, "true")) {
+        *value = true;
+        return true;
+    }
+    if (!strcasecmp(text, "false")) {
+        *value = false;
+        return true;
+    }
+    Print("info string option %s: %s is neither true nor false, the option stays as it was\n", o.name, text);
+    return false;
+}
+
+}  // namespace
+
+void PrintOptionLines() {
+    for (const COption& o : kOptionTable) {
+        switch (o.kind) {
+        case optionSpin:
+            Print("option name %s type spin default %d min %d max %d\n", o.name, o.byDefault, o.min, o.max);
+            break;
+        case optionCheck:
+            Print("option name %s type check default %s\n", o.name, o.byDefault ? "true" : "false");
+            break;
+        case optionButton:
+            Print("option name %s type button\n", o.name);
+            break;
+        }
+    }
+}
+
 // Reads "name N value V" as single words: N into name, and V (or the word
-// after N when it is not "value") into value. An option whose name is two
-// words is therefore matched by its first word in name and its second in
-// value, as "Clear Hash" always was; one that also takes a value reads it
-// after that ("name Move Overhead value 30"). Nothing is printed whatever
-// the words.
+// after N when it is not "value") into value. A two-word name has its second
+// word where the value would be, as "Clear Hash" always had; one that also
+// takes a value reads it after that ("name Move Overhead value 30"). A name
+// that is no option's, and a value out of range, get an "info string" line.
 void CUci::SetOption() {
     char name[OPTION_SIZE];
     char value[OPTION_SIZE];
@@ -28,24 +113,56 @@ void CUci::SetOption() {
     if (!NextOptionWord(*this, name)) return;
     if (!NextOptionWord(*this, value)) return;
     if (!strcmp(value, "value") && !NextOptionWord(*this, value)) return;
-    if (!strcasecmp(name, "clear") && !strcasecmp(value, "hash")) {
-        partida_.ClearHash();
-    } else if (!strcasecmp(name, "hash")) {
-        int megabytes = ReadNumber(value);
-        if (bounds.hashMegabytesCap > 0 && megabytes > bounds.hashMegabytesCap) megabytes = bounds.hashMegabytesCap;
-        partida_.ResizeHash(megabytes);
-    } else if (!strcasecmp(name, "threads")) {
-        partida_.SetThreads(ReadNumber(value));
-    } else if (!strcasecmp(name, "move") && !strcasecmp(value, "overhead")) {
+
+    int id = 0;
+    for (; id < kOptions; id++) {
+        const COption& o = kOptionTable[id];
+        if (!strcasecmp(name, o.first) && (!o.second || !strcasecmp(value, o.second))) break;
+    }
+    if (id == kOptions) {
+        Print("info string no option named %s\n", name);
+        return;
+    }
+    const COption& o = kOptionTable[id];
+    if (o.second && o.kind != optionButton) {
         if (!NextOptionWord(*this, value)) return;
         if (!strcmp(value, "value") && !NextOptionWord(*this, value)) return;
-        int ms = ReadNumber(value);
-        if (ms < 0) ms = 0;
-        if (ms > kMaxMoveOverhead) ms = kMaxMoveOverhead;
-        partida_.moveOverhead = ms;
-    } else if (!strcasecmp(name, "uci_chess960")) {
+    }
+
+    bool check = false;
+    switch (OptionId(id)) {
+    case kHash: {
+        int megabytes = SpinValue(o, value);
+        if (bounds.hashMegabytesCap > 0 && megabytes > bounds.hashMegabytesCap) megabytes = bounds.hashMegabytesCap;
+        partida_.ResizeHash(megabytes);
+        break;
+    }
+    case kClearHash:
+        partida_.ClearHash();
+        break;
+    case kMoveOverhead:
+        partida_.moveOverhead = SpinValue(o, value);
+        break;
+    case kThreads:
+        partida_.SetThreads(SpinValue(o, value));
+        break;
+    case kPonder:
+        if (CheckValue(o, value, &check)) partida_.ponder = check;
+        break;
+    case kMultiPV:
+        partida_.multiPV = SpinValue(o, value);
+        break;
+    case kLimitStrength:
+        if (CheckValue(o, value, &check)) partida_.limitStrength = check;
+        break;
+    case kElo:
+        partida_.uciElo = SpinValue(o, value);
+        break;
+    case kChess960:
         // Read by the next "position" or "ucinewgame".
-        if (!strcasecmp(value, "true")) partida_.chess960 = true;
-        if (!strcasecmp(value, "false")) partida_.chess960 = false;
+        if (CheckValue(o, value, &check)) partida_.chess960 = check;
+        break;
+    case kOptions:
+        break;
     }
 }

@@ -128,8 +128,9 @@ bool CUci::ActDuringSearch() {
         FinishSearch();
         if (bounds.quitEndsProcess) exit(0);
         return false;
+    } else if (FirstWordIs(line, "ponderhit")) {
+        partida_.PonderHit();
     }
-    // "ponderhit": accepted without effect, the engine does not ponder.
     return true;
 }
 
@@ -149,12 +150,7 @@ void CUci::Dispatch() {
         if (!*word) continue;
         if (!strcmp(word, "uci")) {
             Print("id name Varnak 0.9.7 rev %d\nid author Quastelor\n", kRevision);
-            Print("option name Hash type spin default 32 min 4 max 8192\n");
-            Print("option name Clear Hash type button\n");
-            Print("option name Move Overhead type spin default %d min 0 max %d\n", kDefaultMoveOverhead,
-                  kMaxMoveOverhead);
-            Print("option name Threads type spin default 1 min 1 max %d\n", MAX_THREADS);
-            Print("option name UCI_Chess960 type check default false\n");
+            PrintOptionLines();
             Print("uciok\n");
         } else if (!strcmp(word, "quit")) {
             partida_.Stop();
@@ -185,7 +181,7 @@ void CUci::Dispatch() {
         } else if (!strcmp(word, "stop")) {
             partida_.Stop();
         } else if (!strcmp(word, "ponderhit")) {
-            // Accepted without effect: the engine does not ponder.
+            // No search ponders: too late, or never asked for.
         } else {
             Print("info string token <%s>\n", word);
         }

@@ -133,6 +133,9 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, char* pv, int nullOk) {
             return r;
         }
 
+        // At the root, the moves this search leaves out.
+        if (p == 0 && rootFiltered_ && RootSkips(m.jugada)) continue;
+
         // Extension, reduction or futility skip, never in check.
         int e = 0;
         bool reduced = false;
@@ -207,14 +210,11 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, char* pv, int nullOk) {
             return value;
         }
 
-        // A new best move: its variation, and at the root a report.
+        // A new best move: its variation, and at the root the answer so far.
         if (value > alpha) {
             char text[LARGO_TEXTO_JUGADA];
             JoinPv(pv, TextoJugada(m, text), child);
-            if (!stop && depth >= iterationDepth && ply == 1) {
-                Report(value, pv);
-                strcpy(bestMoveText, text);
-            }
+            if (!stop && depth >= iterationDepth && ply == 1) RootImproved(value, pv, m.jugada, text, child);
             bestMove = m.jugada;
             raised = true;
             alpha = value;

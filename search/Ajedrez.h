@@ -25,6 +25,12 @@ s64 ClockMs();
 // outside the search ("Move Overhead").
 const int kDefaultMoveOverhead = 10;
 const int kMaxMoveOverhead = 5000;
+// Root lines searched and reported each iteration ("MultiPV").
+const int kMaxMultiPV = 256;
+// The strengths UCI_Elo may ask for, while UCI_LimitStrength is on.
+const int kMinElo = 1000;
+const int kMaxElo = 2000;
+const int kDefaultElo = 1500;
 
 class CPartida {
 public:
@@ -32,7 +38,11 @@ public:
     CGameRecord record;
     CHashTable hash;
     CLimits limits;
-    int moveOverhead;  // the "Move Overhead" option
+    int moveOverhead;   // the "Move Overhead" option
+    int multiPV;        // "MultiPV": root lines each iteration
+    bool ponder;        // "Ponder": the answer names the reply it expects
+    bool limitStrength; // "UCI_LimitStrength": play at uciElo
+    int uciElo;         // "UCI_Elo"
     int readyFlag;     // 1 once a position has been set; 0 while a search runs
     // The "UCI_Chess960" option: NewGame and SetPosition read Chess960
     // positions, and castling is the king taking its rook.
@@ -80,8 +90,15 @@ public:
     // The running search has given its answer (or is about to): a "stop"
     // from now on is meant for a later one.
     bool Answered() const { return answered_; }
+    // The expected reply was played: a pondering search goes on, on the
+    // clock from now. An answer waits no more once the search has run out.
+    void PonderHit();
+    bool PonderHitSeen() const { return ponderHit_; }
+    s64 PonderHitTime() const { return ponderHitTime_; }
     // Nodes of all searches of the running (or last) search.
     s64 TotalNodes() const;
+    // Chance for weakened play, from a generator seeded by the clock.
+    u32 Random();
 
 private:
     // The main search's thread: the helpers, the main search, the answer.
@@ -92,6 +109,9 @@ private:
     // "stop" (or "quit", or the end of input) arrived during this search.
     std::atomic<bool> stopRequested_;
     std::atomic<bool> answered_;
+    std::atomic<bool> ponderHit_;
+    u64 random_;
+    std::atomic<s64> ponderHitTime_;
     std::mutex stopLock_;
     std::condition_variable stopped_;
 };

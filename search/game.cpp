@@ -45,7 +45,19 @@ const char* CastlingAlias(const char* text, const CDiagrama& b, char (&buffer)[L
 }  // namespace
 
 CPartida::CPartida()
-    : moveOverhead(kDefaultMoveOverhead), readyFlag(0), listener(nullptr), search(*this, 0), stopRequested_(false), answered_(false) {
+    : moveOverhead(kDefaultMoveOverhead),
+      multiPV(1),
+      ponder(false),
+      limitStrength(false),
+      uciElo(kDefaultElo),
+      readyFlag(0),
+      listener(nullptr),
+      search(*this, 0),
+      stopRequested_(false),
+      answered_(false),
+      ponderHit_(false),
+      random_(0x9E3779B97F4A7C15ull ^ u64(ClockMs())),
+      ponderHitTime_(0) {
     hash.Clear();
     // The boards were read before the piece-square tables were filled: read
     // again, they carry the sums the evaluation adds.
@@ -111,6 +123,14 @@ void CPartida::SetThreads(int n) {
         helpers_.emplace_back(new CSearch(*this, threads_.Count()));
         threads_.Add(helpers_.back().get());
     }
+}
+
+// xorshift64*: plenty for picking among a few moves.
+u32 CPartida::Random() {
+    random_ ^= random_ >> 12;
+    random_ ^= random_ << 25;
+    random_ ^= random_ >> 27;
+    return u32((random_ * 0x2545F4914F6CDD1Dull) >> 32);
 }
 
 s64 CPartida::TotalNodes() const {

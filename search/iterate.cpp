@@ -1,5 +1,6 @@
 // Iterative deepening: one complete search for "go", on every thread, its
 // reports and the answer.
+#include <algorithm>
 #include <cstring>
 
 #include "movegen/jugadas.h"
@@ -13,6 +14,7 @@ bool CPartida::StartThinking() {
     // even if it comes before a thread has begun.
     stopRequested_ = false;
     answered_ = false;
+    ponderHit_ = false;
     search.stop = 0;
     search.nodes = 0;
     for (auto& h : helpers_) {
@@ -31,14 +33,23 @@ void CPartida::RunMain() {
     for (auto& h : helpers_) h->stop = 1;
     for (int i = 1; i < threads_.Count(); i++) threads_.Wait(i);
     // Infinite analysis answers only when told to, even once it has nothing
-    // more to search.
-    if (limits.infinite && !search.stop) {
+    // more to search; so does pondering, until the expected reply comes.
+    if (!search.stop && (limits.infinite || limits.ponder)) {
         std::unique_lock<std::mutex> guard(stopLock_);
-        stopped_.wait(guard, [this] { return stopRequested_.load(); });
+        stopped_.wait(guard, [this] { return stopRequested_.load() || (limits.ponder && ponderHit_.load()); });
     }
     // Marked before the line goes out: whoever has read it must find it marked.
     answered_ = true;
-    if (listener) listener->BestMove(search.bestMoveText);
+    if (listener) listener->BestMove(search.bestMoveText, ponder ? search.ponderText : "");
+}
+
+void CPartida::PonderHit() {
+    {
+        std::lock_guard<std::mutex> guard(stopLock_);
+        ponderHitTime_ = ClockMs();
+        ponderHit_ = true;
+    }
+    stopped_.notify_all();
 }
 
 void CPartida::Stop() {
@@ -67,11 +78,51 @@ CSearch::CSearch(CPartida& game, int index)
       stop(0),
       polling(0),
       ply(0),
-      game_(game) {
+      game_(game),
+      rootFiltered_(false),
+      lines_(1),
+      reportedLines_(1),
+      lineIndex_(0),
+      rootMove_(0),
+      nodeLimit_(0) {
     memset(pathKeys, 0, sizeof pathKeys);
     memset(pathMoves, 0, sizeof pathMoves);
     memset(pathState, 0, sizeof pathState);
     memset(bestMoveText, 0, sizeof bestMoveText);
+    memset(ponderText, 0, sizeof ponderText);
+}
+
+namespace {
+
+// Low 15 bits: squares and promotion, what names a move in its position.
+const u32 kMoveName = 0x7FFF;
+
+void CopyWord(char* out, int cap, const char* text) {
+    size_t n = strcspn(text, " ");
+    if (n >= size_t(cap)) n = size_t(cap) - 1;
+    memcpy(out, text, n);
+    out[n] = 0;
+}
+
+// The second word of a variation text, the reply it expects.
+void CopySecondWord(char* out, int cap, const char* text) {
+    const char* space = strchr(text, ' ');
+    CopyWord(out, cap, space ? space + 1 : "");
+}
+
+}  // namespace
+
+bool CSearch::RootSkips(u32 move) const {
+    const CLimits& limits = game_.limits;
+    const u32 name = move & kMoveName;
+    if (limits.numSearchMoves > 0) {
+        bool listed = false;
+        for (int i = 0; i < limits.numSearchMoves && !listed; i++) listed = (limits.searchMoves[i] & kMoveName) == name;
+        if (!listed) return true;
+    }
+    for (int i = 0; i < lineIndex_; i++)
+        if ((current_[size_t(i)].move & kMoveName) == name) return true;
+    return false;
 }
 
 // The answer before the first report: the first move of the board's move
@@ -80,6 +131,7 @@ CSearch::CSearch(CPartida& game, int index)
 // all the answer is the null move.
 void CSearch::FirstLegalMove() {
     strcpy(bestMoveText, "0000");
+    ponderText[0] = 0;
     const int side = board.ColorJuegan;
     const int enroques = board.enroques, en_pasant = board.en_pasant;
     CListaJugadas lista;
@@ -87,6 +139,7 @@ void CSearch::FirstLegalMove() {
     for (int i = 0; i < lista.n; i++) {
         CJugada j(lista.jugadas[i]);
         if (j.jugada == 0 || j.desglose.captura == rey) continue;
+        if (index == 0 && game_.limits.numSearchMoves > 0 && RootSkips(j.jugada)) continue;
         board.Mueve(j);
         const int legal = !board.Atacada(board.PosReyes[side], side);
         board.DesMueve(j);
@@ -100,6 +153,24 @@ void CSearch::FirstLegalMove() {
     }
 }
 
+int CSearch::CountRootMoves() {
+    const int side = board.ColorJuegan;
+    const int enroques = board.enroques, en_pasant = board.en_pasant;
+    CListaJugadas lista;
+    GeneraJugadas(board, lista);
+    int n = 0;
+    for (int i = 0; i < lista.n; i++) {
+        CJugada j(lista.jugadas[i]);
+        if (j.desglose.captura == rey || RootSkips(j.jugada)) continue;
+        board.Mueve(j);
+        n += !board.Atacada(board.PosReyes[side], side);
+        board.DesMueve(j);
+        board.enroques = enroques;
+        board.en_pasant = en_pasant;
+    }
+    return n;
+}
+
 void CSearch::Begin() {
     nodes = 0;
     nodesAtCheck = 0;
@@ -110,50 +181,156 @@ void CSearch::Begin() {
     board.LeeFen(game_.gameBoard.EscribeFen(fen), 0);
     memset(pathKeys, 0, sizeof pathKeys);
     ply = 0;
+    lineIndex_ = 0;
+    lines_ = reportedLines_ = 1;
+    rootFiltered_ = false;
 }
+
+bool CSearch::TimeUp() const {
+    const CLimits& limits = game_.limits;
+    if (limits.timeLimit == 0) return false;
+    if (!limits.ponder) return ClockMs() - startTime > limits.timeLimit;
+    return game_.PonderHitSeen() && ClockMs() - game_.PonderHitTime() > limits.timeLimit;
+}
+
+namespace {
+
+// Weakened play (UCI_LimitStrength): how much the search sees, and how far
+// from the best move chance may take the answer, by the strength asked for.
+// Each 100 Elo less halves the nodes; the chance grows towards the bottom.
+const int kWeakLines = 4;
+s64 WeakNodes(int elo) { return s64(400) << ((elo - kMinElo) / 100); }
+int WeakSpread(int elo) { return (kMaxElo + 200 - elo) / 4; }
+
+}  // namespace
 
 void CSearch::Iterate() {
     const CLimits& limits = game_.limits;
     Begin();
-    polling = limits.timeLimit != 0 || limits.nodeLimit > 0;
     char rootText[PV_SIZE];
     rootText[0] = 0;
     FirstLegalMove();
+    // Lines to search: the MultiPV asked for, or a few more when the choice
+    // is left to chance, but never more than there are moves.
+    const bool weak = game_.limitStrength;
+    reportedLines_ = game_.multiPV;
+    lines_ = weak && reportedLines_ < kWeakLines ? kWeakLines : reportedLines_;
+    rootFiltered_ = limits.numSearchMoves > 0;
+    if (lines_ > 1 || rootFiltered_) {
+        const int moves = CountRootMoves();
+        if (lines_ > moves) lines_ = moves > 0 ? moves : 1;
+        if (reportedLines_ > lines_) reportedLines_ = lines_;
+    }
+    rootFiltered_ = rootFiltered_ || lines_ > 1;
+    current_.assign(size_t(lines_), CLine());
+    completed_.clear();
+    const s64 nodeLimit = weak && (limits.nodeLimit == 0 || limits.nodeLimit > WeakNodes(game_.uciElo))
+                              ? WeakNodes(game_.uciElo)
+                              : limits.nodeLimit;
+    nodeLimit_ = nodeLimit;
+    polling = limits.timeLimit != 0 || nodeLimit > 0;
 
     iterationDepth = 1;
-    int score = PVS(1, -INFINITE_SCORE, INFINITE_SCORE, rootText, 0);
+    int score = SearchRoot(1, rootText);
     if (rootText[0]) {
         Report(score, rootText);
-        size_t n = strcspn(rootText, " ");
-        if (n >= sizeof bestMoveText) n = sizeof bestMoveText - 1;
-        memcpy(bestMoveText, rootText, n);
-        bestMoveText[n] = 0;
+        CopyWord(bestMoveText, sizeof bestMoveText, rootText);
+        CopySecondWord(ponderText, sizeof ponderText, rootText);
     }
     iterationDepth = 2;
-    if (stop) return;
+    if (stop) {
+        if (weak) ChooseWeakerLine();
+        return;
+    }
 
     // Under a clock, five iterations that all end in a mate score are enough:
     // deeper ones find the same mate.
     const int kMateIterationsEnough = 5;
     int mateIterations = 0;
     for (;;) {
-        if (limits.timeLimit != 0 && ClockMs() - startTime > limits.timeLimit) break;
-        if (limits.nodeLimit > 0 && game_.TotalNodes() >= limits.nodeLimit) break;
+        if (TimeUp()) break;
+        if (nodeLimit > 0 && game_.TotalNodes() >= nodeLimit) break;
         if (limits.maxDepth != 0 && limits.maxDepth < iterationDepth) break;
         if (iterationDepth > MAX_ITERATION) break;
         seldepth = 0;
         memset(pathKeys, 0, sizeof pathKeys);
         ply = 0;
-        score = PVS(iterationDepth, -INFINITE_SCORE, INFINITE_SCORE, rootText, 0);
+        score = SearchRoot(iterationDepth, rootText);
         // An interrupted iteration proves nothing; a better root move it
         // announced has already become the answer.
         if (stop) break;
-        Report(score, rootText);
+        if (lines_ == 1)
+            Report(score, rootText);
+        else
+            ReportLines();
         if (score >= MATE_FOUND_BOUND || score <= -MATE_FOUND_BOUND) mateIterations++;
         rootText[0] = 0;
-        if (limits.timeLimit != 0 && mateIterations >= kMateIterationsEnough) break;
+        const bool clock = limits.timeLimit != 0 && (!limits.ponder || game_.PonderHitSeen());
+        if (clock && mateIterations >= kMateIterationsEnough) break;
+        // "go mate N": a mate in N or fewer for the side to move ends it.
+        if (limits.mate > 0 && score >= MATE_FOUND_BOUND && MateMoves(score) <= limits.mate) break;
         iterationDepth++;
     }
+    if (weak) ChooseWeakerLine();
+}
+
+int CSearch::SearchRoot(int depth, char* rootText) {
+    if (lines_ == 1) {
+        lineIndex_ = 0;
+        rootMove_ = 0;
+        const int score = PVS(depth, -INFINITE_SCORE, INFINITE_SCORE, rootText, 0);
+        if (!stop && rootMove_) current_[0] = CLine{score, rootMove_, rootText};
+        if (!stop) completed_ = current_;
+        return score;
+    }
+    int best = 0;
+    char text[PV_SIZE];
+    for (lineIndex_ = 0; lineIndex_ < lines_; lineIndex_++) {
+        text[0] = 0;
+        rootMove_ = 0;
+        const int score = PVS(depth, -INFINITE_SCORE, INFINITE_SCORE, text, 0);
+        if (stop || !rootMove_) break;
+        current_[size_t(lineIndex_)] = CLine{score, rootMove_, text};
+        if (lineIndex_ == 0) {
+            best = score;
+            strcpy(rootText, text);
+        }
+    }
+    const bool complete = !stop && lineIndex_ == lines_;
+    lineIndex_ = 0;
+    if (complete) {
+        // A later line may come out a little better than an earlier one.
+        std::stable_sort(current_.begin(), current_.end(),
+                         [](const CLine& a, const CLine& b) { return a.score > b.score; });
+        completed_ = current_;
+    }
+    return best;
+}
+
+void CSearch::RootImproved(int score, const char* pv, u32 move, const char* text, const char* reply) {
+    rootMove_ = move;
+    if (lineIndex_ != 0) return;
+    if (reportedLines_ == 1) Report(score, pv);
+    strcpy(bestMoveText, text);
+    CopyWord(ponderText, sizeof ponderText, reply);
+}
+
+void CSearch::ChooseWeakerLine() {
+    if (completed_.size() < 2) return;
+    // Each line's score gets a random bonus up to the spread; the best sum wins.
+    const int spread = WeakSpread(game_.uciElo);
+    size_t chosen = 0;
+    int bestSum = 0;
+    for (size_t i = 0; i < completed_.size(); i++) {
+        const int sum = completed_[i].score + int(game_.Random() % u32(spread + 1));
+        if (i == 0 || sum > bestSum) {
+            bestSum = sum;
+            chosen = i;
+        }
+    }
+    const std::string& pv = completed_[chosen].pv;
+    CopyWord(bestMoveText, sizeof bestMoveText, pv.c_str());
+    CopySecondWord(ponderText, sizeof ponderText, pv.c_str());
 }
 
 namespace {
@@ -175,6 +352,8 @@ bool Skips(int helper, int depth) {
 void CSearch::Help() {
     Begin();
     polling = 0;
+    nodeLimit_ = 0;
+    rootFiltered_ = game_.limits.numSearchMoves > 0;
     char rootText[PV_SIZE];
     for (iterationDepth = 1; iterationDepth <= MAX_ITERATION && !stop; iterationDepth++) {
         if (Skips(index, iterationDepth)) continue;
@@ -186,7 +365,21 @@ void CSearch::Help() {
     }
 }
 
-void CSearch::Report(int score, const char* pv) {
+void CSearch::Report(int score, const char* pv) { ReportLine(score, pv, 0); }
+
+// The lines of the iteration just completed, best first; one alone is
+// reported as a single search reports it.
+void CSearch::ReportLines() {
+    if (completed_.empty()) return;
+    if (reportedLines_ == 1) {
+        ReportLine(completed_[0].score, completed_[0].pv.c_str(), 0);
+        return;
+    }
+    for (int i = 0; i < reportedLines_ && i < int(completed_.size()); i++)
+        ReportLine(completed_[size_t(i)].score, completed_[size_t(i)].pv.c_str(), i + 1);
+}
+
+void CSearch::ReportLine(int score, const char* pv, int multipv) {
     // The first iterations go by too fast to be worth a line; helpers never report.
     const int kFirstReportedIteration = 5;
     if (index != 0 || iterationDepth < kFirstReportedIteration || !game_.listener) return;
@@ -202,5 +395,6 @@ void CSearch::Report(int score, const char* pv) {
     r.pv = pv;
     r.pvLength = int(strnlen(pv, PV_SIZE));
     while (r.pvLength > 0 && pv[r.pvLength - 1] == ' ') r.pvLength--;
+    r.multipv = multipv;
     game_.listener->Report(r);
 }

@@ -2,6 +2,9 @@
 #pragma once
 #include "board/types.h"
 
+// The most root moves a "searchmoves" list keeps.
+const int MAX_SEARCH_MOVES = MAX_JUGADAS;
+
 struct CLimits {
     int maxDepth = 0;         // 0: none
     int timeLeft = 0;         // the side to move's clock, ms (kept for reference)
@@ -14,4 +17,12 @@ struct CLimits {
     // search begins. A busy machine may take a while to wake the search's
     // thread, and the clock of the GUI already runs.
     s64 goTime = 0;
+    // "go ponder": the time limit waits for "ponderhit" and counts from it;
+    // until then the search neither ends nor answers by itself.
+    int ponder = 0;
+    // "go mate N": the search ends once it has found a mate in N moves or fewer.
+    int mate = 0;
+    // "go searchmoves": the root searches only these moves (none: all of them).
+    int numSearchMoves = 0;
+    u32 searchMoves[MAX_SEARCH_MOVES];
 };

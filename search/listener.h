@@ -15,12 +15,14 @@ struct CSearchReport {
     s64 time;      // ms, never 0
     const char* pv;  // the variation's move texts separated by single spaces
     int pvLength;    // its characters, without the text's trailing space
+    int multipv;     // which line, from 1, when several are searched; 0 with one
 };
 
 class CSearchListener {
 public:
     virtual ~CSearchListener() {}
     virtual void Report(const CSearchReport& report) = 0;
-    // The answer: the search is over once this returns.
-    virtual void BestMove(const char* move) = 0;
+    // The answer, and the reply it expects ("" for none to tell): the
+    // search is over once this returns.
+    virtual void BestMove(const char* move, const char* ponder) = 0;
 };

@@ -14,12 +14,11 @@ inline int EnPassantOf(int state) { return state % kSquares; }
 // Called once more than POLL_NODES nodes have passed since the last reading.
 // A limit that is reached sets stop; otherwise the count restarts from here.
 void CSearch::PollLimits() {
-    const CLimits& limits = game_.limits;
-    if (limits.timeLimit != 0 && ClockMs() - startTime > limits.timeLimit) {
+    if (TimeUp()) {
         stop = 1;
         return;
     }
-    if (limits.nodeLimit > 0 && game_.TotalNodes() >= limits.nodeLimit) {
+    if (nodeLimit_ > 0 && game_.TotalNodes() >= nodeLimit_) {
         stop = 1;
         return;
     }

@@ -4,6 +4,8 @@
 // transposition table, the listener) belongs to the game, CPartida.
 #pragma once
 #include <atomic>
+#include <string>
+#include <vector>
 
 #include "board/Diagrama.h"
 #include "board/types.h"
@@ -49,6 +51,8 @@ public:
     CDiagrama board;
     CKillers killers;
     char bestMoveText[BEST_MOVE_SIZE];
+    // The reply the answer's variation expects (for "bestmove ... ponder"); empty if none.
+    char ponderText[BEST_MOVE_SIZE];
 
     // Iterative deepening on the game's position, within the game's limits;
     // bestMoveText holds the answer afterwards.
@@ -74,12 +78,46 @@ public:
     // Occurrences of key on the path before this node; when there are none,
     // 1 if it is one of the game's earlier positions, else 0.
     int RepetitionCount(u64 key) const;
-    // bestMoveText := the first legal move of the board's move list, "0000" if none.
+    // bestMoveText := the first legal move of the board's move list (among
+    // the "searchmoves" when there are some), "0000" if none.
     void FirstLegalMove();
 
 private:
+    // One root line of an iteration: its score, variation and first move.
+    struct CLine {
+        int score;
+        u32 move;
+        std::string pv;
+    };
+
     CPartida& game_;
     void PollLimits();
+    // The time limit has passed (never while pondering before "ponderhit").
+    bool TimeUp() const;
     // Counters, path and board for a new search of the game's position.
     void Begin();
+    // The root's legal moves, among the "searchmoves" when there are some.
+    int CountRootMoves();
+    // One iteration at the root: the best line and, with several, the next
+    // best ones, each searched with those before it left out. The score of
+    // the best, its variation in rootText.
+    int SearchRoot(int depth, char* rootText);
+    // A root move raised the score: the answer so far, and a report.
+    void RootImproved(int score, const char* pv, u32 move, const char* text, const char* reply);
+    // The root's moves left out of this search: not in "searchmoves", or
+    // already the best of an earlier line of this iteration.
+    bool RootSkips(u32 move) const;
+    void ReportLines();
+    void ReportLine(int score, const char* pv, int multipv);
+    // Weakened play: one of the lines of the last iteration, chosen by score
+    // and chance as UCI_Elo asks.
+    void ChooseWeakerLine();
+
+    bool rootFiltered_;      // RootSkips has something to leave out
+    int lines_;              // root lines searched each iteration
+    int reportedLines_;      // of which the reports show this many
+    int lineIndex_;          // the line being searched
+    u32 rootMove_;           // the move of the last root improvement
+    s64 nodeLimit_;          // the node budget of this search, 0: none
+    std::vector<CLine> current_, completed_;  // this iteration's lines, the last complete iteration's
 };

@@ -59,15 +59,21 @@ TEST(Dispatch, SetOptionReadsAtMostFourWords) {
         {"clear hash", "setoption name Clear Hash isready\n", "readyok\n"},
         {"clear hash takes three words", "setoption name Clear Hash value x\n",
          "info string token <value>\ninfo string token <x>\n"},
-        {"other option", "setoption name Ponder value true isready\n", "readyok\n"},
+        {"check option", "setoption name Ponder value true isready\n", "readyok\n"},
+        {"check option, neither true nor false", "setoption name Ponder value yes isready\n",
+         "info string option Ponder: yes is neither true nor false, the option stays as it was\nreadyok\n"},
+        {"unknown option", "setoption name Contempt value 20 isready\n",
+         "info string no option named Contempt\nreadyok\n"},
         {"not name: one word consumed", "setoption foo isready\n", "readyok\n"},
         {"empty first word", "setoption  name\n", "info string token <name>\n"},
         {"cut short", "setoption\nsetoption name\nsetoption name Hash\nsetoption name Hash value\nisready\n",
          "readyok\n"},
-        {"negative size", "setoption name Hash value -5\nisready\n", "readyok\n"},
+        {"negative size, clamped", "setoption name Hash value -5\nisready\n",
+         "info string option Hash: -5 is out of range (4 to 8192), 4 is used\nreadyok\n"},
+        // The name word is cut to the option buffer.
         {"long option words", "setoption name " + std::string(300, 'h') + " value " + std::string(300, '1') +
                                   " isready\n",
-         "readyok\n"},
+         "info string no option named " + std::string(127, 'h') + "\nreadyok\n"},
     };
     for (const Case& c : cases) ExpectRun(c);
 }

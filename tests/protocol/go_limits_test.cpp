@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "protocol/Uci.h"
 #include "search/Ajedrez.h"
@@ -39,7 +40,6 @@ protected:
     Limits GoLine(const char* fen, const std::string& text) {
         partida.NewGame();
         EXPECT_EQ(partida.SetPosition(fen), 1);
-        partida.readyFlag = 0;  // no search: only the limits are wanted
         // Leftovers of an earlier line must not show through.
         CLimits& l = partida.limits;
         l.maxDepth = l.timeLimit = l.timeLeft = l.increment = -99;
@@ -47,9 +47,8 @@ protected:
         l.selfLimited = l.infinite = -99;
         Feed(text);
         EXPECT_STREQ(uci.GetToken(), "go");
-        uci.Go();
+        uci.ReadGoLimits();  // no search: only the limits are wanted
         EXPECT_EQ(uci.GetToken(), nullptr) << text;
-        partida.readyFlag = 1;
         return Limits{l.maxDepth, l.timeLimit, l.timeLeft, l.increment, l.nodeLimit, l.selfLimited, l.infinite};
     }
 
@@ -92,7 +91,8 @@ TEST_F(GoLimits, ParametersBecomeLimits) {
         // The value word is taken whatever it is: "btime" is wtime's value, 100 is skipped.
         {w, "go wtime btime 100", {0, 1, 0, 0, 0, 1, 0}},
         {b, "go wtime btime 100", {0, 0, 0, 0, 0, 0, 0}},
-        {w, "go searchmoves e2e4 wtime 1000 depth 1", {0, 0, 0, 0, 0, 0, 0}},
+        // The words after the move list are read again.
+        {w, "go searchmoves e2e4 wtime 1000 depth 1", {1, 31, 1000, 0, 0, 1, 0}},
         {w, "go depth 4 searchmoves a1a2 b1b2", {4, 0, 0, 0, 0, 1, 0}},
         // "mate" sets the depth only when the depth is negative.
         {w, "go mate 3", {0, 0, 0, 0, 0, 0, 0}},
@@ -101,6 +101,8 @@ TEST_F(GoLimits, ParametersBecomeLimits) {
         {w, "go depth -1 mate 2147483647", {INT_MAX, 0, 0, 0, 0, 1, 0}},
         {w, "go nodes 5000000000", {0, 0, 0, 0, 5000000000LL, 1, 0}},
         {w, "go nodes -3 infinite", {0, 0, 0, 0, 0, 0, 1}},
+        // Pondering waits for "ponderhit" whatever its clock says.
+        {w, "go ponder wtime 60000 btime 60000", {0, 1899, 60000, 0, 0, 0, 0}},
         {w, "go infinite movetime 100", {0, 90, 0, 0, 0, 1, 0}},
         {w, "go wtime 99999999999 movestogo 1", {0, int((INT_MAX - 10.0) * 0.95 - 1.0), INT_MAX, 0, 0, 1, 0}},
         // A keyword without its value word reads 0.
@@ -108,6 +110,43 @@ TEST_F(GoLimits, ParametersBecomeLimits) {
         {w, "go wtime", {0, 1, 0, 0, 0, 1, 0}},
     };
     for (const Case& c : cases) EXPECT_EQ(GoLine(c.fen, c.line), c.limits) << c.line << " on " << c.fen;
+}
+
+// The legal moves of the list restrict the root; other words are passed
+// over, and a list without a legal move restricts nothing.
+TEST_F(GoLimits, SearchMovesKeepsTheLegalOnes) {
+    const char* const kOpening = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+    const struct {
+        const char* line;
+        std::vector<std::string> moves;
+        int depth;
+    } cases[] = {
+        {"go searchmoves e2e4 d2d4", {"e2e4", "d2d4"}, 0},
+        {"go searchmoves e2e4 e2e5 xyz g1f3 depth 3", {"e2e4", "g1f3"}, 3},
+        {"go depth 2 searchmoves a1a2 e7e5", {}, 2},
+        {"go searchmoves", {}, 0},
+    };
+    for (const auto& c : cases) {
+        GoLine(kOpening, c.line);
+        std::vector<std::string> got;
+        char text[LARGO_TEXTO_JUGADA];
+        for (int i = 0; i < partida.limits.numSearchMoves; i++)
+            got.push_back(TextoJugada(CJugada(partida.limits.searchMoves[i]), text));
+        EXPECT_EQ(got, c.moves) << c.line;
+        EXPECT_EQ(partida.limits.maxDepth, c.depth) << c.line;
+    }
+}
+
+TEST_F(GoLimits, PonderAndMate) {
+    GoLine(kWhiteToMove, "go ponder wtime 1000 btime 1000");
+    EXPECT_EQ(partida.limits.ponder, 1);
+    GoLine(kWhiteToMove, "go wtime 1000 btime 1000");
+    EXPECT_EQ(partida.limits.ponder, 0);
+    GoLine(kWhiteToMove, "go mate 3");
+    EXPECT_EQ(partida.limits.mate, 3);
+    EXPECT_EQ(partida.limits.maxDepth, 0);
+    GoLine(kWhiteToMove, "go mate -2");
+    EXPECT_EQ(partida.limits.mate, 0);
 }
 
 // The option's value, clamped to its range, comes off every budget.

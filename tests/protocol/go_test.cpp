@@ -47,9 +47,19 @@ EngineRun ExpectCleanRun(const std::string& input) {
     return run;
 }
 
-TEST(Go, BeforeAnyPositionDoesNothing) {
-    EngineRun run = ExpectCleanRun("go depth 1\ngo infinite\ngo\nstop\nisready\n");
-    EXPECT_EQ(run.out, "readyok\n");
+// A "go" always ends in a bestmove: without a position (none yet, or the
+// first one refused) the start position is searched, and a line says so.
+TEST(Go, WithoutAPositionTheStartPositionIsSearched) {
+    for (const std::string& before : {std::string(""), std::string("position fen 8/8/8/8/8/8/8/8 w - - 0 1\n")}) {
+        EngineRun run = ExpectCleanRun(before + "go depth 1\n");
+        std::vector<std::string> lines = Lines(run.out);
+        ASSERT_GE(lines.size(), 2u) << run.out;
+        EXPECT_EQ(lines[lines.size() - 2], "info string no position was set: searching the start position")
+            << run.out;
+        EXPECT_EQ(lines.back(), "bestmove b1c3");
+        // The refused text got its own line before.
+        EXPECT_EQ(lines.size(), before.empty() ? 2u : 3u) << run.out;
+    }
 }
 
 TEST(Go, DepthFourPrintsOnlyBestmove) {
@@ -157,8 +167,8 @@ TEST(Go, UnlimitedSearchesListenForStop) {
         {"position startpos\ngo nodes 0 movetime 0\n", ""},
         // Only the other side's clock: no time limit.
         {"position startpos moves e2e4\ngo wtime 1000\n", ""},
-        // "searchmoves" swallows the rest of the line, clock and depth included.
-        {"position startpos\ngo searchmoves e2e4 wtime 1000 depth 1\n", ""},
+        // Pondering, on whatever clock, waits for "ponderhit" or "stop".
+        {"position startpos\ngo ponder wtime 100 btime 100\n", ""},
         // An infinite search that runs out of depth still waits for "stop".
         {"position fen k7/2K5/8/8/8/8/8/8 b - - 0 1\ngo infinite\n", "bestmove a8a7"},
     };

@@ -36,7 +36,9 @@ TEST(Position, FenForms) {
         {"four fields and moves", "position fen k7/8/2K5/8/8/8/8/8 w - - moves c6c7\n", "bestmove a8a7\n"},
         {"moves on the current position", "position fen " + kBefore + "\nposition moves c6c7\n",
          "bestmove a8a7\n"},
-        {"bad move word skipped", "position fen " + kBefore + " moves c6c8 zz c6c7\n", "bestmove a8a7\n"},
+        {"bad move words passed over, each with a line", "position fen " + kBefore + " moves c6c8 zz c6c7\n",
+         "info string no move c6c8 in the position: passed over\n"
+         "info string no move zz in the position: passed over\nbestmove a8a7\n"},
         {"empty word before moves hides the move list", "position fen " + kOneMove + "  moves a8a7\n",
          "info string token <moves>\ninfo string token <a8a7>\nbestmove a8a7\n"},
         {"other word after the FEN ends the command", "position fen " + kOneMove + " isready xyzzy\n",
@@ -72,7 +74,8 @@ TEST(Position, CastlingAliases) {
     // Without the castling move the side to move has moves.
     EngineRun run = RunEngine("position fen " + white + " moves Ke1g1\ngo depth 1\n");
     EXPECT_TRUE(ExitedCleanly(run));
-    EXPECT_EQ(run.out.compare(0, 9, "bestmove "), 0) << run.out;
+    const std::string passedOver = "info string no move Ke1g1 in the position: passed over\nbestmove ";
+    EXPECT_EQ(run.out.compare(0, passedOver.size(), passedOver), 0) << run.out;
     EXPECT_EQ(run.out.find("0000"), std::string::npos) << run.out;
 }
 
@@ -102,15 +105,17 @@ TEST(Position, Chess960Castling) {
 
     // d1c1 is the king's step when the rook stands on a1, and the standard
     // game has no king taking its rook.
-    const std::string refused[] = {
-        on + "position fen 2rkr3/2p1p3/8/8/8/8/8/R2K4 w A - 0 1 moves d1c1\n",
-        "position fen 4rkr1/4p1p1/8/8/8/8/8/4K2R w K - 0 1 moves e1h1\n",
+    const Case others[] = {
+        {"king's step", on + "position fen 2rkr3/2p1p3/8/8/8/8/8/R2K4 w A - 0 1 moves d1c1\n", ""},
+        {"standard game", "position fen 4rkr1/4p1p1/8/8/8/8/8/4K2R w K - 0 1 moves e1h1\n",
+         "info string no move e1h1 in the position: passed over\n"},
     };
-    for (const std::string& input : refused) {
-        EngineRun run = RunEngine(input + "go depth 1\n");
+    for (const Case& c : others) {
+        EngineRun run = RunEngine(c.input + "go depth 1\n");
         EXPECT_TRUE(ExitedCleanly(run));
-        EXPECT_EQ(run.out.compare(0, 9, "bestmove "), 0) << run.out;
-        EXPECT_EQ(run.out.find("0000"), std::string::npos) << input;
+        const std::string start = c.output + "bestmove ";
+        EXPECT_EQ(run.out.compare(0, start.size(), start), 0) << run.out;
+        EXPECT_EQ(run.out.find("0000"), std::string::npos) << c.name;
     }
 }
 
@@ -127,7 +132,8 @@ TEST(Position, Chess960Answers) {
         {"the only move", on + onlyCastling, "bestmove g1h1\n"},
         {"switched off again", on + "setoption name UCI_Chess960 value false\n" + onlyCastling, "bestmove 0000\n"},
         {"right without its rook", on + "position fen " + kOneMove + "\nposition fen 4k3/8/8/8/8/8/8/4K2R w G - 0 1\n",
-         "bestmove a8a7\n"},
+         "info string position refused (a castling right without its rook on the named file): the position stays "
+         "as it was\nbestmove a8a7\n"},
     };
     for (const Case& c : cases) {
         EngineRun run = RunEngine(c.input + "go depth 3\n");
@@ -136,18 +142,21 @@ TEST(Position, Chess960Answers) {
     }
 }
 
-// A refused FEN leaves the last position in place and prints nothing; its
-// move list is dropped without a word.
+// A refused FEN leaves the last position in place, with one line that says
+// why; its move list is dropped unplayed.
 TEST(Position, RefusedFenKeepsThePosition) {
-    const std::string refused[] = {
-        "8/8/8/8/8/8/8/8 w - - 0 1 moves a1a2",
-        "KK6/8/8/8/8/8/8/k7 w - - 0 1",
-        "",
-        "moves c6c7",
-        "k7/8/2K5/8/8/8/8/8" + std::string(70, 'x') + " w - - 0 1",
+    const struct {
+        std::string fen, reason;
+    } refused[] = {
+        {"8/8/8/8/8/8/8/8 w - - 0 1 moves a1a2", "white has no king"},
+        {"KK6/8/8/8/8/8/8/k7 w - - 0 1", "white has more than one king"},
+        {"", "white has no king"},
+        {"moves c6c7", "white has no king"},
+        {"k7/8/2K5/8/8/8/8/8" + std::string(70, 'x') + " w - - 0 1", "its board fields are too long"},
     };
-    for (const std::string& fen : refused) {
-        Case c = {"refused", "position fen " + kOneMove + "\nposition fen " + fen + "\n", "bestmove a8a7\n"};
+    for (const auto& r : refused) {
+        Case c = {"refused", "position fen " + kOneMove + "\nposition fen " + r.fen + "\n",
+                  "info string position refused (" + r.reason + "): the position stays as it was\nbestmove a8a7\n"};
         ExpectRun(c);
     }
 }
@@ -175,7 +184,11 @@ TEST(Position, HostileInputDoesNotStopTheEngine) {
         EngineRun run = RunEngine("position startpos\n" + line + "\ngo depth 3\n");
         EXPECT_TRUE(ExitedCleanly(run)) << line;
         EXPECT_EQ(run.err, "") << line;
-        EXPECT_EQ(run.out.compare(0, 9, "bestmove "), 0) << line << "\n" << run.out;
+        // What was refused has its lines; then the answer, with some move.
+        const size_t answer = run.out.find("bestmove ");
+        ASSERT_NE(answer, std::string::npos) << line << "\n" << run.out;
+        for (size_t at = 0; at < answer; at = run.out.find('\n', at) + 1)
+            EXPECT_EQ(run.out.compare(at, 12, "info string "), 0) << line << "\n" << run.out;
         EXPECT_EQ(run.out.find("bestmove e8e1"), std::string::npos) << line;
     }
 }

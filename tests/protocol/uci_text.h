@@ -12,6 +12,10 @@ const std::string kUci =
     "option name Clear Hash type button\n"
     "option name Move Overhead type spin default 10 min 0 max 5000\n"
     "option name Threads type spin default 1 min 1 max 256\n"
+    "option name Ponder type check default false\n"
+    "option name MultiPV type spin default 1 min 1 max 256\n"
+    "option name UCI_LimitStrength type check default false\n"
+    "option name UCI_Elo type spin default 1500 min 1000 max 2000\n"
     "option name UCI_Chess960 type check default false\n"
     "uciok\n";
 

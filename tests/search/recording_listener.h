@@ -14,17 +14,22 @@ public:
     std::vector<CSearchReport> reports;
     std::vector<std::string> pvs;  // each report's variation as text
     std::vector<std::string> bestMoves;
+    std::vector<std::string> ponders;  // the reply each answer named, "" for none
 
     void Report(const CSearchReport& r) override {
         reports.push_back(r);
         pvs.emplace_back(r.pv, size_t(r.pvLength));
         reports.back().pv = nullptr;  // the text lives only during the call
     }
-    void BestMove(const char* move) override { bestMoves.push_back(move); }
+    void BestMove(const char* move, const char* ponder) override {
+        bestMoves.push_back(move);
+        ponders.push_back(ponder);
+    }
     void Forget() {
         reports.clear();
         pvs.clear();
         bestMoves.clear();
+        ponders.clear();
     }
 };
 

@@ -1,0 +1,56 @@
+# Install layout and the Debian package (cpack -G DEB in the build folder).
+include(GNUInstallDirs)
+
+# Debian installs its games, the chess engines among them (stockfish,
+# ethereal-chess, toga2, polyglot), in /usr/games, with their manuals in
+# section 6; Varnak goes beside them. /usr/games and /usr/local/games are on
+# a user's PATH on Debian and Ubuntu; elsewhere choose bin.
+set(VARNAK_INSTALL_BINDIR "games" CACHE STRING "Where cmake --install puts the binary, under the prefix")
+
+install(TARGETS varnak RUNTIME DESTINATION "${VARNAK_INSTALL_BINDIR}")
+
+# Manuals are installed compressed; -n keeps the package reproducible.
+find_program(VARNAK_GZIP gzip REQUIRED)
+set(VARNAK_MANPAGE "${CMAKE_BINARY_DIR}/varnak.6.gz")
+add_custom_command(OUTPUT "${VARNAK_MANPAGE}"
+                   COMMAND "${VARNAK_GZIP}" -9nc "${CMAKE_SOURCE_DIR}/doc/varnak.6" > "${VARNAK_MANPAGE}"
+                   DEPENDS "${CMAKE_SOURCE_DIR}/doc/varnak.6" VERBATIM)
+add_custom_target(varnak_manpage ALL DEPENDS "${VARNAK_MANPAGE}")
+install(FILES "${VARNAK_MANPAGE}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+install(FILES "${CMAKE_SOURCE_DIR}/README.md" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+
+set(CPACK_GENERATOR "DEB")
+set(CPACK_PACKAGE_NAME "varnak")
+set(CPACK_PACKAGE_VERSION "${VARNAK_VERSION}+r${VARNAK_REVISION}")
+set(CPACK_PACKAGE_CONTACT "Quastelor")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "UCI chess engine")
+set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
+set(CPACK_DEBIAN_PACKAGE_SECTION "games")
+set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "polyglot, xboard | scid")
+# Under the summary line; CPack indents it as the control file wants.
+set(CPACK_PACKAGE_DESCRIPTION "Varnak is a chess engine that speaks the Universal Chess Interface. It plays
+in any UCI GUI or match runner, and in xboard through polyglot. It searches
+with an alpha-beta search over bitboards and a hand-written evaluation, on
+one thread or several.
+
+The binary also carries tools: perft counts, a position diagram, an
+evaluation breakdown and a fixed-depth benchmark.")
+# The library versions the binary was linked against, when dpkg-dev is there
+# to read them; otherwise the package states no dependencies.
+find_program(VARNAK_DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(VARNAK_DPKG_SHLIBDEPS)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+endif()
+include(CPack)
+
+# The package, built, read back, installed into a scratch root and run. Not
+# in the sanitizer builds: their binary is no one's package.
+if(VARNAK_TESTS AND NOT VARNAK_PLAIN_BUILD)
+  add_test(NAME deb_package
+           COMMAND "${CMAKE_SOURCE_DIR}/tests/install/deb_test.sh" "${CMAKE_CPACK_COMMAND}" "${CMAKE_BINARY_DIR}"
+                   "$<TARGET_FILE:varnak>")
+  set_tests_properties(deb_package PROPERTIES LABELS "install" TIMEOUT 300 SKIP_RETURN_CODE 77)
+endif()
