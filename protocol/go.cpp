@@ -123,7 +123,8 @@ void CUci::ReadGoLimits() {
     // under "infinite"; a pondering one until "ponderhit" or "stop" in any
     // case, its time limit counting from "ponderhit".
     bool unbounded = limits.timeLimit == 0 && limits.maxDepth == 0 && limits.nodeLimit == 0;
-    limits.selfLimited = !unbounded && !ponder;
+    // A mate search ends by itself too, once it has found the mate.
+    limits.selfLimited = (!unbounded || mate > 0) && !ponder;
     limits.goTime = 0;
     limits.ponder = ponder;
     limits.mate = mate > 0 ? mate : 0;

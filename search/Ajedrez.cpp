@@ -12,6 +12,7 @@
 #include "movegen/Sort.h"
 #include "movegen/pesos.h"
 #include "search/Ajedrez.h"
+#include "search/busy.h"
 #include "search/pv.h"
 #include "search/score.h"
 
@@ -122,8 +123,22 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, char* pv, int nullOk) {
     int legal = 0;
     u32 bestMove = 0;
     bool raised = false;
+    // With other threads: the later moves they are busy with, kept for the end.
+    const bool spread = sharing_ && depth >= CBusyMoves::kMinDepth;
+    const int kMaxKept = 64;
+    u32 kept[kMaxKept];
+    int numKept = 0, nextKept = -1;
     for (;;) {
-        CJugada m = picker.Siguiente();
+        CJugada m;
+        if (nextKept < 0) {
+            m = picker.Siguiente();
+            if (m.jugada == 0 && numKept > 0) {
+                nextKept = 0;
+                continue;
+            }
+        } else {
+            m = nextKept < numKept ? CJugada(kept[nextKept++]) : CJugada(0u);
+        }
         if (m.jugada == 0 || stop) break;
         if (m.desglose.captura == rey) {
             // King capture: the move that led here was illegal.
@@ -155,6 +170,16 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, char* pv, int nullOk) {
             }
         }
 
+        // A move another thread is busy with waits, unless it is the first.
+        u64 moveKey = 0;
+        if (spread) {
+            moveKey = CBusyMoves::MoveKey(key, m.jugada);
+            if (nextKept < 0 && legal > 0 && numKept < kMaxKept && game_.busy.Busy(moveKey)) {
+                kept[numKept++] = m.jugada;
+                continue;
+            }
+        }
+
         // Make the move; one that leaves its own king attacked is taken back
         // unsearched.
         MakeMove(m.jugada);
@@ -169,6 +194,7 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, char* pv, int nullOk) {
         // alpha; a reduced move is first searched again at full depth.
         int value;
         child[0] = 0;
+        if (spread) game_.busy.Starting(moveKey);
         if (!raised) {
             value = -PVS(depth - 1 + e, -beta, -alpha, child, 1);
             if (reduced && value > alpha && !stop) {
@@ -192,6 +218,7 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, char* pv, int nullOk) {
             }
         }
 
+        if (spread) game_.busy.Finished(moveKey);
         // Count the legal move and take it back.
         assert(value > -30000 && value < 30000);
         legal++;

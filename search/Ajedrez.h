@@ -16,6 +16,7 @@
 #include "search/listener.h"
 #include "search/record.h"
 #include "search/search.h"
+#include "search/busy.h"
 #include "search/threads.h"
 
 // Monotonic wall-clock time in milliseconds.
@@ -52,6 +53,8 @@ public:
     // The main search, which reports and answers; helpers search beside it
     // when there is more than one thread.
     CSearch search;
+    // The moves the threads are searching now (with more than one thread).
+    CBusyMoves busy;
 
     CPartida();
     ~CPartida();

@@ -82,8 +82,9 @@ static inline u32 Get(const u32& w) { return __atomic_load_n(&w, __ATOMIC_RELAXE
 static inline void Put(u32& w, u32 v) { __atomic_store_n(&w, v, __ATOMIC_RELAXED); }
 
 // The entry of the key, or a reserved one; null when the bucket is full with
-// entries of this search. Entry 0 of bucket 0 is never handed out.
-HashEntry* CHashTable::Find(u64 key) {
+// entries of this search (unless a store may replace the shallowest of them).
+// Entry 0 of bucket 0 is never handed out.
+HashEntry* CHashTable::Find(u64 key, bool storing) {
     const u32 low = u32(key);
     const u32 high = u32(key >> 32);
     HashEntry* bucket = buckets + 4 * (key % u64(numBuckets));
@@ -104,7 +105,12 @@ HashEntry* CHashTable::Find(u64 key) {
             best = g;
         }
     }
-    if (!victim) return nullptr;
+    if (!victim) {
+        if (!storing || !replaceShallowest) return nullptr;
+        victim = bucket;
+        for (int k = 1; k < 4; k++)
+            if (HashDepth(Get(bucket[k].data)) < HashDepth(Get(victim->data))) victim = bucket + k;
+    }
     Put(victim->keyLow, low);
     Put(victim->keyHigh, high);
     Put(victim->data, 0);
@@ -113,14 +119,14 @@ HashEntry* CHashTable::Find(u64 key) {
 }
 
 void CHashTable::Probe(u64 key, u32& data, u32& move) {
-    HashEntry* e = Find(key);
+    HashEntry* e = Find(key, false);
     if (!e) return;
     move = Get(e->move);
     data = Get(e->data) & ((1u << HASH_GENERATION_SHIFT) - 1);
 }
 
 void CHashTable::Store(u64 key, u32 data, u32 move) {
-    HashEntry* e = Find(key);
+    HashEntry* e = Find(key, true);
     if (!e) return;
     Put(e->keyLow, u32(key));
     Put(e->keyHigh, u32(key >> 32));

@@ -62,7 +62,13 @@ public:
     // sample of its first thousand entries, as UCI's "hashfull" reports it.
     int HashFull() const;
 
+    // Off: a bucket full of this search's entries takes no new key, as one
+    // search on one thread has always had it. On (several threads fill the
+    // table many times faster): a store then takes the place of the
+    // bucket's shallowest entry, so that the table keeps up with the search.
+    bool replaceShallowest = false;
+
 private:
-    HashEntry* Find(u64 key);
+    HashEntry* Find(u64 key, bool storing);
     bool Replace(int n);
 };

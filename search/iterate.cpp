@@ -20,9 +20,15 @@ bool CPartida::StartThinking() {
     for (auto& h : helpers_) {
         h->stop = 0;
         h->nodes = 0;
+        h->sharing_ = true;
     }
     record.Index();
     hash.NewSearch();
+    // With helpers the table fills many times faster, and every thread
+    // spreads over the moves the others are busy with.
+    const bool sharing = threads_.Count() > 1;
+    hash.replaceShallowest = sharing;
+    search.sharing_ = sharing;
     threads_.Start(0, [this](CSearch&) { RunMain(); });
     return true;
 }
@@ -77,6 +83,7 @@ CSearch::CSearch(CPartida& game, int index)
       startTime(0),
       stop(0),
       polling(0),
+      sharing_(false),
       ply(0),
       game_(game),
       rootFiltered_(false),
@@ -267,8 +274,12 @@ void CSearch::Iterate() {
         rootText[0] = 0;
         const bool clock = limits.timeLimit != 0 && (!limits.ponder || game_.PonderHitSeen());
         if (clock && mateIterations >= kMateIterationsEnough) break;
-        // "go mate N": a mate in N or fewer for the side to move ends it.
-        if (limits.mate > 0 && score >= MATE_FOUND_BOUND && MateMoves(score) <= limits.mate) break;
+        // "go mate N": a mate in N or fewer for the side to move ends it, and
+        // its line is told even from an iteration too early for reports.
+        if (limits.mate > 0 && score >= MATE_FOUND_BOUND && MateMoves(score) <= limits.mate) {
+            if (iterationDepth < kFirstReportedIteration) ReportLine(score, completed_[0].pv.c_str(), 0, true);
+            break;
+        }
         iterationDepth++;
     }
     if (weak) ChooseWeakerLine();
@@ -333,22 +344,6 @@ void CSearch::ChooseWeakerLine() {
     CopySecondWord(ponderText, sizeof ponderText, pv.c_str());
 }
 
-namespace {
-
-// Helpers spread over the depths so that not all of them search the same
-// iteration at once: helper i skips depth d when
-// ((d + kSkipPhase[j]) / kSkipSize[j]) is odd, j = (i - 1) mod 20. Half of
-// them then run one iteration ahead of the main search, others two or three.
-const int kSkipSize[20] = {1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4};
-const int kSkipPhase[20] = {0, 1, 0, 1, 2, 3, 0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 6, 7};
-
-bool Skips(int helper, int depth) {
-    const int j = (helper - 1) % 20;
-    return ((depth + kSkipPhase[j]) / kSkipSize[j]) % 2 != 0;
-}
-
-}  // namespace
-
 void CSearch::Help() {
     Begin();
     polling = 0;
@@ -356,7 +351,6 @@ void CSearch::Help() {
     rootFiltered_ = game_.limits.numSearchMoves > 0;
     char rootText[PV_SIZE];
     for (iterationDepth = 1; iterationDepth <= MAX_ITERATION && !stop; iterationDepth++) {
-        if (Skips(index, iterationDepth)) continue;
         seldepth = 0;
         memset(pathKeys, 0, sizeof pathKeys);
         ply = 0;
@@ -379,10 +373,9 @@ void CSearch::ReportLines() {
         ReportLine(completed_[size_t(i)].score, completed_[size_t(i)].pv.c_str(), i + 1);
 }
 
-void CSearch::ReportLine(int score, const char* pv, int multipv) {
+void CSearch::ReportLine(int score, const char* pv, int multipv, bool early) {
     // The first iterations go by too fast to be worth a line; helpers never report.
-    const int kFirstReportedIteration = 5;
-    if (index != 0 || iterationDepth < kFirstReportedIteration || !game_.listener) return;
+    if (index != 0 || (iterationDepth < kFirstReportedIteration && !early) || !game_.listener) return;
     CSearchReport r;
     r.depth = iterationDepth;
     r.seldepth = seldepth;

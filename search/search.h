@@ -17,6 +17,8 @@ class CPartida;
 
 // Room for "bestmove"'s text.
 const int BEST_MOVE_SIZE = 216;
+// The first iterations go by too fast to be worth a report.
+const int kFirstReportedIteration = 5;
 // The limits are looked at once this many nodes have passed since the last
 // look: often enough to stop within a fraction of a millisecond, seldom
 // enough that reading the clock costs nothing measurable.
@@ -41,6 +43,7 @@ public:
     s64 startTime;             // ClockMs when the search began
     std::atomic<int> stop;     // 1: every node returns at once; set by the clock or from outside
     int polling;               // the main search of a search with a time or node limit
+    bool sharing_;             // other threads search beside this one
 
     // --- the path -------------------------------------------------------------
     int ply;                     // length of the path
@@ -58,7 +61,9 @@ public:
     // bestMoveText holds the answer afterwards.
     void Iterate();
     // A helper's iterative deepening on the same position, silent and without
-    // limits of its own: it fills the shared table until it is stopped.
+    // limits of its own: depth by depth beside the main search, on the moves
+    // the other threads are not busy with first, it fills the shared table
+    // until it is stopped.
     void Help();
     int PVS(int depth, int alpha, int beta, char* pv, int nullOk);
     int Quiesce(int alpha, int beta);
@@ -108,7 +113,7 @@ private:
     // already the best of an earlier line of this iteration.
     bool RootSkips(u32 move) const;
     void ReportLines();
-    void ReportLine(int score, const char* pv, int multipv);
+    void ReportLine(int score, const char* pv, int multipv, bool early = false);
     // Weakened play: one of the lines of the last iteration, chosen by score
     // and chance as UCI_Elo asks.
     void ChooseWeakerLine();

@@ -1,0 +1,203 @@
+// What GUIs ask of an engine beyond a plain "go", through the real binary:
+// pondering, several lines, a restricted root, a mate search and weakened
+// play.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+#include "uci_text.h"
+
+namespace {
+
+const int kAnswerMs = 60000;
+const char kMateInTwo[] = "r5k1/5ppp/8/8/8/8/4RPPP/4R1K1 w - - 0 1";  // e2e8 a8e8 e1e8
+const char kTwoMoves[] = "7k/8/5K2/8/8/8/8/8 b - - 0 1";              // the king has two squares
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+}
+
+std::vector<Report> Reports(const std::string& text) {
+    std::vector<Report> reports;
+    for (const std::string& l : Lines(text)) {
+        Report r;
+        if (ParseReport(l, &r)) reports.push_back(r);
+    }
+    return reports;
+}
+
+std::string LastLine(const std::string& text) {
+    std::vector<std::string> lines = Lines(text);
+    return lines.empty() ? "" : lines.back();
+}
+
+// "ponder" in a report line is a separate word: the "info ... pv" reader
+// knows nothing of it, so the answer is read here.
+void ReadBestMove(const std::string& line, std::string* move, std::string* ponder) {
+    std::istringstream in(line);
+    std::string word;
+    in >> word >> *move;
+    ponder->clear();
+    if (in >> word && word == "ponder") in >> *ponder;
+}
+
+EngineRun CleanRun(const std::string& input) {
+    EngineRun run = RunEngine(input);
+    EXPECT_TRUE(ExitedCleanly(run)) << input;
+    EXPECT_EQ(run.err, "") << input;
+    return run;
+}
+
+// "go ponder" answers neither on its own clock nor at its depth's end: only
+// "ponderhit" (then on the clock, from there) or "stop" (then at once).
+TEST(Ponder, AnswersAfterPonderhitOrStop) {
+    for (const char* end : {"ponderhit", "stop"}) {
+        ChildProcess e({VARNAK_BIN});
+        e.Send("setoption name Ponder value true\nposition startpos moves e2e4 e7e5\n"
+               "go ponder wtime 300 btime 300\n");
+        e.Collect(1000);  // far beyond the 300 ms budget
+        EXPECT_EQ(e.Out().find("bestmove"), std::string::npos) << end << "\n" << e.Out();
+        e.Send("isready\n");
+        ASSERT_TRUE(e.WaitForPrefix("readyok", kAnswerMs)) << end;
+        e.Send(std::string(end) + "\n");
+        ASSERT_TRUE(e.WaitForPrefix("bestmove ", kAnswerMs)) << end;
+        std::string move, ponder;
+        ReadBestMove(LastLine(e.Out()), &move, &ponder);
+        EXPECT_EQ(move.size() >= 4, true) << e.Out();
+        // With Ponder on the answer names the reply it expects: the second
+        // move of its variation.
+        const std::vector<Report> reports = Reports(e.Out());
+        ASSERT_FALSE(reports.empty());
+        EXPECT_FALSE(ponder.empty()) << LastLine(e.Out());
+        e.CloseInput();
+        int status;
+        EXPECT_TRUE(e.WaitExit(kAnswerMs, &status));
+    }
+}
+
+// Pondering on a position whose search runs out of depth at once still
+// waits; ponderhit then gives the answer.
+TEST(Ponder, ExhaustedSearchWaitsForPonderhit) {
+    ChildProcess e({VARNAK_BIN});
+    e.Send(std::string("position fen ") + kMateInTwo + "\ngo ponder wtime 100000 btime 100000\n");
+    e.Collect(500);
+    EXPECT_EQ(e.Out().find("bestmove"), std::string::npos) << e.Out();
+    e.Send("ponderhit\n");
+    ASSERT_TRUE(e.WaitForPrefix("bestmove e2e8", kAnswerMs)) << e.Out();
+    // Without the Ponder option the answer names no reply.
+    EXPECT_EQ(LastLine(e.Out()), "bestmove e2e8");
+}
+
+TEST(Ponder, OptionOffNamesNoReply) {
+    EngineRun run = CleanRun("position startpos\ngo depth 6\n");
+    std::string move, ponder;
+    ReadBestMove(LastLine(run.out), &move, &ponder);
+    EXPECT_TRUE(ponder.empty()) << run.out;
+    run = CleanRun("setoption name Ponder value true\nposition startpos\ngo depth 6\n");
+    ReadBestMove(LastLine(run.out), &move, &ponder);
+    EXPECT_EQ(ponder.size(), 4u) << run.out;
+}
+
+// Each iteration reports its lines best first, each with its number, each
+// with another first move; the answer is the first line's move.
+TEST(MultiPV, ThreeLinesBestFirst) {
+    EngineRun run = CleanRun("setoption name MultiPV value 3\nposition startpos\ngo depth 6\n");
+    std::vector<std::string> lines = Lines(run.out);
+    ASSERT_GE(lines.size(), 7u) << run.out;
+    // The last iteration: three reports before the answer.
+    std::vector<std::string> last(lines.end() - 4, lines.end() - 1);
+    long long previous = 1 << 30;
+    std::set<std::string> firstMoves;
+    for (int i = 0; i < 3; i++) {
+        const std::string prefix = "info depth 6 seldepth ";
+        ASSERT_EQ(last[i].compare(0, prefix.size(), prefix), 0) << last[i];
+        const std::string tag = " multipv " + std::to_string(i + 1) + " score ";
+        ASSERT_NE(last[i].find(tag), std::string::npos) << last[i];
+        // The same line without its tag reads as an ordinary report.
+        std::string plain = last[i];
+        plain.erase(plain.find(tag), tag.size() - 7);
+        Report r;
+        ASSERT_TRUE(ParseReport(plain, &r)) << plain;
+        EXPECT_LE(r.score, previous) << last[i];
+        previous = r.score;
+        firstMoves.insert(r.firstMove);
+        if (i == 0) EXPECT_EQ(lines.back(), "bestmove " + r.firstMove);
+    }
+    EXPECT_EQ(firstMoves.size(), 3u) << run.out;
+}
+
+// No more lines than moves: two here, whatever was asked.
+TEST(MultiPV, NoMoreLinesThanLegalMoves) {
+    EngineRun run = CleanRun(std::string("setoption name MultiPV value 3\nposition fen ") + kTwoMoves +
+                             "\ngo depth 5\n");
+    EXPECT_NE(run.out.find(" multipv 1 "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(" multipv 2 "), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find(" multipv 3 "), std::string::npos) << run.out;
+    EXPECT_EQ(LastLine(run.out).compare(0, 9, "bestmove "), 0) << run.out;
+    // One line asked for: the reports carry no line number at all.
+    run = CleanRun("position startpos\ngo depth 6\n");
+    EXPECT_EQ(run.out.find("multipv"), std::string::npos) << run.out;
+}
+
+// Only the listed legal moves are searched; a word that is no legal move is
+// passed over, and the words after the list are read as parameters.
+TEST(SearchMoves, RestrictTheRoot) {
+    EngineRun run = CleanRun("position startpos\ngo searchmoves e2e5 a2a3 h2h3 zz depth 6\n");
+    const std::vector<Report> reports = Reports(run.out);
+    ASSERT_FALSE(reports.empty()) << run.out;
+    EXPECT_EQ(reports.back().depth, 6) << run.out;
+    for (const Report& r : reports) EXPECT_TRUE(r.firstMove == "a2a3" || r.firstMove == "h2h3") << r.firstMove;
+    const std::string answer = LastLine(run.out);
+    EXPECT_TRUE(answer == "bestmove a2a3" || answer == "bestmove h2h3") << answer;
+
+    // A list without a legal move leaves the whole root; its clock is read.
+    ChildProcess e({VARNAK_BIN});
+    e.Send("position startpos\ngo searchmoves e2e5 wtime 2000 btime 2000\n");
+    EXPECT_TRUE(e.WaitForPrefix("bestmove ", kAnswerMs)) << e.Out();
+}
+
+// A mate in two is found and ends the search by itself.
+TEST(GoMate, EndsWhenTheMateIsFound) {
+    ChildProcess e({VARNAK_BIN});
+    e.Send(std::string("position fen ") + kMateInTwo + "\ngo mate 2\n");
+    ASSERT_TRUE(e.WaitForPrefix("bestmove ", kAnswerMs)) << e.Out();
+    EXPECT_EQ(LastLine(e.Out()), "bestmove e2e8");
+    const std::vector<Report> reports = Reports(e.Out());
+    ASSERT_FALSE(reports.empty()) << e.Out();
+    EXPECT_EQ(reports.back().scoreKind, "mate");
+    EXPECT_EQ(reports.back().score, 2);
+    // No mate in one there: the mate in two does not end the search, which
+    // goes on to its depth cap.
+    ChildProcess f({VARNAK_BIN});
+    f.Send(std::string("position fen ") + kMateInTwo + "\ngo mate 1\n");
+    ASSERT_TRUE(f.WaitForPrefix("bestmove ", kAnswerMs)) << f.Out();
+    const std::vector<Report> deeper = Reports(f.Out());
+    ASSERT_FALSE(deeper.empty());
+    EXPECT_EQ(deeper.back().depth, 65);
+    // Piped with the end of input right after it, a mate search still runs to its mate.
+    EngineRun run = CleanRun(std::string("position fen ") + kMateInTwo + "\ngo mate 2\n");
+    EXPECT_EQ(LastLine(run.out), "bestmove e2e8");
+    EXPECT_NE(run.out.find("score mate 2 "), std::string::npos) << run.out;
+}
+
+// Weakened play searches few nodes and still answers with a legal move.
+TEST(LimitStrength, FewNodesAndALegalMove) {
+    for (const char* elo : {"1000", "1500", "2000"}) {
+        EngineRun run = CleanRun(std::string("setoption name UCI_LimitStrength value true\n") +
+                                 "setoption name UCI_Elo value " + elo +
+                                 "\nposition startpos moves e2e4\ngo wtime 60000 btime 60000\n");
+        const std::string answer = LastLine(run.out);
+        ASSERT_EQ(answer.compare(0, 9, "bestmove "), 0) << elo << "\n" << run.out;
+        EXPECT_EQ(answer.size(), 13u) << answer;
+        for (const Report& r : Reports(run.out)) EXPECT_LE(r.nodes, 1000000) << elo;
+    }
+}
+
+}  // namespace
