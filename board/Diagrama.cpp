@@ -13,10 +13,6 @@
 
 namespace {
 
-// The castling bit of a corner square: set when a piece leaves it as a rook or
-// is captured on it.
-constexpr int BitEsquina(int sq) { return sq == 0 ? 0x01 : sq == 7 ? 0x02 : sq == 56 ? 0x10 : sq == 63 ? 0x20 : 0; }
-
 inline s16 Suma(s16 total, int valor) { return s16(int(total) + valor); }
 
 }  // namespace
@@ -29,6 +25,15 @@ CDiagrama::CDiagrama() {
 }
 
 void CDiagrama::PosicionInicial() { LeeFen(FEN_INICIAL); }
+
+void CDiagrama::FijaTorresEnroque(const int (&torres)[2][2]) {
+    memset(bitTorre, 0, sizeof bitTorre);
+    for (int c = 0; c < 2; c++)
+        for (int lado = ladoLargo; lado <= ladoCorto; lado++) {
+            torreEnroque[c][lado] = torres[c][lado];
+            bitTorre[torres[c][lado]] |= u8(ENROQUE_TORRE[c][lado]);
+        }
+}
 
 // --- single-piece steps -------------------------------------------------------
 
@@ -102,6 +107,7 @@ int CDiagrama::Mueve(const CJugada& j) {
         else
             QuitaPieza(captura, opp, t);
     } else if (Pieza == rey) {
+        if (j.desglose.alpaso) return Enroca960(j);
         if (f == 4 && t == 6) TrasladaPieza(torre, blanco, 7, 5);
         else if (f == 4 && t == 2) TrasladaPieza(torre, blanco, 0, 3);
         else if (f == 60 && t == 62) TrasladaPieza(torre, negro, 63, 61);
@@ -118,14 +124,14 @@ int CDiagrama::Mueve(const CJugada& j) {
 
     // Castling rights, the king's square and the square a double push passed.
     en_pasant = 0;
-    if (captura != ninguna) enroques |= BitEsquina(t);
+    if (captura != ninguna) enroques |= bitTorre[t];
     switch (Pieza) {
         case rey:
-            enroques |= c == blanco ? 0x07 : 0x38;
+            enroques |= ENROQUES_COLOR[c];
             PosReyes[c] = t;
             break;
         case torre:
-            enroques |= BitEsquina(f);
+            enroques |= bitTorre[f];
             break;
         case peon:
             if (t - f == 16) en_pasant = f + 8;
@@ -157,6 +163,10 @@ void CDiagrama::DesMueve(const CJugada& j) {
     assert(en_pasant < 64);
     assert(j.desglose.captura != rey);
 
+    if (k == rey && j.desglose.alpaso) {
+        DesEnroca960(j);
+        return;
+    }
     if (corona != ninguna) {
         QuitaPieza(corona, mover, t);
         PonPieza(k, mover, f);
@@ -179,6 +189,48 @@ void CDiagrama::DesMueve(const CJugada& j) {
     clave ^= ClaveTurno(opp) ^ ClaveTurno(mover);
     ColorJuegan = mover;
     if (k == rey) PosReyes[mover] = f;
+
+    assert(board(PosReyes[blanco]) == rey);
+    assert(board(PosReyes[negro]) == rey);
+    assert(en_pasant < 64);
+}
+
+// The rook leaves first and the king lands before the rook does: either may
+// start on the other's destination, or already stand on its own.
+int CDiagrama::Enroca960(const CJugada& j) {
+    auto board = [this](int sq) { return casillas[sq] & 7; };
+    const int c = ColorJuegan, lado = LadoDe(j);
+    const int desdeRey = j.desglose.desde, desdeTorre = j.desglose.hasta;
+    const int hastaRey = DestinoRey(c, lado), hastaTorre = DestinoTorre(c, lado);
+    assert(casillas[desdeTorre] == c * 8 + torre);
+
+    QuitaPieza(torre, c, desdeTorre);
+    if (desdeRey != hastaRey) TrasladaPieza(rey, c, desdeRey, hastaRey);
+    PonPieza(torre, c, hastaTorre);
+    en_pasant = 0;
+    enroques |= ENROQUES_COLOR[c];
+    PosReyes[c] = hastaRey;
+    clave ^= ClaveTurno(c) ^ ClaveTurno(c ^ 1);
+    ColorJuegan = c ^ 1;
+
+    assert(board(hastaTorre) == torre);
+    assert(board(PosReyes[blanco]) == rey);
+    assert(board(PosReyes[negro]) == rey);
+    return 1;
+}
+
+void CDiagrama::DesEnroca960(const CJugada& j) {
+    auto board = [this](int sq) { return casillas[sq] & 7; };
+    const int c = ColorJuegan ^ 1, lado = LadoDe(j);
+    const int desdeRey = j.desglose.desde, desdeTorre = j.desglose.hasta;
+    const int hastaRey = DestinoRey(c, lado), hastaTorre = DestinoTorre(c, lado);
+
+    QuitaPieza(torre, c, hastaTorre);
+    if (desdeRey != hastaRey) TrasladaPieza(rey, c, hastaRey, desdeRey);
+    PonPieza(torre, c, desdeTorre);
+    clave ^= ClaveTurno(c ^ 1) ^ ClaveTurno(c);
+    ColorJuegan = c;
+    PosReyes[c] = desdeRey;
 
     assert(board(PosReyes[blanco]) == rey);
     assert(board(PosReyes[negro]) == rey);

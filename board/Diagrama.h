@@ -4,6 +4,7 @@
 // the cached key. Nothing else: move lists, ordering hints and evaluation
 // state belong to the libraries above.
 #pragma once
+#include "board/enroque.h"
 #include "board/fen.h"
 #include "board/move.h"
 #include "board/types.h"
@@ -17,10 +18,23 @@ public:
     u64 piezas[8][2];  // [kind][colour]; rows 0 and 7 stay empty
     int PosReyes[2];
     int casillas[64];  // piece code colour * 8 + kind, 0 = empty
-    int enroques;      // bits of rights lost: 1 a1, 2 h1, 4 white king, 8 black king, 16 a8, 32 h8
+    // Bits of rights lost (board/enroque.h): 1 and 2 white's long and short
+    // rook, 4 white king, 8 black king, 16 and 32 black's rooks.
+    int enroques;
     int en_pasant;     // square passed over by the last double push, 0 = none
     s16 pstApertura, pstFinal;  // wrap modulo 2^16
     int numPiezas[16];
+
+    // --- castling rooks -----------------------------------------------------
+    // Chess960: castling rights in the FEN name rook files, castling is the
+    // king taking its own rook. Set by the board's owner; LeeFen keeps it.
+    bool ajedrez960;
+    // [colour][side]: the square of the rook each right castles with, as the
+    // FEN gave it (the corners in standard chess and for absent rights); it
+    // stays for the game while the rights come and go.
+    int torreEnroque[2][2];
+    // The rook bit of enroques that a move from the square or a capture on it sets.
+    u8 bitTorre[64];
 
     // --- representation ----------------------------------------------------
     CDiagrama();
@@ -33,11 +47,17 @@ public:
                numPiezas[color * 8 + dama];
     }
     int CuentaPiezasJuegan() const { return CuentaPiezas(ColorJuegan); }
+    // The right is held: its bits are clear and its rook stands on its square
+    // (a rook taken there sets its bit; one that came back does not clear it).
+    bool TieneEnroque(int color, int lado) const {
+        return !(enroques & BitsDerecho(color, lado)) && casillas[torreEnroque[color][lado]] == color * 8 + torre;
+    }
 
     // --- FEN ----------------------------------------------------------------
     // Returns 1 when the text was taken, 0 when it was refused; a refused text
     // leaves the board as it was and, when motivo is given, points it at a
-    // one-line reason.
+    // one-line reason. With ajedrez960 the castling field is read as
+    // Shredder-FEN or X-FEN and written as Shredder-FEN ("HAha").
     int LeeFen(const char* texto, int espejo = 0, const char** motivo = nullptr);
     // Four fields, each followed by a space, into the caller's buffer, which
     // it returns.
@@ -65,4 +85,11 @@ public:
     int EnJaque() const { return Atacada(PosReyes[ColorJuegan], ColorJuegan); }
     int EsLegal(int jugada);
     bool PeonASeptima(const CJugada& j) const;
+
+private:
+    // Make and unmake of a Chess960 castling (board/enroque.h).
+    int Enroca960(const CJugada& j);
+    void DesEnroca960(const CJugada& j);
+    // torreEnroque as given, and bitTorre from it.
+    void FijaTorresEnroque(const int (&torres)[2][2]);
 };

@@ -11,6 +11,7 @@ struct Lectura {
     int casillas[64];  // piece codes
     int color;         // side to move, or -1 to keep the board's
     int enroques;
+    int torres[2][2];  // the castling rooks' squares, the corners where no right names one
     int en_pasant;
 };
 
@@ -70,17 +71,68 @@ const char* CompruebaMaterial(const int* casillas) {
     return nullptr;
 }
 
-// Side, castling and en passant. A field missing at the end is absent: no
-// side letter keeps the side, no castling field means no rights, no en-passant
-// field means none.
-void LeeCampos(const char* p, int espejo, Lectura& l) {
+// The castling rook of a Chess960 right, or -1: a file letter names the rook
+// on that file of the colour's first rank; "K" and "Q" (X-FEN) the outermost
+// rook on the king's side or the queen's side of its king.
+int TorreDeLetra(const Lectura& l, int color, char letra, int casillaRey) {
+    const int fila = PrimeraFila(color), columnaRey = casillaRey & 7, propia = color * 8 + torre;
+    if (letra == 'k') {
+        for (int f = 7; f > columnaRey; f--)
+            if (l.casillas[fila + f] == propia) return fila + f;
+        return -1;
+    }
+    if (letra == 'q') {
+        for (int f = 0; f < columnaRey; f++)
+            if (l.casillas[fila + f] == propia) return fila + f;
+        return -1;
+    }
+    const int f = letra - 'a';
+    return f != columnaRey && l.casillas[fila + f] == propia ? fila + f : -1;
+}
+
+// One Chess960 castling letter; returns the reason it is refused, or nullptr.
+// Letters that name no right are skipped, as the standard reader skips them.
+const char* LeeDerecho960(char ch, int espejo, Lectura& l) {
+    int color;
+    char letra;
+    if (ch == 'K' || ch == 'Q' || (ch >= 'A' && ch <= 'H')) {
+        color = blanco;
+        letra = char(ch - 'A' + 'a');
+    } else if (ch == 'k' || ch == 'q' || (ch >= 'a' && ch <= 'h')) {
+        color = negro;
+        letra = ch;
+    } else {
+        return nullptr;
+    }
+    if (espejo) color ^= 1;
+    // The placement has been checked: each side has one king.
+    int casillaRey = 0;
+    for (int s = 0; s < 64; s++)
+        if (l.casillas[s] == color * 8 + rey) casillaRey = s;
+    if ((casillaRey & ~7) != PrimeraFila(color)) return "a castling right without its king on the first rank";
+    const int sq = TorreDeLetra(l, color, letra, casillaRey);
+    if (sq < 0) return "a castling right without its rook on the named file";
+    const int lado = (sq & 7) > (casillaRey & 7) ? ladoCorto : ladoLargo;
+    if (!(l.enroques & BitsDerecho(color, lado)) && l.torres[color][lado] != sq)
+        return "two castling rooks on one side of the king";
+    l.torres[color][lado] = sq;
+    l.enroques &= ~BitsDerecho(color, lado);
+    return nullptr;
+}
+
+// Side, castling and en passant; returns the reason the text is refused, or
+// nullptr. A field missing at the end is absent: no side letter keeps the
+// side, no castling field means no rights, no en-passant field means none.
+const char* LeeCampos(const char* p, int espejo, bool ajedrez960, Lectura& l) {
     l.color = -1;
     l.enroques = 0x3F;
+    for (int c = 0; c < 2; c++)
+        for (int lado = ladoLargo; lado <= ladoCorto; lado++) l.torres[c][lado] = EsquinaEnroque(c, lado);
     l.en_pasant = 0;
-    if (*p != ' ') return;
+    if (*p != ' ') return nullptr;
     if (p[1] == 'w') l.color = espejo ? negro : blanco;
     if (p[1] == 'b') l.color = espejo ? blanco : negro;
-    if (!p[1] || !p[2]) return;
+    if (!p[1] || !p[2]) return nullptr;
 
     // Castling starts at the third character after the first space; each
     // letter clears the bits of its right (the other colour's when mirrored).
@@ -88,6 +140,10 @@ void LeeCampos(const char* p, int espejo, Lectura& l) {
     const bool ninguno = *p == '-';
     for (; *p && *p != ' '; p++) {
         if (ninguno) continue;
+        if (ajedrez960) {
+            if (const char* refused = LeeDerecho960(*p, espejo, l)) return refused;
+            continue;
+        }
         const int blancoCorto = 0x06, blancoLargo = 0x05, negroCorto = 0x28, negroLargo = 0x18;
         if (*p == 'K') l.enroques &= ~(espejo ? negroCorto : blancoCorto);
         if (*p == 'Q') l.enroques &= ~(espejo ? negroLargo : blancoLargo);
@@ -96,9 +152,10 @@ void LeeCampos(const char* p, int espejo, Lectura& l) {
     }
 
     while (*p == ' ') p++;
-    if (!*p || *p == '-') return;
+    if (!*p || *p == '-') return nullptr;
     int ep = (p[0] - 'a') + 8 * (p[1] - '1');
     if (ep >= 0 && ep < 64) l.en_pasant = espejo ? ep ^ 56 : ep;
+    return nullptr;
 }
 
 // An en-passant square on the sixth rank of the side to move must be empty
@@ -121,11 +178,11 @@ int CDiagrama::LeeFen(const char* texto, int espejo, const char** motivo) {
     const char* p = texto;
     const char* refused = LeeColocacion(p, espejo, l.casillas);
     if (!refused) refused = CompruebaMaterial(l.casillas);
+    if (!refused) refused = LeeCampos(p, espejo, ajedrez960, l);
     if (refused) {
         if (motivo) *motivo = refused;
         return 0;
     }
-    LeeCampos(p, espejo, l);
 
     en_pasant = 0;
     memset(numPiezas, 0, sizeof numPiezas);
@@ -144,6 +201,7 @@ int CDiagrama::LeeFen(const char* texto, int espejo, const char** motivo) {
     }
     if (l.color >= 0) ColorJuegan = l.color;
     enroques = l.enroques;
+    FijaTorresEnroque(l.torres);
     en_pasant = EnPasantValido(l, ColorJuegan);
 
     clave = 0;
@@ -174,12 +232,17 @@ const char* CDiagrama::EscribeFen(char (&fen)[LARGO_FEN]) const {
     *w++ = ColorJuegan == blanco ? 'w' : 'b';
     *w++ = ' ';
 
-    // A right is written only when its rook still stands in its corner.
+    // A right is written only while its rook still stands on its square:
+    // "KQkq", or in Chess960 the rooks' files, white's in capitals ("HAha").
     const char* antes = w;
-    if (!(enroques & 0x06) && casillas[7] == blanco * 8 + torre) *w++ = 'K';
-    if (!(enroques & 0x05) && casillas[0] == blanco * 8 + torre) *w++ = 'Q';
-    if (!(enroques & 0x28) && casillas[63] == negro * 8 + torre) *w++ = 'k';
-    if (!(enroques & 0x18) && casillas[56] == negro * 8 + torre) *w++ = 'q';
+    for (int c = blanco; c <= negro; c++)
+        for (int lado = ladoCorto; lado >= ladoLargo; lado--) {
+            if (!TieneEnroque(c, lado)) continue;
+            if (ajedrez960)
+                *w++ = char((c == blanco ? 'A' : 'a') + (torreEnroque[c][lado] & 7));
+            else
+                *w++ = "QKqk"[c * 2 + lado];
+        }
     if (w == antes) *w++ = '-';
     *w++ = ' ';
 

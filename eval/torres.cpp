@@ -1,5 +1,6 @@
 // Rooks: mobility, open and half-open files (more so near the enemy king),
-// the rook shut in by its own king, and the rook on the seventh.
+// the rook shut in by its own king (unless it may still castle, in Chess960),
+// and the rook on the seventh.
 #include "eval/terminos.h"
 #include "board/bitboard.h"
 #include "board/mascaras.h"
@@ -21,8 +22,8 @@ const u64 SQ_F1 = u64(1) << 5, SQ_G1 = u64(1) << 6, SQ_H1 = u64(1) << 7;
 // so that home rank, corners and "ahead" read as they do for white.
 //   sq: the rook, reyRival: the enemy king, propiosDelante: the squares that
 //   have an own pawn ahead of them on their file, peones: all pawns, reyes:
-//   both kings
-void Torre(Suma& s, int sq, int reyRival, u64 propiosDelante, u64 peones, u64 reyes) {
+//   both kings, enrocables: the own rooks that may still castle
+void Torre(Suma& s, int sq, int reyRival, u64 propiosDelante, u64 peones, u64 reyes, u64 enrocables) {
     const CParametros& p = parametros;
     int d = (sq & 7) - (reyRival & 7);
     bool cerca = d >= -1 && d <= 1;
@@ -34,9 +35,22 @@ void Torre(Suma& s, int sq, int reyRival, u64 propiosDelante, u64 peones, u64 re
     } else if ((propiosDelante & bit) == 0) {
         s.Mas(p.torreSemiabierta);
         if (cerca) s.Mas(p.torreSemiabiertaRey);
-    } else if ((bit == SQ_H1 && (reyes & (SQ_G1 | SQ_F1))) || (bit == SQ_A1 && (reyes & (SQ_B1 | SQ_C1)))) {
+    } else if (((bit == SQ_H1 && (reyes & (SQ_G1 | SQ_F1))) || (bit == SQ_A1 && (reyes & (SQ_B1 | SQ_C1)))) &&
+               !(enrocables & bit)) {
         s.Menos(p.torreEncerrada);
     }
+}
+
+// A Chess960 game may start with the king beside its corner rook, which
+// castling then lets out: that rook is not shut in while it may castle. In
+// standard chess a king beside the corner has lost its rights, so the set is
+// left empty there.
+u64 Enrocables(const CDiagrama& d, int color) {
+    u64 b = 0;
+    if (!d.ajedrez960) return b;
+    for (int lado = ladoLargo; lado <= ladoCorto; lado++)
+        if (d.TieneEnroque(color, lado)) b |= u64(1) << d.torreEnroque[color][lado];
+    return b;
 }
 
 }  // namespace
@@ -53,18 +67,19 @@ void EvaluaTorres(const CDiagrama& d, CEvaluacion& ev) {
     // Upside down for black's rooks; a bitboard turns by swapping its bytes.
     const u64 peonesG = __builtin_bswap64(todosPeones), reyesG = __builtin_bswap64(reyes);
     const u64 trasNegroG = __builtin_bswap64(ev.trasPeonNegro);
+    const u64 enrocablesB = Enrocables(d, blanco), enrocablesNG = __builtin_bswap64(Enrocables(d, negro));
 
     int movilidad = 0;
     Suma blancas, negras;
     for (u64 t = WR; t;) {
         int sq = popFirstBit(t);
         movilidad += popCount(rankAttacks(ev.ocupacion, sq) | fileAttacks(ev.ocupacion, sq));
-        Torre(blancas, sq, ev.casillaRey[negro], ev.trasPeonBlanco, todosPeones, reyes);
+        Torre(blancas, sq, ev.casillaRey[negro], ev.trasPeonBlanco, todosPeones, reyes, enrocablesB);
     }
     for (u64 t = BR; t;) {
         int sq = popFirstBit(t);
         movilidad -= popCount(rankAttacks(ev.ocupacion, sq) | fileAttacks(ev.ocupacion, sq));
-        Torre(negras, sq ^ 56, ev.casillaRey[blanco] ^ 56, trasNegroG, peonesG, reyesG);
+        Torre(negras, sq ^ 56, ev.casillaRey[blanco] ^ 56, trasNegroG, peonesG, reyesG, enrocablesNG);
     }
 
     int septima = 0;

@@ -17,6 +17,9 @@ CSort::CSort(const CDiagrama& diagrama, ModoPicker modo, CJugada hash, CJugada k
     ColorJuegan = diagrama.ColorJuegan;
     enroques = diagrama.enroques;
     en_pasant = diagrama.en_pasant;
+    ajedrez960 = diagrama.ajedrez960;
+    torresEnroque[ladoLargo] = diagrama.torreEnroque[ColorJuegan][ladoLargo];
+    torresEnroque[ladoCorto] = diagrama.torreEnroque[ColorJuegan][ladoCorto];
     amenazadas = 0;
     this->modo = modo;
     hashEntregada = false;

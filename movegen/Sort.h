@@ -41,6 +41,8 @@ public:
     int ColorJuegan;
     int enroques;
     int en_pasant;
+    bool ajedrez960;
+    int torresEnroque[2];  // the side to move's castling rooks, by side (board/enroque.h)
     int PosReyes[2];
     int numDamas[2], numTorres[2], numCaballos[2], numAlfiles[2];
     CJugada lista[MAX_JUGADAS];
@@ -63,6 +65,10 @@ public:
     int GeneraCapturas();
     int GeneraTranquilas();
     bool EsValida(CJugada jugada);
+    // Chess960 castling on one side: every rule but the king's standing out
+    // of check, which the callers test first. Needs PreparaAtaques.
+    bool PuedeEnrocar960(int lado) const;
+    int GeneraEnroques960(int n);
 
     void CalculaPeso(CJugada* lista, int tope);
     void CalculaPesoQ(CJugada* lista, int tope);

@@ -1,5 +1,6 @@
 #include "movegen/jugadas.h"
 
+#include "board/enroque.h"
 #include "movegen/Sort.h"
 
 void GeneraJugadas(const CDiagrama& d, CListaJugadas& lista) {
@@ -35,6 +36,13 @@ u32 BuscaJugada(const CDiagrama& d, const char* texto) {
         // board refuses to make that move.
         if (j.captura == rey) continue;
         return w.jugada;
+    }
+    // A Chess960 castling may also be written as the king's move to where it
+    // lands (e1g1), as in standard chess, when no move has those squares.
+    for (int i = 0; i < lista.n && corona == ninguna; i++) {
+        CJugada w = lista.jugadas[i];
+        if (EsEnroque960(w) && int(w.desglose.desde) == desde && DestinoRey(d.ColorJuegan, LadoDe(w)) == hasta)
+            return w.jugada;
     }
     return 0;
 }

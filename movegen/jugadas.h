@@ -16,7 +16,9 @@ void GeneraJugadas(const CDiagrama& d, CListaJugadas& lista);
 // The move named by coordinate text among the position's moves, the first
 // of the list that matches: from-square, to-square and, when the text names
 // one, the promotion kind. 0 when none does (a word that would capture a
-// king never matches). The move may leave its own king attacked.
+// king never matches). The move may leave its own king attacked. A Chess960
+// castling is named by the king taking its rook (b1a1), or by the king's own
+// squares (b1g1) when those name no other move.
 u32 BuscaJugada(const CDiagrama& d, const char* texto);
 
 // Finds the move named by coordinate text and plays it: 0, or -1 when no

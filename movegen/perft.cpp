@@ -60,7 +60,8 @@ u64 CuentaHojas(CDiagrama& d, const CSort& sort) {
         const CDesglose& j = w.desglose;
         if (j.captura == rey) continue;
         if (!enJaque && j.pieza == rey) {
-            total += !(sort.ataquesPeon[o] & squareMask[j.hasta]);
+            // A Chess960 castling names its rook's square, not the king's.
+            total += j.alpaso || !(sort.ataquesPeon[o] & squareMask[j.hasta]);
         } else if (j.alpaso || (dudosas & squareMask[j.desde])) {
             if (Haz(d, w, enroques, en_pasant)) {
                 total++;

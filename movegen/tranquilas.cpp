@@ -39,10 +39,14 @@ int CSort::GeneraTranquilas() {
     const u64 atacadas = ataques[o][0][0] | ataquesPeon[o];
     int n = tope;
 
-    // Rights are taken from the FEN as written, so the king must also stand
-    // on its own square: a king elsewhere would be moved from an empty e1.
     const int casillaRey = PosReyes[s];
-    if (!(atacadas & squareMask[casillaRey])) {
+    const bool enJaque = (atacadas & squareMask[casillaRey]) != 0;
+    if (!enJaque && ajedrez960) {
+        n = GeneraEnroques960(n);
+    } else if (!enJaque) {
+        // Rights are taken from the FEN as written, so the king must also
+        // stand on its own square: a king elsewhere would be moved from an
+        // empty e1.
         for (const Enroque& e : enroquesPosibles) {
             if (e.color != s || casillaRey != e.rey || (enroques & e.bits) || (ocupacion & e.vacias) ||
                 !(piezas[torre][s] & squareMask[e.esquina]) || (atacadas & e.seguras))

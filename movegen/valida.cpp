@@ -12,9 +12,21 @@ bool CSort::EsValida(CJugada jugada) {
     const int s = ColorJuegan;
     const int o = s ^ 1;
     const int desde = j.desde, hasta = j.hasta, pieza = j.pieza, captura = j.captura, corona = j.corona;
+    if (jugada == 0) return false;
+    // A Chess960 castling carries the alpaso flag and is judged by the
+    // castling rules alone: its hasta holds an own rook, which the tests
+    // below would refuse.
+    if (pieza == rey && j.alpaso) {
+        if (!ajedrez960 || captura != ninguna || corona != ninguna || ColorEn(desde) != s || TipoEn(desde) != rey)
+            return false;
+        const int lado = hasta > desde ? ladoCorto : ladoLargo;
+        if (hasta != torresEnroque[lado]) return false;
+        PreparaAtaques();
+        return !((ataques[o][0][0] | ataquesPeon[o]) & squareMask[desde]) && PuedeEnrocar960(lado);
+    }
     // An en-passant capture is never taken from the table; it goes out with
     // the captures, at the hash move's weight.
-    if (jugada == 0 || j.alpaso || desde == hasta || pieza == ninguna) return false;
+    if (j.alpaso || desde == hasta || pieza == ninguna) return false;
     if (ColorEn(desde) != s || ColorEn(hasta) == s) return false;
     if (TipoEn(desde) != pieza) return false;
     if (TipoEn(hasta) != captura) return false;
@@ -45,9 +57,9 @@ bool CSort::EsValida(CJugada jugada) {
         if (pieceAttacks[rey][desde] & destino) return true;
         // Castling must meet every condition the generator checks, or a
         // colliding word could castle without rights, out of check or with
-        // the rook's path blocked.
+        // the rook's path blocked. A Chess960 game castles only as above.
         const int e1 = s == blanco ? 4 : 60;
-        if (desde != e1 || (hasta != e1 + 2 && hasta != e1 - 2)) return false;
+        if (ajedrez960 || desde != e1 || (hasta != e1 + 2 && hasta != e1 - 2)) return false;
         const bool corto = hasta == e1 + 2;
         const int bits = s == blanco ? (corto ? 0x06 : 0x05) : (corto ? 0x28 : 0x18);
         const int esquina = corto ? e1 + 3 : e1 - 4;

@@ -41,12 +41,13 @@ private:
 // A text is tried on a board of its own first, read in the order NewGame and
 // SetPosition would read it (a text without a side letter keeps the side the
 // board had), so that a refused text leaves the game untouched.
-bool Acceptable(const PositionText& p, const char** reason) {
+bool Acceptable(const PositionText& p, bool chess960, const char** reason) {
     if (!p.fits) {
         *reason = "its board fields are too long";
         return false;
     }
     CDiagrama scratch;
+    scratch.ajedrez960 = chess960;
     scratch.LeeFen(FEN_INICIAL);
     return scratch.LeeFen(p.text, 0, reason) == 1;
 }
@@ -78,7 +79,7 @@ void CUci::Position() {
     }
 
     const char* reason = "unreadable";
-    if (!Acceptable(p, &reason)) {
+    if (!Acceptable(p, partida_.chess960, &reason)) {
         // Refused: nothing changes, and its move list is dropped unplayed.
         Print("info string position refused (%s): the position stays as it was\n", reason);
         while (GetToken()) {
@@ -96,5 +97,6 @@ void CUci::Position() {
                 Print("info string no move %s in the position: passed over\n", word);
     }
     char fen[LARGO_FEN];
+    partida_.search.board.ajedrez960 = partida_.gameBoard.ajedrez960;
     partida_.search.board.LeeFen(partida_.gameBoard.EscribeFen(fen));
 }

@@ -22,7 +22,18 @@ struct COption {
     int byDefault, min, max;
 };
 
-enum OptionId { kHash, kClearHash, kMoveOverhead, kThreads, kPonder, kMultiPV, kLimitStrength, kElo, kOptions };
+enum OptionId {
+    kHash,
+    kClearHash,
+    kMoveOverhead,
+    kThreads,
+    kPonder,
+    kMultiPV,
+    kLimitStrength,
+    kElo,
+    kChess960,
+    kOptions
+};
 
 // In the order "uci" lists them.
 const COption kOptionTable[kOptions] = {
@@ -34,6 +45,7 @@ const COption kOptionTable[kOptions] = {
     {"MultiPV", "MultiPV", nullptr, optionSpin, 1, 1, kMaxMultiPV},
     {"UCI_LimitStrength", "UCI_LimitStrength", nullptr, optionCheck, 0, 0, 1},
     {"UCI_Elo", "UCI_Elo", nullptr, optionSpin, kDefaultElo, kMinElo, kMaxElo},
+    {"UCI_Chess960", "UCI_Chess960", nullptr, optionCheck, 0, 0, 1},
 };
 
 // The next token into an option buffer, cut to fit. False at the end of the
@@ -145,6 +157,10 @@ void CUci::SetOption() {
         break;
     case kElo:
         partida_.uciElo = SpinValue(o, value);
+        break;
+    case kChess960:
+        // Read by the next "position" or "ucinewgame".
+        if (CheckValue(o, value, &check)) partida_.chess960 = check;
         break;
     case kOptions:
         break;

@@ -45,6 +45,9 @@ public:
     bool limitStrength; // "UCI_LimitStrength": play at uciElo
     int uciElo;         // "UCI_Elo"
     int readyFlag;     // 1 once a position has been set; 0 while a search runs
+    // The "UCI_Chess960" option: NewGame and SetPosition read Chess960
+    // positions, and castling is the king taking its rook.
+    bool chess960 = false;
     // Told of reports and the answer; none: silent.
     CSearchListener* listener;
     // The main search, which reports and answers; helpers search beside it

@@ -10,28 +10,36 @@
 namespace {
 
 // The search board is read from the game board's FEN, which writes a right
-// only while its rook stands on the corner, and reads it back as whole rights.
+// only while its rook stands on its square, and reads it back as whole rights.
 // The game board collects lost-right bits move by move, so the same rights can
 // sit in a different word there (and the word is part of the key). Bringing it
 // to the round-trip form lets the search see repetitions of game positions.
 void CanonicalCastling(CDiagrama& b) {
-    const int e = b.enroques;
     int word = 0x3F;
-    if (!(e & 0x06) && b.casillas[7] == blanco * 8 + torre) word &= ~0x06;
-    if (!(e & 0x05) && b.casillas[0] == blanco * 8 + torre) word &= ~0x05;
-    if (!(e & 0x28) && b.casillas[63] == negro * 8 + torre) word &= ~0x28;
-    if (!(e & 0x18) && b.casillas[56] == negro * 8 + torre) word &= ~0x18;
+    for (int c = blanco; c <= negro; c++)
+        for (int side = ladoLargo; side <= ladoCorto; side++)
+            if (b.TieneEnroque(c, side)) word &= ~BitsDerecho(c, side);
     b.enroques = word;
 }
 
-const char* CastlingAlias(const char* text, int side) {
+// In Chess960 an alias becomes the king taking its castling rook, when the
+// right is held (otherwise it names no move).
+const char* CastlingAlias(const char* text, const CDiagrama& b, char (&buffer)[LARGO_TEXTO_JUGADA]) {
     static const char* const kShort[] = {"0-0", "O-O", "00", "OO"};
     static const char* const kLong[] = {"0-0-0", "O-O-O", "000", "OOO"};
+    const int side = b.ColorJuegan;
+    int castling = -1;
     for (const char* alias : kShort)
-        if (!strcmp(text, alias)) return side == negro ? "e8g8" : "e1g1";
+        if (!strcmp(text, alias)) castling = ladoCorto;
     for (const char* alias : kLong)
-        if (!strcmp(text, alias)) return side == negro ? "e8c8" : "e1c1";
-    return text;
+        if (!strcmp(text, alias)) castling = ladoLargo;
+    if (castling < 0) return text;
+    if (!b.ajedrez960) {
+        if (castling == ladoCorto) return side == negro ? "e8g8" : "e1g1";
+        return side == negro ? "e8c8" : "e1c1";
+    }
+    if (!b.TieneEnroque(side, castling)) return text;
+    return TextoJugada(HazEnroque960(b.PosReyes[side], b.torreEnroque[side][castling]), buffer);
 }
 
 }  // namespace
@@ -66,6 +74,7 @@ CPartida::~CPartida() {
 
 void CPartida::NewGame() {
     gameBoard.ColorJuegan = blanco;
+    gameBoard.ajedrez960 = chess960;
     gameBoard.LeeFen(FEN_INICIAL, 0);
     readyFlag = 1;
     Stop();
@@ -73,14 +82,20 @@ void CPartida::NewGame() {
 }
 
 int CPartida::SetPosition(const char* text) {
-    if (!gameBoard.LeeFen(text, 0)) return 0;
+    const bool before = gameBoard.ajedrez960;
+    gameBoard.ajedrez960 = chess960;
+    if (!gameBoard.LeeFen(text, 0)) {
+        gameBoard.ajedrez960 = before;
+        return 0;
+    }
     CanonicalCastling(gameBoard);
     record.Restart(gameBoard.GetHash());
     return 1;
 }
 
 int CPartida::PlayMoveText(const char* text) {
-    int result = MueveTexto(gameBoard, CastlingAlias(text, gameBoard.ColorJuegan));
+    char alias[LARGO_TEXTO_JUGADA];
+    int result = MueveTexto(gameBoard, CastlingAlias(text, gameBoard, alias));
     gameBoard.clave = 0;
     CanonicalCastling(gameBoard);
     record.Add(gameBoard.GetHash());

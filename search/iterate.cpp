@@ -185,6 +185,7 @@ void CSearch::Begin() {
     seldepth = 0;
     startTime = game_.limits.goTime ? game_.limits.goTime : ClockMs();
     char fen[LARGO_FEN];
+    board.ajedrez960 = game_.gameBoard.ajedrez960;
     board.LeeFen(game_.gameBoard.EscribeFen(fen), 0);
     memset(pathKeys, 0, sizeof pathKeys);
     ply = 0;

@@ -16,3 +16,23 @@ bool JoinArgs(int argc, char** argv, char* out, int cap) {
     }
     return true;
 }
+
+bool TakeFlag960(int& argc, char**& argv) {
+    if (argc < 1 || strcmp(argv[0], FLAG_960)) return false;
+    argc--;
+    argv++;
+    return true;
+}
+
+bool CastlingByFile(const char* fen) {
+    // The castling field is the third, after the placement and the side.
+    const char* p = fen;
+    for (int field = 0; field < 2; field++) {
+        while (*p == ' ') p++;
+        while (*p && *p != ' ') p++;
+    }
+    while (*p == ' ') p++;
+    for (; *p && *p != ' '; p++)
+        if ((*p >= 'A' && *p <= 'H') || (*p >= 'a' && *p <= 'h')) return true;
+    return false;
+}

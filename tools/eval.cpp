@@ -1,4 +1,5 @@
-// varnak eval FEN...: the static evaluation broken into its terms.
+// varnak eval [--960] FEN...: the static evaluation broken into its terms; a
+// Chess960 position as show and perft read one.
 // varnak eval --speed [N]: evaluations per second over a fixed position set,
 // N rounds (default 200000); a benchmark for the evaluation alone.
 #include <cstdio>
@@ -63,8 +64,9 @@ static int Velocidad(int argc, char** argv) {
 int ToolEval(int argc, char** argv) {
     IniciaTablas();
     if (argc > 0 && !strcmp(argv[0], "--speed")) return Velocidad(argc - 1, argv + 1);
+    const bool flag960 = TakeFlag960(argc, argv);
     if (argc == 0) {
-        fprintf(stderr, "eval: usage: varnak eval FEN...\n");
+        fprintf(stderr, "eval: usage: varnak eval [--960] FEN...\n");
         return 2;
     }
     char fen[4096];
@@ -73,6 +75,7 @@ int ToolEval(int argc, char** argv) {
         return 2;
     }
     CDiagrama d;
+    d.ajedrez960 = flag960 || CastlingByFile(fen);
     const char* motivo = nullptr;
     if (!d.LeeFen(fen, 0, &motivo)) {
         fprintf(stderr, "eval: %s\n", motivo ? motivo : "FEN refused");

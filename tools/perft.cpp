@@ -1,4 +1,6 @@
-// varnak perft DEPTH [FEN...]: leaf counts per legal root move and in total.
+// varnak perft [--960] DEPTH [FEN...]: leaf counts per legal root move and in
+// total. A Chess960 position (the flag, or a castling field in Shredder-FEN)
+// lists its castling as the king taking its rook.
 #include <cinttypes>
 #include <cstdio>
 
@@ -26,8 +28,9 @@ bool LeeProfundidad(const char* texto, int& profundidad) {
 
 int ToolPerft(int argc, char** argv) {
     int profundidad;
+    bool ajedrez960 = TakeFlag960(argc, argv);
     if (argc < 1) {
-        fprintf(stderr, "perft: missing depth (usage: varnak perft DEPTH [FEN...])\n");
+        fprintf(stderr, "perft: missing depth (usage: varnak perft [--960] DEPTH [FEN...])\n");
         return 2;
     }
     if (!LeeProfundidad(argv[0], profundidad)) {
@@ -42,8 +45,10 @@ int ToolPerft(int argc, char** argv) {
             return 2;
         }
         texto = fen;
+        ajedrez960 = ajedrez960 || CastlingByFile(fen);
     }
     CDiagrama diagrama;
+    diagrama.ajedrez960 = ajedrez960;
     const char* motivo = nullptr;
     if (!diagrama.LeeFen(texto, 0, &motivo)) {
         fprintf(stderr, "perft: FEN refused: %s\n", motivo ? motivo : "unreadable");

@@ -1,4 +1,6 @@
-// varnak show FEN...: the diagram of a position and its FEN as the engine writes it.
+// varnak show [--960] FEN...: the diagram of a position and its FEN as the
+// engine writes it; a Chess960 position (the flag, or a castling field in
+// Shredder-FEN) in Shredder-FEN.
 #include <cstdio>
 
 #include "board/Diagrama.h"
@@ -6,8 +8,9 @@
 #include "tools/tools.h"
 
 int ToolShow(int argc, char** argv) {
+    const bool flag960 = TakeFlag960(argc, argv);
     if (argc < 1) {
-        fprintf(stderr, "usage: varnak show FEN...\n");
+        fprintf(stderr, "usage: varnak show [--960] FEN...\n");
         return 2;
     }
     char fen[4096];
@@ -16,6 +19,7 @@ int ToolShow(int argc, char** argv) {
         return 2;
     }
     static CDiagrama d;
+    d.ajedrez960 = flag960 || CastlingByFile(fen);
     const char* motivo = "refused";
     if (!d.LeeFen(fen, 0, &motivo)) {
         fprintf(stderr, "show: FEN refused: %s\n", motivo);

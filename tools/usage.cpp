@@ -18,7 +18,10 @@ static const char kUsage[] =
     "       varnak --help               this text\n"
     "       varnak --version            version and build settings\n"
     "\n"
-    "A FEN is given as the remaining arguments, joined by single spaces.\n"
+    "A FEN is given as the remaining arguments, joined by single spaces. show, perft and eval\n"
+    "take --960 before their other arguments (varnak perft --960 DEPTH FEN...) to read it as\n"
+    "a Chess960 position, and read one whose castling field names rook files (HAha) so\n"
+    "without it; castling is then the king taking its own rook (e1h1).\n"
     "Exit status: 0 on success; 2 for a bad argument or a refused FEN.\n"
     "The UCI options, examples and adding the engine to a GUI: man 6 varnak, and the README.\n";
 

@@ -46,6 +46,11 @@ public:
     VK_CAMPO(pstApertura)
     VK_CAMPO(pstFinal)
     for (int i = 0; i < 16; i++) VK_CAMPO(numPiezas[i])
+    VK_CAMPO(ajedrez960)
+    for (int c = 0; c < 2; c++)
+        for (int lado = 0; lado < 2; lado++) VK_CAMPO(torreEnroque[c][lado])
+    for (int s = 0; s < 64; s++)
+        if (a.bitTorre[s] != b.bitTorre[s]) return ::testing::AssertionFailure() << "bitTorre[" << s << "]";
     return ::testing::AssertionSuccess();
 }
 
@@ -92,11 +97,21 @@ CDiagrama Tablero(const char* fen) {
     return d;
 }
 
+CDiagrama Tablero960(const char* fen) {
+    CDiagrama d;
+    d.ajedrez960 = true;
+    const char* why = nullptr;
+    EXPECT_EQ(d.LeeFen(fen, 0, &why), 1) << fen << ": " << (why ? why : "");
+    return d;
+}
+
 int Casilla(const char* name) { return (name[0] - 'a') + 8 * (name[1] - '1'); }
 
 u32 Jugada(const CDiagrama& d, const char* text) {
     const int f = Casilla(text), t = Casilla(text + 2);
     const int k = d.TipoEn(f);
+    // A king onto its own rook: Chess960 castling.
+    if (k == rey && d.casillas[t] == d.ColorJuegan * 8 + torre) return HazEnroque960(f, t);
     int captura = d.TipoEn(t), alpaso = 0, corona = 0;
     if (k == peon && (f & 7) != (t & 7) && !d.casillas[t]) captura = peon, alpaso = 1;
     if (text[4]) corona = int(strchr(" pnbrqk", text[4]) - " pnbrqk");

@@ -16,12 +16,14 @@
 // count from the square array.
 ::testing::AssertionResult Coherente(const CDiagrama& d);
 
-// A board read from FEN text that must be taken.
+// A board read from FEN text that must be taken; the second reads it as a
+// Chess960 position.
 CDiagrama Tablero(const char* fen);
+CDiagrama Tablero960(const char* fen);
 
 // The square named by two characters such as "e4".
 int Casilla(const char* name);
 
-// A move word from coordinate text ("e2e4", "e7e8q"), its piece, capture and
-// en-passant flag read from the board.
+// A move word from coordinate text ("e2e4", "e7e8q", "b1a1" for a Chess960
+// castling), its piece, capture and en-passant flag read from the board.
 u32 Jugada(const CDiagrama& d, const char* text);

@@ -1,5 +1,7 @@
 #include "reference_movegen.h"
 
+#include <algorithm>
+
 #include "board/attacks.h"
 #include "board/bitboard.h"
 
@@ -12,6 +14,33 @@ void Anade(std::vector<u32>& v, const CDiagrama& d, int f, int t, int k, bool ul
         for (int corona : {dama, torre, alfil, caballo}) v.push_back(HazJugada(f, t, k, x, corona));
     } else {
         v.push_back(HazJugada(f, t, k, x));
+    }
+}
+
+// Chess960 castling straight from its rules: every square from the king to
+// its destination and from the rook to its own holds nothing but those two,
+// and with both lifted off the board no square the king stands on, crosses or
+// reaches is attacked.
+void Enroques960(const CDiagrama& d, std::vector<u32>& v) {
+    const int c = d.ColorJuegan, k = d.PosReyes[c];
+    for (int lado = ladoCorto; lado >= ladoLargo; lado--) {
+        if (!d.TieneEnroque(c, lado)) continue;
+        const int r = d.torreEnroque[c][lado], kd = DestinoRey(c, lado), rd = DestinoTorre(c, lado);
+        bool libre = true;
+        auto recorre = [&](int a, int b) {
+            for (int s = std::min(a, b); s <= std::max(a, b); s++)
+                if (s != k && s != r && d.casillas[s]) libre = false;
+        };
+        recorre(k, kd);
+        recorre(r, rd);
+        if (!libre) continue;
+        CDiagrama sinEllos = d;
+        sinEllos.QuitaPieza(rey, c, k);
+        sinEllos.QuitaPieza(torre, c, r);
+        bool seguro = true;
+        for (int s = std::min(k, kd); s <= std::max(k, kd); s++)
+            if (sinEllos.Atacada(s, c)) seguro = false;
+        if (seguro) v.push_back(HazEnroque960(k, r));
     }
 }
 
@@ -58,6 +87,10 @@ std::vector<u32> Pseudolegales(const CDiagrama& d) {
         for (targets &= ~own; targets;) Anade(v, d, f, popFirstBit(targets), k, false);
     }
 
+    if (d.ajedrez960) {
+        Enroques960(d, v);
+        return v;
+    }
     // Castling goes by the castling bits alone: the rook is taken to be in its corner.
     const int e = c == blanco ? 4 : 60;
     const int corto = c == blanco ? 0x06 : 0x28, largo = c == blanco ? 0x05 : 0x18;

@@ -6,7 +6,8 @@
 #include "board/Diagrama.h"
 
 // Every pseudo-legal move of the side to move, castling only when the king
-// is not in check and does not pass an attacked square.
+// is not in check and does not pass an attacked square (in Chess960 as the
+// king taking its rook).
 std::vector<u32> Pseudolegales(const CDiagrama& d);
 
 // Leaf count of the legal move tree; the board ends as it started.

@@ -68,6 +68,30 @@ TEST(Piezas, Rooks) {
     CompruebaTermino(terminoTorres, casos);
 }
 
+// A Chess960 start can put the king beside its corner rook, which castling
+// then lets out: no penalty while that rook may castle. In standard chess a
+// king off e1 has lost its rights whatever the FEN says.
+TEST(Piezas, RookBesideItsKingThatMayCastle) {
+    const struct {
+        const char* fen;
+        bool ajedrez960;
+        int mg, eg;
+    } casos[] = {
+        {"6k1/8/8/8/8/8/7P/6KR w H -", true, 2, 4},
+        {"6k1/8/8/8/8/8/7P/6KR w - -", true, -26, -15},
+        {"6k1/8/8/8/8/8/7P/6KR w K -", false, -26, -15},
+        {"rk6/p7/8/8/8/8/8/6K1 w a -", true, -2, -4},
+        {"rk6/p7/8/8/8/8/8/6K1 w - -", true, 26, 15},
+    };
+    for (const auto& c : casos) {
+        CDiagrama d;
+        d.ajedrez960 = c.ajedrez960;
+        CDesgloseEval r = Desglosa(d, c.fen);
+        EXPECT_EQ(r.mg[terminoTorres], c.mg) << c.fen;
+        EXPECT_EQ(r.eg[terminoTorres], c.eg) << c.fen;
+    }
+}
+
 TEST(Piezas, King) {
     const CasoTermino casos[] = {
         {"8/8/8/4k3/8/8/5PPP/6K1 w - -", 48, -16, "g1 shelter n=8 (g2 4, f2 2, h2 2) -12/+4; black e5 on its 4th rank -60/+20"},

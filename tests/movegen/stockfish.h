@@ -48,6 +48,14 @@ public:
         if (pid_ > 0) waitpid(pid_, nullptr, 0);
     }
 
+    // From now on positions are Chess960 ones and castling is the king
+    // taking its rook, in the FEN read and the moves written alike.
+    void Chess960() {
+        if (!a_) return;
+        fputs("setoption name UCI_Chess960 value true\n", a_);
+        fflush(a_);
+    }
+
     // The per-move counts of "go perft" and its total; false when the child
     // did not answer.
     bool Perft(const std::string& fen, int profundidad, std::map<std::string, u64>& division, u64& total) {

@@ -116,6 +116,8 @@ std::string XboardFeature(const std::string& line) {
     const std::vector<std::string> w = Words(line.substr(type + 6));
     if (name == "Hash") return "memory=1";
     if (name == "Threads") return "smp=1";
+    // Chess960 is one of xboard's variants.
+    if (name == "UCI_Chess960") return "variants=\"normal,fischerandom\"";
     // Pondering is xboard's "hard" and "easy", which polyglot turns into the option itself.
     if (name == "Ponder") return "";
     std::string form;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "child_process.h"
 
@@ -76,6 +77,69 @@ TEST(Position, CastlingAliases) {
     const std::string passedOver = "info string no move Ke1g1 in the position: passed over\nbestmove ";
     EXPECT_EQ(run.out.compare(0, passedOver.size(), passedOver), 0) << run.out;
     EXPECT_EQ(run.out.find("0000"), std::string::npos) << run.out;
+}
+
+// With UCI_Chess960 castling is the king taking its rook, or an alias, or the
+// king's own squares where they name no other move; after each the other
+// side is mated on the rook's file. A FEN's rights are its rooks' files or
+// X-FEN letters.
+TEST(Position, Chess960Castling) {
+    const std::string on = "setoption name UCI_Chess960 value true\n";
+    const struct {
+        std::string fen;
+        std::vector<const char*> words;
+    } mates[] = {
+        {"4rkr1/4p1p1/8/8/8/8/8/4K2R w H - 0 1", {"e1h1", "O-O", "0-0", "e1g1"}},
+        {"4rkr1/4p1p1/8/8/8/8/8/4K2R w K - 0 1", {"e1h1"}},
+        {"4rkr1/4p1p1/8/8/8/8/8/6KR w H - 0 1", {"g1h1", "OO"}},          // the king stays on g1
+        {"4rkr1/4p1p1/8/8/8/8/8/5KR1 w G - 0 1", {"f1g1", "O-O"}},        // king and rook change places
+        {"2rkr3/2p1p3/8/8/8/8/8/R2K4 w A - 0 1", {"d1a1", "O-O-O", "000"}},
+        {"2rkr3/2p1p3/8/8/8/8/8/2RK4 w C - 0 1", {"d1c1", "O-O-O"}},
+        {"r2k4/8/8/8/8/8/2P1P3/2RKR3 b a - 0 1", {"d8a8", "O-O-O"}},
+    };
+    std::vector<Case> cases;
+    for (const auto& m : mates)
+        for (const char* word : m.words)
+            cases.push_back({word, on + "position fen " + m.fen + " moves " + word + "\n", "bestmove 0000\n"});
+    for (const Case& c : cases) ExpectRun(c);
+
+    // d1c1 is the king's step when the rook stands on a1, and the standard
+    // game has no king taking its rook.
+    const Case others[] = {
+        {"king's step", on + "position fen 2rkr3/2p1p3/8/8/8/8/8/R2K4 w A - 0 1 moves d1c1\n", ""},
+        {"standard game", "position fen 4rkr1/4p1p1/8/8/8/8/8/4K2R w K - 0 1 moves e1h1\n",
+         "info string no move e1h1 in the position: passed over\n"},
+    };
+    for (const Case& c : others) {
+        EngineRun run = RunEngine(c.input + "go depth 1\n");
+        EXPECT_TRUE(ExitedCleanly(run));
+        const std::string start = c.output + "bestmove ";
+        EXPECT_EQ(run.out.compare(0, start.size(), start), 0) << run.out;
+        EXPECT_EQ(run.out.find("0000"), std::string::npos) << c.name;
+    }
+}
+
+// The answer names castling as the king taking its rook; a Chess960 FEN
+// whose right has no rook is refused as any bad FEN, and the option can be
+// switched off again.
+TEST(Position, Chess960Answers) {
+    const std::string on = "setoption name UCI_Chess960 value true\n";
+    // White's only move is to castle, the king staying on g1; in standard
+    // chess it is stalemate.
+    const std::string onlyCastling = "position fen k4r2/8/8/8/8/4n2p/7P/6KR w H - 0 1\n";
+    const Case cases[] = {
+        {"mate by castling", on + "position fen 2rkr3/2p1p3/8/8/8/8/8/R2K4 w A - 0 1\n", "bestmove d1a1\n"},
+        {"the only move", on + onlyCastling, "bestmove g1h1\n"},
+        {"switched off again", on + "setoption name UCI_Chess960 value false\n" + onlyCastling, "bestmove 0000\n"},
+        {"right without its rook", on + "position fen " + kOneMove + "\nposition fen 4k3/8/8/8/8/8/8/4K2R w G - 0 1\n",
+         "info string position refused (a castling right without its rook on the named file): the position stays "
+         "as it was\nbestmove a8a7\n"},
+    };
+    for (const Case& c : cases) {
+        EngineRun run = RunEngine(c.input + "go depth 3\n");
+        EXPECT_TRUE(ExitedCleanly(run)) << c.name;
+        EXPECT_EQ(run.out, c.output) << c.name;
+    }
 }
 
 // A refused FEN leaves the last position in place, with one line that says

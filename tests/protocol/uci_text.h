@@ -18,6 +18,7 @@ const std::string kUci =
     "option name MultiPV type spin default 1 min 1 max 256\n"
     "option name UCI_LimitStrength type check default false\n"
     "option name UCI_Elo type spin default 1500 min 1000 max 2000\n"
+    "option name UCI_Chess960 type check default false\n"
     "uciok\n";
 
 // The lines of an engine's output, without their line ends.

@@ -67,6 +67,44 @@ TEST_F(GameTest, CastlingAliases) {
     }
 }
 
+// With the option on, positions are read as Chess960 ones from the next
+// SetPosition or NewGame; the aliases castle with the rook of their side.
+TEST_F(GameTest, Chess960CastlingAndKeys) {
+    partida.chess960 = true;
+    const struct {
+        const char* fen;
+        std::vector<std::string> moves;
+        const char* after;
+    } cases[] = {
+        {"rk5r/8/8/8/8/8/8/RK5R w HAha - 0 1", {"O-O-O", "O-O-O"}, "2kr3r/8/8/8/8/8/8/2KR3R w - - "},
+        {"rk5r/8/8/8/8/8/8/RK5R w HAha - 0 1", {"b1h1", "b8a8"}, "2kr3r/8/8/8/8/8/8/R4RK1 w - - "},
+        // The king's own squares: castling where no step has them.
+        {"rk5r/8/8/8/8/8/8/RK5R w KQkq - 0 1", {"b1g1", "b8c8"}, "r1k4r/8/8/8/8/8/8/R4RK1 w - - "},
+        // Rooks that leave and come back, a rook taken on its square.
+        {"1r2k1r1/8/8/8/8/8/8/1R2K1R1 w GBgb - 0 1", {"b1b2", "b8b7", "b2b1", "b7b8"}, "1r2k1r1/8/8/8/8/8/8/1R2K1R1 w Gg - "},
+        {"1r2k1r1/8/8/8/8/8/8/1R2K1R1 w GBgb - 0 1", {"g1g8", "e8d7"}, "1r4R1/3k4/8/8/8/8/8/1R2K3 w B - "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fen);
+        ASSERT_EQ(partida.SetPosition(c.fen), 1);
+        for (const std::string& m : c.moves) {
+            ASSERT_EQ(partida.PlayMoveText(m.c_str()), 0) << m;
+            // The search board reads the game position back through its FEN.
+            CDiagrama b;
+            b.ajedrez960 = true;
+            ASSERT_EQ(b.LeeFen(Fen(partida.gameBoard).c_str(), 0), 1);
+            EXPECT_EQ(record.keys[record.count], b.GetHash()) << m;
+        }
+        EXPECT_EQ(Fen(partida.gameBoard), c.after);
+    }
+    EXPECT_EQ(partida.PlayMoveText("O-O"), -1);  // no right left
+    partida.NewGame();
+    EXPECT_EQ(Fen(partida.gameBoard), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w HAha - ");
+    partida.chess960 = false;
+    EXPECT_EQ(partida.SetPosition("rk5r/8/8/8/8/8/8/RK5R w HAha - 0 1"), 1);
+    EXPECT_EQ(Fen(partida.gameBoard), "rk5r/8/8/8/8/8/8/RK5R w - - ");
+}
+
 TEST_F(GameTest, RefusedFenChangesNothing) {
     Play({"e2e4"});
     const std::string fen = Fen(partida.gameBoard);

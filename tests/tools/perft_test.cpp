@@ -52,6 +52,25 @@ TEST(PerftTool, KingCaptureIsNoMove) {
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 14 + 2);
 }
 
+// Chess960 by the flag or by a Shredder-FEN castling field: castling listed
+// as the king taking its rook, X-FEN rights on the rooks they name.
+TEST(PerftTool, Chess960Positions) {
+    for (const char* palabras : {"--960 1 4k3/8/8/8/8/8/8/RK5R w KQ - 0 1", "1 4k3/8/8/8/8/8/8/RK5R w HA - 0 1"}) {
+        SCOPED_TRACE(palabras);
+        Salida r = Perft(palabras);
+        EXPECT_EQ(r.estado, 0);
+        EXPECT_EQ(r.err, "");
+        EXPECT_NE(r.out.find("\nb1a1: 1\n"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("\nb1h1: 1\n"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("\n\nNodes searched: 25\n"), std::string::npos) << r.out;
+    }
+    // Without the flag KQ are standard rights, useless to a king on b1.
+    Salida r = Perft("1 4k3/8/8/8/8/8/8/RK5R w KQ - 0 1");
+    EXPECT_NE(r.out.find("\n\nNodes searched: 23\n"), std::string::npos) << r.out;
+    EXPECT_EQ(Perft("--960").estado, 2);
+    EXPECT_EQ(Perft("--960 1 4k3/8/8/8/8/8/8/4K3 w K - 0 1").estado, 2);
+}
+
 TEST(PerftTool, BadArgumentsPrintOneLineAndExit2) {
     const char* casos[] = {"", "-1", "21", "abc", "3x", "1.5", "''", "99999999999999999999",
                            "1 8/8/8/8/8/8/8/8 w - -", "1 rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP w KQkq -",

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/protocol/diagram_text.h"
 #include "tests/tools/ejecuta.h"
@@ -34,6 +35,47 @@ TEST(Show, RefusedFen) {
     ASSERT_FALSE(s.err.empty());
     EXPECT_EQ(s.err.find('\n'), s.err.size() - 1) << s.err;
     EXPECT_NE(s.err.find("more than one king"), std::string::npos) << s.err;
+}
+
+// The last line of a run: the FEN as the engine writes it.
+std::string UltimaLinea(const std::string& out) {
+    const size_t fin = out.find_last_of('\n', out.size() - 2);
+    return fin == std::string::npos ? out : out.substr(fin + 1);
+}
+
+// A Chess960 position by the flag or by its Shredder-FEN castling field: the
+// rights in Shredder-FEN, or refused when no rook stands behind one. Without
+// either, X-FEN letters are standard chess's: only the rooks in the corners
+// are written.
+TEST(Show, Chess960Positions) {
+    const struct {
+        std::vector<std::string> args;
+        int estado;
+        const char* fen;
+    } casos[] = {
+        {{"show", "--960", "rkrnnqbb/pppppppp/8/8/8/8/PPPPPPPP/RKRNNQBB", "w", "KQkq", "-", "0", "1"}, 0,
+         "rkrnnqbb/pppppppp/8/8/8/8/PPPPPPPP/RKRNNQBB w CAca - \n"},
+        {{"show", "rkrnnqbb/pppppppp/8/8/8/8/PPPPPPPP/RKRNNQBB w CAca - 0 1"}, 0,
+         "rkrnnqbb/pppppppp/8/8/8/8/PPPPPPPP/RKRNNQBB w CAca - \n"},
+        {{"show", "--960", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"}, 0,
+         "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w HAha - \n"},
+        {{"show", "rkrnnqbb/pppppppp/8/8/8/8/PPPPPPPP/RKRNNQBB w KQkq - 0 1"}, 0,
+         "rkrnnqbb/pppppppp/8/8/8/8/PPPPPPPP/RKRNNQBB w Qq - \n"},
+        {{"show", "--960", "4k3/8/8/8/8/8/8/4K2R w Q - 0 1"}, 2, ""},
+        {{"show", "4k3/8/8/8/8/8/8/4K2R w G - 0 1"}, 2, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.args.back());
+        const Salida s = Ejecuta(c.args);
+        EXPECT_EQ(s.estado, c.estado);
+        if (c.estado != 0) {
+            EXPECT_EQ(s.out, "");
+            EXPECT_NE(s.err.find("castling right without its rook"), std::string::npos) << s.err;
+            continue;
+        }
+        EXPECT_EQ(s.err, "");
+        EXPECT_EQ(UltimaLinea(s.out), c.fen);
+    }
 }
 
 TEST(Show, NoArguments) {
