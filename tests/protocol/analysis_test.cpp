@@ -118,7 +118,9 @@ TEST(MultiPV, ThreeLinesBestFirst) {
         EXPECT_LE(r.score, previous) << last[i];
         previous = r.score;
         firstMoves.insert(r.firstMove);
-        if (i == 0) EXPECT_EQ(lines.back(), "bestmove " + r.firstMove);
+        if (i == 0) {
+            EXPECT_EQ(lines.back(), "bestmove " + r.firstMove);
+        }
     }
     EXPECT_EQ(firstMoves.size(), 3u) << run.out;
 }
@@ -196,8 +198,9 @@ TEST(LimitStrength, SeesLessAndAnswersLegally) {
         ASSERT_EQ(MueveTexto(board, "e2e4"), 0);
         const u32 move = BuscaJugada(board, answer.substr(9).c_str());
         EXPECT_TRUE(move != 0 && board.EsLegal(int(move))) << answer;
-        if (std::string(elo) == "1000")
+        if (std::string(elo) == "1000") {
             for (const Report& r : Reports(run.out)) EXPECT_LT(r.depth, 7) << run.out;
+        }
     }
 }
 
