@@ -203,18 +203,30 @@ bool CSearch::TimeUp() const {
 
 namespace {
 
-// Weakened play (UCI_LimitStrength): how much the search sees, and how far
-// from the best move chance may take the answer, by the strength asked for.
-// Both follow a strength scale of their own: each 100 on it halves the
-// nodes, and the chance grows towards the bottom. Matches against rated
-// engines at 5+0.05 found 123 of that scale to be worth 100 Elo, counted
-// from 1200, where the two agree.
+// Weakened play (UCI_LimitStrength): how many nodes the search may see, and
+// how far from the best move chance may take the answer, by the strength
+// asked for, between anchors measured in matches against rated engines at
+// 5+0.05 (nodes on a log scale, spread in centipawns; see the README).
 const int kWeakLines = 4;
-double WeakScale(int elo) { return 1200.0 + (elo - 1200) * 1.23; }
-s64 WeakNodes(int elo) { return s64(400.0 * std::pow(2.0, (WeakScale(elo) - kMinElo) / 100.0)); }
-int WeakSpread(int elo) {
-    const double spread = (kMaxElo + 200 - WeakScale(elo)) / 4;
-    return spread > 0 ? int(spread) : 0;
+struct CWeakAnchor {
+    int elo;
+    double nodes;
+    int spread;
+};
+const CWeakAnchor kWeakAnchors[] = {
+    {1000, 450, 280}, {1200, 2750, 230}, {1500, 38700, 135}, {1800, 266000, 65}, {2000, 1700000, 30},
+};
+
+void WeakPlay(int elo, s64* nodes, int* spread) {
+    const int last = int(sizeof kWeakAnchors / sizeof kWeakAnchors[0]) - 1;
+    int i = 0;
+    while (i < last - 1 && elo > kWeakAnchors[i + 1].elo) i++;
+    const CWeakAnchor& a = kWeakAnchors[i];
+    const CWeakAnchor& b = kWeakAnchors[i + 1];
+    double t = double(elo - a.elo) / (b.elo - a.elo);
+    t = t < 0 ? 0 : t > 1 ? 1 : t;
+    *nodes = s64(std::exp(std::log(a.nodes) + t * (std::log(b.nodes) - std::log(a.nodes))));
+    *spread = int(a.spread + t * (b.spread - a.spread));
 }
 
 }  // namespace
@@ -239,9 +251,11 @@ void CSearch::Iterate() {
     rootFiltered_ = rootFiltered_ || lines_ > 1;
     current_.assign(size_t(lines_), CLine());
     completed_.clear();
-    const s64 nodeLimit = weak && (limits.nodeLimit == 0 || limits.nodeLimit > WeakNodes(game_.uciElo))
-                              ? WeakNodes(game_.uciElo)
-                              : limits.nodeLimit;
+    s64 weakNodes = 0;
+    int spread = 0;
+    WeakPlay(game_.uciElo, &weakNodes, &spread);
+    const s64 nodeLimit =
+        weak && (limits.nodeLimit == 0 || limits.nodeLimit > weakNodes) ? weakNodes : limits.nodeLimit;
     nodeLimit_ = nodeLimit;
     polling = limits.timeLimit != 0 || nodeLimit > 0;
 
@@ -337,7 +351,9 @@ void CSearch::RootImproved(int score, const char* pv, u32 move, const char* text
 void CSearch::ChooseWeakerLine() {
     if (completed_.size() < 2) return;
     // Each line's score gets a random bonus up to the spread; the best sum wins.
-    const int spread = WeakSpread(game_.uciElo);
+    s64 nodes = 0;
+    int spread = 0;
+    WeakPlay(game_.uciElo, &nodes, &spread);
     size_t chosen = 0;
     int bestSum = 0;
     for (size_t i = 0; i < completed_.size(); i++) {
