@@ -4,14 +4,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "build_info.h"
 #include "protocol/Uci.h"
 #include "protocol/input.h"
 #include "protocol/output.h"
 #include "search/Ajedrez.h"
 
 static_assert(LINE_SIZE == INPUT_LINE_SIZE, "the reader and the loop agree on the line size");
-
-static const int kRevision = 180;
 
 CUci::CUci(CPartida& partida)
     : restart(0),
@@ -149,7 +148,7 @@ void CUci::Dispatch() {
     while (const char* word = GetToken()) {
         if (!*word) continue;
         if (!strcmp(word, "uci")) {
-            Print("id name Varnak 0.9.7 rev %d\nid author Quastelor\n", kRevision);
+            Print("id name %s\nid author Quastelor\n", VARNAK_VERSION_TEXT);
             PrintOptionLines();
             Print("uciok\n");
         } else if (!strcmp(word, "quit")) {
