@@ -1,9 +1,11 @@
 #include "board_util.h"
 
 #include <cstring>
+#include <vector>
 
 #include "board/bitboard.h"
 #include "board/psq.h"
+#include "reference_movegen.h"
 
 namespace {
 
@@ -116,4 +118,48 @@ u32 Jugada(const CDiagrama& d, const char* text) {
     if (k == peon && (f & 7) != (t & 7) && !d.casillas[t]) captura = peon, alpaso = 1;
     if (text[4]) corona = int(strchr(" pnbrqk", text[4]) - " pnbrqk");
     return HazJugada(f, t, k, captura, corona, alpaso);
+}
+
+u64 ClaveFresca(const CDiagrama& d) {
+    CDiagrama copia = d;
+    copia.clave = 0;
+    copia.GetHash();
+    return copia.clave;
+}
+
+::testing::AssertionResult RandomGameUnwinds(const CDiagrama& start, std::mt19937& rng, int maxPlies,
+                                             bool castleOften, int* castlings) {
+    CDiagrama d = start;
+    // Make and unmake leave the castling rights and en-passant square to the
+    // caller, as the search does.
+    std::vector<u32> jugadas;
+    std::vector<int> estados;
+    for (int ply = 0; ply < maxPlies; ply++) {
+        std::vector<u32> legales;
+        for (u32 j : Pseudolegales(d))
+            if (d.EsLegal(int(j))) legales.push_back(j);
+        if (legales.empty()) break;
+        u32 j = legales[rng() % legales.size()];
+        if (castleOften)
+            for (u32 k : legales)
+                if (CJugada(k).desglose.alpaso && CJugada(k).desglose.pieza == rey && rng() % 2) j = k;
+        if (castlings) *castlings += CJugada(j).desglose.pieza == rey && CJugada(j).desglose.alpaso;
+        estados.push_back(d.enroques * 64 + d.en_pasant);
+        jugadas.push_back(j);
+        d.Mueve(j);
+        const ::testing::AssertionResult ok = Coherente(d);
+        if (!ok) return ::testing::AssertionFailure() << "after " << Texto(j) << ": " << ok.message();
+        if (d.clave != ClaveFresca(d)) return ::testing::AssertionFailure() << "stale key after " << Texto(j);
+        CDiagrama leido;
+        leido.ajedrez960 = d.ajedrez960;
+        if (leido.LeeFen(Fen(d).c_str()) != 1) return ::testing::AssertionFailure() << "FEN not read back: " << Fen(d);
+    }
+    while (!jugadas.empty()) {
+        d.DesMueve(int(jugadas.back()));
+        d.enroques = estados.back() / 64;
+        d.en_pasant = estados.back() % 64;
+        jugadas.pop_back();
+        estados.pop_back();
+    }
+    return MismaPosicion(d, start);
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "board/Diagrama.h"
@@ -15,6 +16,17 @@
 // The redundant forms of one board agree with one another and with a fresh
 // count from the square array.
 ::testing::AssertionResult Coherente(const CDiagrama& d);
+
+// The key a board would get computed from scratch.
+u64 ClaveFresca(const CDiagrama& d);
+
+// One random game of up to maxPlies legal moves from the start: after each
+// move the board is consistent, its key fresh and its FEN read back; taking
+// the moves back gives the start again. With castleOften a legal castling is
+// played half the times it is there, so that games castle often; castlings
+// counts the castlings played.
+::testing::AssertionResult RandomGameUnwinds(const CDiagrama& start, std::mt19937& rng, int maxPlies,
+                                             bool castleOften, int* castlings);
 
 // A board read from FEN text that must be taken; the second reads it as a
 // Chess960 position.

@@ -12,14 +12,6 @@
 
 namespace {
 
-// The key a board would get computed from scratch.
-u64 ClaveFresca(const CDiagrama& d) {
-    CDiagrama copia = d;
-    copia.clave = 0;
-    copia.GetHash();
-    return copia.clave;
-}
-
 TEST(LeeFen960, ShredderAndXFenNameTheRooks) {
     struct Caso {
         const char* fen;
@@ -181,40 +173,9 @@ TEST(Mueve960, RandomGamesUnwindToTheStart) {
     std::mt19937 rng(960);
     int enroques = 0;
     for (const char* fen : inicios) {
-        for (int game = 0; game < 60; game++) {
-            CDiagrama d = Tablero960(fen);
-            d.GetHash();
-            const CDiagrama inicio = d;
-            std::vector<u32> jugadas;
-            std::vector<int> estados;
-            for (int ply = 0; ply < 120; ply++) {
-                std::vector<u32> legales;
-                for (u32 j : Pseudolegales(d))
-                    if (d.EsLegal(int(j))) legales.push_back(j);
-                if (legales.empty()) break;
-                // Castling whenever it is there, so that games castle often.
-                u32 j = legales[rng() % legales.size()];
-                for (u32 k : legales)
-                    if (CJugada(k).desglose.alpaso && CJugada(k).desglose.pieza == rey && rng() % 2) j = k;
-                enroques += CJugada(j).desglose.pieza == rey && CJugada(j).desglose.alpaso;
-                estados.push_back(d.enroques * 64 + d.en_pasant);
-                jugadas.push_back(j);
-                d.Mueve(j);
-                ASSERT_TRUE(Coherente(d)) << Texto(j);
-                ASSERT_EQ(d.clave, ClaveFresca(d)) << Texto(j);
-                CDiagrama leido;
-                leido.ajedrez960 = true;
-                ASSERT_EQ(leido.LeeFen(Fen(d).c_str()), 1) << Fen(d);
-            }
-            while (!jugadas.empty()) {
-                d.DesMueve(int(jugadas.back()));
-                d.enroques = estados.back() / 64;
-                d.en_pasant = estados.back() % 64;
-                jugadas.pop_back();
-                estados.pop_back();
-            }
-            ASSERT_TRUE(MismaPosicion(d, inicio)) << fen;
-        }
+        CDiagrama inicio = Tablero960(fen);
+        inicio.GetHash();
+        for (int game = 0; game < 60; game++) ASSERT_TRUE(RandomGameUnwinds(inicio, rng, 120, true, &enroques)) << fen;
     }
     EXPECT_GT(enroques, 100);
 }

@@ -12,14 +12,6 @@
 
 namespace {
 
-// The key a board would get computed from scratch.
-u64 ClaveFresca(const CDiagrama& d) {
-    CDiagrama copia = d;
-    copia.clave = 0;
-    copia.GetHash();
-    return copia.clave;
-}
-
 // Plays the move, checks the board, unmakes it and checks that everything is back.
 void Ida_y_vuelta(CDiagrama& d, u32 j) {
     d.GetHash();
@@ -165,35 +157,9 @@ TEST(Mueve, RandomGamesUnwindToTheStart) {
     };
     std::mt19937 rng(99);
     for (const char* fen : inicios) {
-        for (int game = 0; game < 60; game++) {
-            CDiagrama d = Tablero(fen);
-            d.GetHash();
-            const CDiagrama inicio = d;
-            std::vector<u32> jugadas;
-            std::vector<int> estados;
-            for (int ply = 0; ply < 120; ply++) {
-                std::vector<u32> legales;
-                for (u32 j : Pseudolegales(d))
-                    if (d.EsLegal(int(j))) legales.push_back(j);
-                if (legales.empty()) break;
-                const u32 j = legales[rng() % legales.size()];
-                estados.push_back(d.enroques * 64 + d.en_pasant);
-                jugadas.push_back(j);
-                d.Mueve(j);
-                ASSERT_TRUE(Coherente(d)) << Texto(j);
-                ASSERT_EQ(d.clave, ClaveFresca(d)) << Texto(j);
-                CDiagrama leido;
-                ASSERT_EQ(leido.LeeFen(Fen(d).c_str()), 1);
-            }
-            while (!jugadas.empty()) {
-                d.DesMueve(int(jugadas.back()));
-                d.enroques = estados.back() / 64;
-                d.en_pasant = estados.back() % 64;
-                jugadas.pop_back();
-                estados.pop_back();
-            }
-            ASSERT_TRUE(MismaPosicion(d, inicio)) << fen;
-        }
+        CDiagrama inicio = Tablero(fen);
+        inicio.GetHash();
+        for (int game = 0; game < 60; game++) ASSERT_TRUE(RandomGameUnwinds(inicio, rng, 120, false, nullptr)) << fen;
     }
 }
 
