@@ -3,7 +3,7 @@
 # UndefinedBehaviorSanitizer build, and a ThreadSanitizer build. The slow
 # suite (deep perft counts, real-clock games and the like) runs in the normal
 # build only; the ThreadSanitizer build runs what involves threads: the
-# search suite and the command loop's stress test.
+# search suite, the command loop's stress test and its answer-order tests.
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc)
@@ -22,4 +22,4 @@ ctest --test-dir build-asan --output-on-failure -j "$jobs" -L quick
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNAK_TSAN=ON
 cmake --build build-tsan -j "$jobs" --target search_tests protocol_tests varnak
 build-tsan/search_tests
-build-tsan/protocol_tests --gtest_filter='Stress.*'
+build-tsan/protocol_tests --gtest_filter='Stress.*:Order.*'

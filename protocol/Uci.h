@@ -39,8 +39,8 @@ public:
 
     // Runs until the end of input (returns) or "quit" (ends the process,
     // unless the harness bounds say otherwise). A search runs on threads of
-    // its own while the loop goes on reading: "stop", "isready" and "quit"
-    // are answered at once, every other line after the search.
+    // its own while the loop goes on reading; commands are answered in the
+    // order they came (see ServeSearch).
     void Loop();
     // The next word of the line, or null when the line is used up. Every
     // separator after the first of a run yields an empty word.
@@ -57,7 +57,8 @@ private:
     // when the loop must end.
     bool ServeSearch();
     // Carries out the line in line that a search hears: "stop", "isready",
-    // "quit", "ponderhit". False when the loop must end.
+    // "quit", "ponderhit", the first three answered in full before it
+    // returns. False when the loop must end.
     bool ActDuringSearch();
     // Waits for the search's answer, which has been given or soon will be.
     void FinishSearch();

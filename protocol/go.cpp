@@ -45,8 +45,15 @@ void CUci::Go() {
     }
     ReadGoLimits();
     partida_.limits.goTime = received;
+    // Without a legal move the search ends as it starts: its answer comes
+    // before whatever the loop reads next, so that an "isready" after this
+    // "go" cannot overtake it. Infinite and pondering searches still wait.
+    // (Asked before the start: the search reads the game board.)
+    const bool answersAtOnce = !partida_.limits.infinite && !partida_.limits.ponder && !partida_.HasLegalMove();
     // The search runs on its threads; the loop goes on reading meanwhile.
-    if (partida_.StartThinking()) searching_ = true;
+    if (!partida_.StartThinking()) return;
+    searching_ = true;
+    if (answersAtOnce) FinishSearch();
 }
 
 void CUci::ReadGoLimits() {

@@ -1,4 +1,5 @@
 #include "protocol/input.h"
+#include "protocol/words.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -104,6 +105,24 @@ void CInputReader::PeekDeferred(char* buf, int cap) const {
     for (int at = queueHead_; queue_[at]; at = (at + 1) % kQueueBytes)
         if (n < cap - 1) buf[n++] = queue_[at];
     buf[n] = 0;
+}
+
+bool CInputReader::DeferredHas(const char* word) const {
+    // The start of each kept line, past its leading separators, is enough
+    // to tell its first word.
+    const int kHead = 64;
+    char head[kHead];
+    int at = queueHead_;
+    for (int left = queueUsed_; left > 0;) {
+        int n = 0;
+        for (; queue_[at]; at = (at + 1) % kQueueBytes, left--)
+            if (n < kHead - 1 && (n > 0 || !IsSeparator(queue_[at]))) head[n++] = queue_[at];
+        head[n] = 0;
+        at = (at + 1) % kQueueBytes;
+        left--;
+        if (FirstWordIs(head, word)) return true;
+    }
+    return false;
 }
 
 void CInputReader::DropDeferred() {

@@ -36,6 +36,8 @@ public:
     // The oldest kept line, cut to cap - 1 bytes, still kept; and its removal.
     void PeekDeferred(char* buf, int cap) const;
     void DropDeferred();
+    // Some kept line has this first word.
+    bool DeferredHas(const char* word) const;
 
 private:
     enum RawResult { kGot, kNotYet, kEnd };

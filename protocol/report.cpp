@@ -16,9 +16,12 @@ void CUciListener::Report(const CSearchReport& r) {
         snprintf(score, sizeof score, "cp %d", r.score);
     char line[32] = "";
     if (r.multipv > 0) snprintf(line, sizeof line, " multipv %d", r.multipv);
+    // A position without a move has no variation: no "pv" word either, since
+    // a reader takes everything after it for moves.
+    const char* pvWord = r.pvLength > 0 ? " pv " : "";
     Print("info depth %d seldepth %d%s score %s nodes %" PRId64 " nps %" PRId64 " hashfull %d time %" PRId64
-          " pv %.*s\n",
-          r.depth, r.seldepth, line, score, r.nodes, r.nps, r.hashfull, r.time, r.pvLength, r.pv);
+          "%s%.*s\n",
+          r.depth, r.seldepth, line, score, r.nodes, r.nps, r.hashfull, r.time, pvWord, r.pvLength, r.pv);
 }
 
 void CUciListener::BestMove(const char* move, const char* ponder) {

@@ -1,6 +1,5 @@
 #include "protocol/Uci.h"
-
-static bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+#include "protocol/words.h"
 
 // Each separator after the first of a run yields an empty token, which the
 // callers rely on (two spaces before "moves" hide the move list). A word too

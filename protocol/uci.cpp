@@ -8,6 +8,7 @@
 #include "protocol/Uci.h"
 #include "protocol/input.h"
 #include "protocol/output.h"
+#include "protocol/words.h"
 #include "search/Ajedrez.h"
 
 static_assert(LINE_SIZE == INPUT_LINE_SIZE, "the reader and the loop agree on the line size");
@@ -51,18 +52,9 @@ void CUci::Debug() {
 
 namespace {
 
-bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-// True when the first word of text is exactly word.
-bool FirstWordIs(const char* text, const char* word) {
-    while (IsSeparator(*text)) text++;
-    size_t n = strlen(word);
-    return !strncmp(text, word, n) && (text[n] == 0 || IsSeparator(text[n]));
-}
-
-bool IsBlank(const char* text) {
-    while (IsSeparator(*text)) text++;
-    return *text == 0;
+// The lines a running search hears at once, when nothing waits ahead of them.
+bool HeardDuringSearch(const char* text) {
+    return FirstWordIs(text, "isready") || FirstWordIs(text, "stop") || FirstWordIs(text, "ponderhit");
 }
 
 }  // namespace
@@ -81,19 +73,23 @@ void CUci::Loop() {
     }
 }
 
-// A line during a search is judged by its first word: "isready" and "quit"
-// are answered at once, and "stop" and "ponderhit" act on the search until it
-// has given its answer; after that they are kept for a later "go". Every
-// other line is kept until the search ends, and a kept "stop" reaches the
-// "go" it followed once that one runs. The end of input
+// Commands are carried out in the order they came, so a GUI that writes
+// fast reads its answers in the order it asked. While a search runs, a line
+// that needs the search over (position, go, setoption...) waits in the queue,
+// and every line after it waits behind it, "isready" included: its "readyok"
+// then promises that all before it was done. With nothing waiting, "isready"
+// is answered at once, and "stop" and "ponderhit" act on the running search.
+// A "stop" or "ponderhit" behind a waiting "go" is that search's, and waits
+// with it; behind other waiting lines it can only mean the running search.
+// "quit" ends the search and the engine, whatever waits. The end of input
 // ends a search that has no limit of its own (nothing could stop it any
 // more); one with a limit runs to it, as a piped "go depth 12" expects, and
-// the lines it kept come after.
+// the lines that wait come after.
 bool CUci::ServeSearch() {
     memset(line, 0, sizeof line);
     if (input.HasDeferred()) {
         input.PeekDeferred(line, sizeof line);
-        if (FirstWordIs(line, "stop") || FirstWordIs(line, "ponderhit")) {
+        if (HeardDuringSearch(line)) {
             input.DropDeferred();
             return ActDuringSearch();
         }
@@ -110,25 +106,33 @@ bool CUci::ServeSearch() {
     case CInputReader::eventLine:
         break;
     }
-    if (FirstWordIs(line, "isready") || FirstWordIs(line, "quit")) return ActDuringSearch();
-    if ((FirstWordIs(line, "stop") || FirstWordIs(line, "ponderhit")) && !partida_.Answered())
-        return ActDuringSearch();
-    if (!IsBlank(line)) input.Defer(line);
+    if (IsBlank(line)) return true;
+    if (FirstWordIs(line, "quit")) return ActDuringSearch();
+    if (HeardDuringSearch(line)) {
+        const bool waiting = input.HasDeferred();
+        const bool forRunningSearch = !FirstWordIs(line, "isready") && !input.DeferredHas("go");
+        if (!waiting || forRunningSearch) return ActDuringSearch();
+    }
+    input.Defer(line);
     return true;
 }
 
+// "stop", "quit" and a "ponderhit" the search answers at are answered in
+// full, bestmove and all, before the loop reads on.
 bool CUci::ActDuringSearch() {
     if (FirstWordIs(line, "stop")) {
         partida_.Stop();
+        FinishSearch();
     } else if (FirstWordIs(line, "isready")) {
         Print("readyok\n");
     } else if (FirstWordIs(line, "quit")) {
         partida_.Stop();
         FinishSearch();
         if (bounds.quitEndsProcess) exit(0);
+        ended_ = true;
         return false;
     } else if (FirstWordIs(line, "ponderhit")) {
-        partida_.PonderHit();
+        if (partida_.PonderHit()) FinishSearch();
     }
     return true;
 }

@@ -83,19 +83,20 @@ public:
     void Think() {
         if (StartThinking()) WaitThinking();
     }
-    // Every search stops as soon as it can; an infinite one that has run
-    // out of depth answers now. Stop also works when no search runs: it is
-    // then forgotten by the next one.
+    // Every search stops as soon as it can, but the main search not before
+    // its first iteration is complete: the answer is always a searched move.
+    // An infinite one that has run out of depth answers now. Stop also works
+    // when no search runs: it is then forgotten by the next one.
     void Stop();
     // Blocks until the answer has been given.
     void WaitThinking();
     bool Thinking() { return threads_.Busy(0); }
-    // The running search has given its answer (or is about to): a "stop"
-    // from now on is meant for a later one.
-    bool Answered() const { return answered_; }
+    // The game position has a legal move (a search of it has one to answer).
+    bool HasLegalMove();
     // The expected reply was played: a pondering search goes on, on the
-    // clock from now. An answer waits no more once the search has run out.
-    void PonderHit();
+    // clock from now. True when the search answers now, having run out
+    // before (of depth, nodes or mate) and waited for the word.
+    bool PonderHit();
     bool PonderHitSeen() const { return ponderHit_; }
     s64 PonderHitTime() const { return ponderHitTime_; }
     // Nodes of all searches of the running (or last) search.
@@ -106,12 +107,19 @@ public:
 private:
     // The main search's thread: the helpers, the main search, the answer.
     void RunMain();
+    // Called by the main search once its first iteration is complete: a
+    // "stop" from now on (or from before) stops it.
+    friend class CSearch;
+    void ArmStop();
 
     std::vector<std::unique_ptr<CSearch>> helpers_;
     CSearchThreads threads_;
     // "stop" (or "quit", or the end of input) arrived during this search.
     std::atomic<bool> stopRequested_;
-    std::atomic<bool> answered_;
+    // Guarded by stopLock_: the main search may be stopped (its first
+    // iteration is complete); it has finished iterating.
+    bool stopArmed_;
+    bool exhausted_;
     std::atomic<bool> ponderHit_;
     u64 random_;
     std::atomic<s64> ponderHitTime_;

@@ -54,7 +54,8 @@ CPartida::CPartida()
       listener(nullptr),
       search(*this, 0),
       stopRequested_(false),
-      answered_(false),
+      stopArmed_(false),
+      exhausted_(false),
       ponderHit_(false),
       random_(0x9E3779B97F4A7C15ull ^ u64(ClockMs())),
       ponderHitTime_(0) {
@@ -123,6 +124,16 @@ void CPartida::SetThreads(int n) {
         helpers_.emplace_back(new CSearch(*this, threads_.Count()));
         threads_.Add(helpers_.back().get());
     }
+}
+
+bool CPartida::HasLegalMove() {
+    CListaJugadas lista;
+    GeneraJugadas(gameBoard, lista);
+    for (int i = 0; i < lista.n; i++) {
+        const CJugada j(lista.jugadas[i]);
+        if (j.desglose.captura != rey && gameBoard.EsLegal(int(j.jugada))) return true;
+    }
+    return false;
 }
 
 // xorshift64*: plenty for picking among a few moves.

@@ -14,7 +14,8 @@ bool CPartida::StartThinking() {
     // A "stop" from before this search is forgotten; one from now on is not,
     // even if it comes before a thread has begun.
     stopRequested_ = false;
-    answered_ = false;
+    stopArmed_ = false;
+    exhausted_ = false;
     ponderHit_ = false;
     search.stop = 0;
     search.nodes = 0;
@@ -37,36 +38,48 @@ bool CPartida::StartThinking() {
 void CPartida::RunMain() {
     for (int i = 1; i < threads_.Count(); i++) threads_.Start(i, [](CSearch& s) { s.Help(); });
     search.Iterate();
+    {
+        std::lock_guard<std::mutex> guard(stopLock_);
+        exhausted_ = true;
+    }
     for (auto& h : helpers_) h->stop = 1;
     for (int i = 1; i < threads_.Count(); i++) threads_.Wait(i);
     // Infinite analysis answers only when told to, even once it has nothing
-    // more to search; so does pondering, until the expected reply comes.
-    if (!search.stop && (limits.infinite || limits.ponder)) {
+    // more to search; so does pondering, whatever limit ended it, until the
+    // expected reply comes.
+    if (limits.infinite || limits.ponder) {
         std::unique_lock<std::mutex> guard(stopLock_);
         stopped_.wait(guard, [this] { return stopRequested_.load() || (limits.ponder && ponderHit_.load()); });
     }
-    // Marked before the line goes out: whoever has read it must find it marked.
-    answered_ = true;
     if (listener) listener->BestMove(search.bestMoveText, ponder ? search.ponderText : "");
 }
 
-void CPartida::PonderHit() {
+bool CPartida::PonderHit() {
+    bool answers;
     {
         std::lock_guard<std::mutex> guard(stopLock_);
         ponderHitTime_ = ClockMs();
         ponderHit_ = true;
+        answers = exhausted_;
     }
     stopped_.notify_all();
+    return answers;
 }
 
 void CPartida::Stop() {
     {
         std::lock_guard<std::mutex> guard(stopLock_);
         stopRequested_ = true;
+        if (stopArmed_) search.stop = 1;
     }
-    search.stop = 1;
     for (auto& h : helpers_) h->stop = 1;
     stopped_.notify_all();
+}
+
+void CPartida::ArmStop() {
+    std::lock_guard<std::mutex> guard(stopLock_);
+    stopArmed_ = true;
+    if (stopRequested_) search.stop = 1;
 }
 
 void CPartida::WaitThinking() {
@@ -133,8 +146,9 @@ bool CSearch::RootSkips(u32 move) const {
     return false;
 }
 
-// The answer before the first report: the first move of the board's move
-// list that does not leave its own king attacked. A word that captures a king
+// The answer until the first iteration has one (which it always has when
+// there is a legal move): the first move of the board's move list that does
+// not leave its own king attacked. A word that captures a king
 // is never made (the position before it was illegal); with no legal move at
 // all the answer is the null move.
 void CSearch::FirstLegalMove() {
@@ -257,8 +271,11 @@ void CSearch::Iterate() {
     const s64 nodeLimit =
         weak && (limits.nodeLimit == 0 || limits.nodeLimit > weakNodes) ? weakNodes : limits.nodeLimit;
     nodeLimit_ = nodeLimit;
-    polling = limits.timeLimit != 0 || nodeLimit > 0;
 
+    // The first iteration runs to its end whatever happens meanwhile (it
+    // takes microseconds), so that every answer is a searched move: no limit
+    // is looked at and a "stop" waits for it.
+    polling = 0;
     iterationDepth = 1;
     int score = SearchRoot(1, rootText);
     if (rootText[0]) {
@@ -267,6 +284,8 @@ void CSearch::Iterate() {
         CopySecondWord(ponderText, sizeof ponderText, rootText);
     }
     iterationDepth = 2;
+    polling = limits.timeLimit != 0 || nodeLimit > 0;
+    game_.ArmStop();
     if (stop) {
         if (weak) ChooseWeakerLine();
         return;

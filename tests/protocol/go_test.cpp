@@ -223,13 +223,16 @@ TEST(Go, LimitedSearchesListenToo) {
     }
 }
 
-// Lines sent during a listening search, other than isready, stop and quit,
-// are carried out after it, in order.
+// Lines sent during a listening search wait for it, in order, and so does
+// everything behind them: the "isready" behind "uci" waits, the "stop" after
+// them is for the running search (no "go" waits before it) and is answered
+// first; the second search hears what came after its "go".
 TEST(Go, LinesDuringASearchWaitForIt) {
     ChildProcess engine({VARNAK_BIN});
     engine.Send("position startpos\ngo infinite\n");
     engine.Collect(300);
-    engine.Send("uci\nisready\nposition fen k7/8/2K5/8/8/8/8/8 w - - 0 1 moves c6c7\ngo depth 1\nstop\n");
+    engine.Send("uci\nisready\nstop\nposition fen k7/8/2K5/8/8/8/8/8 w - - 0 1 moves c6c7\ngo infinite\n"
+                "isready\nstop\n");
     ASSERT_TRUE(engine.WaitForPrefix("bestmove a8a7", kAnswerMs)) << engine.Out();
     engine.CloseInput();
     int status;
@@ -238,11 +241,11 @@ TEST(Go, LinesDuringASearchWaitForIt) {
     EXPECT_EQ(engine.Err(), "");
     std::vector<std::string> answers = Answers(engine.Out());
     std::vector<std::string> uci = Lines(kUci);
-    ASSERT_EQ(answers.size(), 3 + uci.size()) << engine.Out();
-    EXPECT_EQ(answers[0], "readyok");
-    EXPECT_TRUE(IsBestMove(answers[1])) << answers[1];
-    EXPECT_EQ(std::vector<std::string>(answers.begin() + 2, answers.end() - 1), uci);
-    EXPECT_EQ(answers.back(), "bestmove a8a7");
+    ASSERT_EQ(answers.size(), 4 + uci.size()) << engine.Out();
+    EXPECT_TRUE(IsBestMove(answers[0])) << answers[0];
+    EXPECT_EQ(std::vector<std::string>(answers.begin() + 1, answers.end() - 3), uci);
+    EXPECT_EQ(std::vector<std::string>(answers.end() - 3, answers.end()),
+              (std::vector<std::string>{"readyok", "readyok", "bestmove a8a7"}));
 }
 
 TEST(Go, QuitDuringASearch) {

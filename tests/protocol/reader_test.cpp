@@ -66,6 +66,24 @@ TEST_F(Reader, DeferredLinesComeBackFirst) {
     EXPECT_EQ(reader.NextDuringSearch(buf, sizeof buf, -1), CInputReader::eventEnd);
 }
 
+// The loop asks whether a "go" waits before it routes a "stop": only a kept
+// line's first word counts, wherever it stands in the queue.
+TEST_F(Reader, DeferredLinesAreSearchedByFirstWord) {
+    reader.Defer("position startpos moves e2e4");
+    EXPECT_FALSE(reader.DeferredHas("go"));
+    reader.Defer("setoption name go value 1");
+    EXPECT_FALSE(reader.DeferredHas("go"));
+    reader.Defer(" \tgo depth 3");
+    EXPECT_TRUE(reader.DeferredHas("go"));
+    EXPECT_FALSE(reader.DeferredHas("g"));
+    EXPECT_TRUE(reader.DeferredHas("position"));
+    reader.DropDeferred();
+    reader.DropDeferred();
+    EXPECT_TRUE(reader.DeferredHas("go"));
+    reader.DropDeferred();
+    EXPECT_FALSE(reader.DeferredHas("go"));
+}
+
 // Waiting for input, the reader also wakes when the pipe it is given becomes
 // readable: the search's answer has been given.
 TEST_F(Reader, WakesForThePipe) {

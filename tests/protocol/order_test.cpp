@@ -1,0 +1,190 @@
+// Answers come in the order the GUI asked, even when it writes a whole
+// sequence at once. Each sequence below goes to the engine in one write and
+// the answers (the lines that are not search reports) must come in exactly
+// the order shown. Races between the loop and the search threads show only
+// under repetition: every sequence runs several times on 1, 3 and 8 threads,
+// and VARNAK_ORDER_ROUNDS sets how many (scripts/answer-order.sh runs 200).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+#include "uci_text.h"
+
+namespace {
+
+const int kAnswerMs = 60000;
+const int kThreadCounts[] = {1, 3, 8};
+const char kMated[] = "7k/5QQ1/8/8/8/8/8/K7 b - - 0 1";
+const char kKiwipete[] = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
+
+int Rounds() {
+    const char* text = getenv("VARNAK_ORDER_ROUNDS");
+    const int n = text ? atoi(text) : 0;
+    return n > 0 ? n : 3;
+}
+
+std::vector<std::string> Answers(const std::string& text) {
+    std::vector<std::string> kept;
+    for (const std::string& l : Lines(text))
+        if (l.compare(0, 5, "info ") != 0) kept.push_back(l);
+    return kept;
+}
+
+// The move of a "bestmove" line, with or without its "ponder" reply; empty
+// for any other line.
+std::string BestMoveOf(const std::string& line) {
+    std::istringstream in(line);
+    std::string word, move, rest;
+    if (!(in >> word >> move) || word != "bestmove") return "";
+    if (in >> rest && (rest != "ponder" || !(in >> rest))) return "";
+    return IsBestMove("bestmove " + move) ? move : "";
+}
+
+std::string Threads(int n) { return "setoption name Threads value " + std::to_string(n) + "\n"; }
+
+// Writes each part in one write, waiting pauseMs after all but the last,
+// then closes the input and waits for the engine to end.
+EngineRun RunParts(const std::vector<std::string>& parts, int pauseMs = 0) {
+    ChildProcess engine({VARNAK_BIN});
+    for (size_t i = 0; i < parts.size(); i++) {
+        engine.Send(parts[i]);
+        if (i + 1 < parts.size()) engine.Collect(pauseMs);
+    }
+    engine.CloseInput();
+    EngineRun run{false, -1, "", ""};
+    run.finished = engine.WaitExit(kAnswerMs, &run.status);
+    run.out = engine.Out();
+    run.err = engine.Err();
+    return run;
+}
+
+// What a depth-1 search on one thread answers in the position.
+std::string DepthOneMove(const std::string& position) {
+    EngineRun run = RunParts({position + "go depth 1\n"});
+    std::vector<std::string> answers = Answers(run.out);
+    return answers.empty() ? "" : BestMoveOf(answers.back());
+}
+
+// A GUI that misses its ponder twice in a row: "stop" for the first search,
+// a new "go ponder", at once "stop" for that one, and a timed search. The
+// second "stop" must reach the second search, or it ponders for ever.
+TEST(Order, TwoPonderMissesInARow) {
+    for (int threads : kThreadCounts)
+        for (int round = 0; round < Rounds(); round++) {
+            EngineRun run = RunParts(
+                {"setoption name Ponder value true\n" + Threads(threads) +
+                     "position startpos moves e2e4\ngo wtime 60000 btime 60000 ponder\n",
+                 "stop\nposition startpos moves e2e4 g8f6 b1c3\ngo wtime 60000 btime 56997 ponder\nstop\n"
+                 "position startpos moves d2d4\ngo movetime 300\n"},
+                300);
+            ASSERT_TRUE(ExitedCleanly(run)) << threads << " threads, round " << round << "\n" << run.out;
+            EXPECT_EQ(run.err, "");
+            std::vector<std::string> answers = Answers(run.out);
+            ASSERT_EQ(answers.size(), 3u) << threads << " threads, round " << round << "\n" << run.out;
+            for (const std::string& a : answers) EXPECT_NE(BestMoveOf(a), "") << a;
+        }
+}
+
+// Each sequence in one write, and the answers it must give.
+struct Sequence {
+    const char* name;
+    std::string input;
+    std::vector<std::string> answers;  // "bestmove" alone: any move
+    // The last two may come either way round (an "isready" read while the
+    // last search runs, which may answer first).
+    bool lastTwoEitherWay = false;
+};
+
+bool Matches(const std::vector<std::string>& got, const std::vector<std::string>& want) {
+    if (got.size() != want.size()) return false;
+    for (size_t i = 0; i < got.size(); i++) {
+        if (want[i] == "bestmove" ? BestMoveOf(got[i]).empty() : got[i] != want[i]) return false;
+    }
+    return true;
+}
+
+TEST(Order, EveryAnswerInTurn) {
+    const std::string mated = std::string("position fen ") + kMated + "\n";
+    const Sequence sequences[] = {
+        // "stop" is answered in full before "isready" is read.
+        {"stop, then isready", "position startpos\ngo infinite\nstop\nisready\n", {"bestmove", "readyok"}},
+        // The first "isready" has nothing ahead of it; the second waits behind
+        // the second position and go, which wait for the first search.
+        {"isready behind a waiting go",
+         "position startpos\ngo depth 9\nisready\nposition startpos moves e2e4\ngo depth 2\nisready\n",
+         {"readyok", "bestmove", "bestmove", "readyok"},
+         true},
+        // A search without a legal move answers before anything after its go.
+        {"no legal move",
+         mated + "go infinite\nisready\nstop\n" + mated + "go\nisready\n",
+         {"readyok", "bestmove 0000", "bestmove 0000", "readyok"}},
+        // "quit" stops the search, which answers, and drops what waits.
+        {"quit drops what waits", "position startpos\ngo depth 30\nquit\nposition startpos\ngo depth 1\nisready\n",
+         {"bestmove"}},
+        // A "stop" behind a waiting go is that search's: it answers at once.
+        {"stop for a waiting go",
+         "position startpos\ngo depth 6\nposition startpos moves e2e4\ngo infinite\nstop\nisready\n",
+         {"bestmove", "bestmove", "readyok"}},
+    };
+    for (int threads : kThreadCounts)
+        for (const Sequence& s : sequences)
+            for (int round = 0; round < Rounds(); round++) {
+                EngineRun run = RunParts({Threads(threads) + s.input});
+                ASSERT_TRUE(ExitedCleanly(run)) << s.name << ", " << threads << " threads\n" << run.out;
+                EXPECT_EQ(run.err, "") << s.name;
+                std::vector<std::string> answers = Answers(run.out);
+                const std::vector<std::string>& want = s.answers;
+                if (s.lastTwoEitherWay && answers.size() == want.size() && !Matches(answers, want))
+                    std::swap(answers[answers.size() - 2], answers.back());
+                ASSERT_TRUE(Matches(answers, want))
+                    << s.name << ", " << threads << " threads, round " << round << "\n" << run.out;
+            }
+}
+
+// Whatever ends a search, its answer comes from a finished iteration: on one
+// thread the move a depth-1 search chooses, never the first move generated.
+// The "stop" or "quit" is read right after the "go", but a busy machine may
+// let the search run some iterations first, so each case has a few tries.
+TEST(Order, AStopOrQuitAtOnceAnswersTheFirstIterationsMove) {
+    const int kTries = 5;
+    for (const std::string fen : {std::string("startpos"), std::string("fen ") + kKiwipete,
+                                  std::string("fen 8/5pk1/6p1/8/3P4/5K2/6PP/8 w - - 0 1")}) {
+        const std::string position = "position " + fen + "\n";
+        const std::string expected = DepthOneMove(position);
+        ASSERT_NE(expected, "") << fen;
+        for (const char* end : {"go infinite\nstop\n", "go depth 12\nquit\n"}) {
+            std::string seen;
+            for (int i = 0; i < kTries && seen != expected; i++) {
+                EngineRun run = RunParts({position + end});
+                ASSERT_TRUE(ExitedCleanly(run)) << fen << end;
+                std::vector<std::string> answers = Answers(run.out);
+                ASSERT_EQ(answers.size(), 1u) << run.out;
+                seen = BestMoveOf(answers[0]);
+            }
+            EXPECT_EQ(seen, expected) << fen << "\n" << end;
+        }
+    }
+}
+
+// A position without a move reports no variation, and no "pv" word for one.
+TEST(Order, AReportWithoutAVariationHasNoPvWord) {
+    EngineRun run = RunParts({std::string("position fen ") + kMated + "\ngo depth 6\n"});
+    ASSERT_TRUE(ExitedCleanly(run));
+    int reports = 0;
+    for (const std::string& l : Lines(run.out)) {
+        if (l.compare(0, 5, "info ") != 0) continue;
+        reports++;
+        EXPECT_EQ(l.find(" pv"), std::string::npos) << l;
+        EXPECT_NE(l.back(), ' ') << l;
+        EXPECT_NE(l.find(" score mate 0 "), std::string::npos) << l;
+    }
+    EXPECT_GT(reports, 0) << run.out;
+    EXPECT_EQ(Answers(run.out), std::vector<std::string>{"bestmove 0000"});
+}
+
+}  // namespace
