@@ -37,7 +37,7 @@ enum OptionId {
 
 // In the order "uci" lists them.
 const COption kOptionTable[kOptions] = {
-    {"Hash", "Hash", nullptr, optionSpin, 32, 4, 8192},
+    {"Hash", "Hash", nullptr, optionSpin, kDefaultHashMegabytes, kMinHashMegabytes, kMaxHashMegabytes},
     {"Clear Hash", "Clear", "Hash", optionButton, 0, 0, 0},
     {"Move Overhead", "Move", "Overhead", optionSpin, kDefaultMoveOverhead, 0, kMaxMoveOverhead},
     {"Threads", "Threads", nullptr, optionSpin, 1, 1, MAX_THREADS},

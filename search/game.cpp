@@ -59,7 +59,9 @@ CPartida::CPartida()
       ponderHit_(false),
       random_(0x9E3779B97F4A7C15ull ^ u64(ClockMs())),
       ponderHitTime_(0) {
-    hash.Clear();
+    // The table is allocated lazily (zero pages), so its size costs memory
+    // only as searches fill it.
+    hash.Resize(kDefaultHashMegabytes);
     // The boards were read before the piece-square tables were filled: read
     // again, they carry the sums the evaluation adds.
     IniciaTablas();

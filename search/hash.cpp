@@ -8,8 +8,6 @@ namespace {
 
 const int kBucketBytes = 64;
 const int kMinBuckets = 65535;
-const int kMinMegabytes = 4;
-const int kMaxMegabytes = 8192;
 
 // Room for a 64-byte aligned run of n + 1 buckets, wherever the heap puts it,
 // already zeroed: a large block then comes as untouched zero pages, so a big
@@ -55,8 +53,8 @@ void CHashTable::Clear() {
 
 // A size that cannot be had keeps the table that works, cleared.
 void CHashTable::Resize(int megabytes) {
-    if (megabytes < kMinMegabytes) megabytes = kMinMegabytes;
-    if (megabytes > kMaxMegabytes) megabytes = kMaxMegabytes;
+    if (megabytes < kMinHashMegabytes) megabytes = kMinHashMegabytes;
+    if (megabytes > kMaxHashMegabytes) megabytes = kMaxHashMegabytes;
     u64 count = (u64(megabytes) << 20) / kBucketBytes;
     int n = count <= u64(kMinBuckets) ? kMinBuckets : int(count - 1);
     if (n == numBuckets || !Replace(n)) {

@@ -35,6 +35,13 @@ inline int HashDepth(u32 data) { return int((data >> HASH_DEPTH_SHIFT) & 0xFF); 
 // Bits 28-31 read as a signed 4-bit number.
 inline int HashGeneration(u32 data) { return int32_t(data) >> HASH_GENERATION_SHIFT; }
 
+// The sizes the "Hash" option allows, in megabytes, and the one a game
+// starts with (the one the option line announces: clients that never send
+// the option rely on it).
+const int kMinHashMegabytes = 4;
+const int kMaxHashMegabytes = 8192;
+const int kDefaultHashMegabytes = 32;
+
 class CHashTable {
 public:
     int numBuckets;
@@ -48,7 +55,7 @@ public:
     CHashTable& operator=(const CHashTable&) = delete;
 
     void Clear();
-    // Clamped to 4..8192 megabytes; when the new block cannot be had, the old
+    // Clamped to kMinHashMegabytes..kMaxHashMegabytes; when the new block cannot be had, the old
     // table stays (cleared, as after any resize).
     void Resize(int megabytes);
     void NewSearch();

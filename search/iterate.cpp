@@ -51,6 +51,9 @@ void CPartida::RunMain() {
         std::unique_lock<std::mutex> guard(stopLock_);
         stopped_.wait(guard, [this] { return stopRequested_.load() || (limits.ponder && ponderHit_.load()); });
     }
+    // Every answer comes with a report of its result, even from a search
+    // too short for reports of its own: clients read the score from it.
+    search.ReportUnshownResult();
     if (listener) listener->BestMove(search.bestMoveText, ponder ? search.ponderText : "");
 }
 
@@ -206,6 +209,7 @@ void CSearch::Begin() {
     lineIndex_ = 0;
     lines_ = reportedLines_ = 1;
     rootFiltered_ = false;
+    hasResult_ = resultShown_ = resultShownAfterPonderHit_ = false;
 }
 
 bool CSearch::TimeUp() const {
@@ -278,8 +282,9 @@ void CSearch::Iterate() {
     polling = 0;
     iterationDepth = 1;
     int score = SearchRoot(1, rootText);
+    // Without a legal move the variation is empty, and the score still the result.
+    Report(score, rootText);
     if (rootText[0]) {
-        Report(score, rootText);
         CopyWord(bestMoveText, sizeof bestMoveText, rootText);
         CopySecondWord(ponderText, sizeof ponderText, rootText);
     }
@@ -315,12 +320,9 @@ void CSearch::Iterate() {
         rootText[0] = 0;
         const bool clock = limits.timeLimit != 0 && (!limits.ponder || game_.PonderHitSeen());
         if (clock && mateIterations >= kMateIterationsEnough) break;
-        // "go mate N": a mate in N or fewer for the side to move ends it, and
-        // its line is told even from an iteration too early for reports.
-        if (limits.mate > 0 && score >= MATE_FOUND_BOUND && MateMoves(score) <= limits.mate) {
-            if (iterationDepth < kFirstReportedIteration) ReportLine(score, completed_[0].pv.c_str(), 0, true);
-            break;
-        }
+        // "go mate N": a mate in N or fewer for the side to move ends it (its
+        // line is told before the answer, as every result is).
+        if (limits.mate > 0 && score >= MATE_FOUND_BOUND && MateMoves(score) <= limits.mate) break;
         iterationDepth++;
     }
     if (weak) ChooseWeakerLine();
@@ -402,26 +404,57 @@ void CSearch::Help() {
     }
 }
 
-void CSearch::Report(int score, const char* pv) { ReportLine(score, pv, 0); }
+void CSearch::Report(int score, const char* pv) {
+    result_ = CResultLine{iterationDepth, seldepth, score, pv};
+    resultLines_ = false;
+    hasResult_ = true;
+    if (iterationDepth >= kFirstReportedIteration) ShowResult();
+    else resultShown_ = false;
+}
 
 // The lines of the iteration just completed, best first; one alone is
 // reported as a single search reports it.
 void CSearch::ReportLines() {
     if (completed_.empty()) return;
     if (reportedLines_ == 1) {
-        ReportLine(completed_[0].score, completed_[0].pv.c_str(), 0);
+        Report(completed_[0].score, completed_[0].pv.c_str());
         return;
     }
-    for (int i = 0; i < reportedLines_ && i < int(completed_.size()); i++)
-        ReportLine(completed_[size_t(i)].score, completed_[size_t(i)].pv.c_str(), i + 1);
+    result_ = CResultLine{iterationDepth, seldepth, completed_[0].score, ""};
+    resultLines_ = true;
+    hasResult_ = true;
+    if (iterationDepth >= kFirstReportedIteration) ShowResult();
+    else resultShown_ = false;
 }
 
-void CSearch::ReportLine(int score, const char* pv, int multipv, bool early) {
-    // The first iterations go by too fast to be worth a line; helpers never report.
-    if (index != 0 || (iterationDepth < kFirstReportedIteration && !early) || !game_.listener) return;
+void CSearch::ReportUnshownResult() {
+    if (!hasResult_) return;
+    // A GUI reads the reports of a pondering search that came before its
+    // "ponderhit" as those of a move it may not play: after it, the result
+    // is told again.
+    const bool sincePonderHit = game_.limits.ponder && game_.PonderHitSeen();
+    if (!resultShown_ || (sincePonderHit && !resultShownAfterPonderHit_)) ShowResult();
+}
+
+void CSearch::ShowResult() {
+    // Read before the lines go out: a "ponderhit" seen now came before them.
+    const bool afterPonderHit = game_.PonderHitSeen();
+    if (!resultLines_) {
+        PrintLine(result_, result_.score, result_.pv.c_str(), 0);
+    } else {
+        for (int i = 0; i < reportedLines_ && i < int(completed_.size()); i++)
+            PrintLine(result_, completed_[size_t(i)].score, completed_[size_t(i)].pv.c_str(), i + 1);
+    }
+    resultShown_ = true;
+    resultShownAfterPonderHit_ = afterPonderHit;
+}
+
+void CSearch::PrintLine(const CResultLine& at, int score, const char* pv, int multipv) {
+    // Helpers never report.
+    if (index != 0 || !game_.listener) return;
     CSearchReport r;
-    r.depth = iterationDepth;
-    r.seldepth = seldepth;
+    r.depth = at.depth;
+    r.seldepth = at.seldepth;
     r.score = score;
     r.nodes = game_.TotalNodes();
     r.time = ClockMs() - startTime;

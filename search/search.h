@@ -17,7 +17,8 @@ class CPartida;
 
 // Room for "bestmove"'s text.
 const int BEST_MOVE_SIZE = 216;
-// The first iterations go by too fast to be worth a report.
+// The first iterations go by too fast to be worth a report of their own;
+// their result is reported only if the search answers with it.
 const int kFirstReportedIteration = 5;
 // The limits are looked at once this many nodes have passed since the last
 // look: often enough to stop within a fraction of a millisecond, seldom
@@ -67,8 +68,12 @@ public:
     void Help();
     int PVS(int depth, int alpha, int beta, char* pv, int nullOk);
     int Quiesce(int alpha, int beta);
-    // An "info" report of the root, from the fifth iteration on.
+    // The root's result (a new best move or a finished iteration): reported
+    // from the fifth iteration on, and kept for ReportUnshownResult.
     void Report(int score, const char* pv);
+    // Before the answer: the result it comes from, if no report has told it
+    // yet (or told it only before a "ponderhit").
+    void ReportUnshownResult();
 
     // Counts a node; past POLL_NODES nodes since the last look, the limits
     // are looked at (stop is set when one of them ends the search).
@@ -112,8 +117,17 @@ private:
     // The root's moves left out of this search: not in "searchmoves", or
     // already the best of an earlier line of this iteration.
     bool RootSkips(u32 move) const;
+    // What a report tells: the iteration's depth and reach, and the score
+    // and variation of a single-line search.
+    struct CResultLine {
+        int depth;
+        int seldepth;
+        int score;
+        std::string pv;
+    };
     void ReportLines();
-    void ReportLine(int score, const char* pv, int multipv, bool early = false);
+    void ShowResult();
+    void PrintLine(const CResultLine& at, int score, const char* pv, int multipv);
     // Weakened play: one of the lines of the last iteration, chosen by score
     // and chance as UCI_Elo asks.
     void ChooseWeakerLine();
@@ -125,4 +139,12 @@ private:
     u32 rootMove_;           // the move of the last root improvement
     s64 nodeLimit_;          // the node budget of this search, 0: none
     std::vector<CLine> current_, completed_;  // this iteration's lines, the last complete iteration's
+    // The result the answer comes from: one line, or (resultLines_) the
+    // lines of the last complete iteration; whether a report has told it,
+    // and whether that report came after a "ponderhit".
+    CResultLine result_;
+    bool resultLines_ = false;
+    bool hasResult_ = false;
+    bool resultShown_ = false;
+    bool resultShownAfterPonderHit_ = false;
 };

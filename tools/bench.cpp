@@ -17,6 +17,9 @@
 namespace {
 
 const int kDefaultDepth = 8;
+// The table the signature was taken with: another size fills and replaces
+// differently, and so searches another tree.
+const int kBenchHashMegabytes = 4;
 const int kMaxDepth = 65;
 
 // Openings, middlegames with castling rights, promotions and checks, endgames
@@ -108,6 +111,7 @@ int ToolBench(CPartida& partida, int argc, char** argv) {
     // With helpers the tree is no longer fixed: the count is then a rate's
     // numerator, not a signature.
     partida.SetThreads(threads);
+    partida.ResizeHash(kBenchHashMegabytes);
 
     // No listener: nothing is printed.
     CSearchListener* listener = partida.listener;

@@ -39,7 +39,7 @@ std::string FirstPvMove(const std::string& line) {
 TEST(Go, WithoutAPositionTheStartPositionIsSearched) {
     for (const std::string& before : {std::string(""), std::string("position fen 8/8/8/8/8/8/8/8 w - - 0 1\n")}) {
         EngineRun run = ExpectCleanRun(before + "go depth 1\n");
-        std::vector<std::string> lines = Lines(run.out);
+        std::vector<std::string> lines = Lines(WithoutReports(run.out));
         ASSERT_GE(lines.size(), 2u) << run.out;
         EXPECT_EQ(lines[lines.size() - 2], "info string no position was set: searching the start position")
             << run.out;
@@ -49,11 +49,18 @@ TEST(Go, WithoutAPositionTheStartPositionIsSearched) {
     }
 }
 
-TEST(Go, DepthFourPrintsOnlyBestmove) {
-    EngineRun run = ExpectCleanRun("position startpos\ngo depth 4\n");
-    std::vector<std::string> lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 1u) << run.out;
-    EXPECT_TRUE(IsBestMove(lines[0])) << lines[0];
+// Below the fifth iteration nothing is reported as it goes, but the answer
+// comes with one report of its result: clients read the score there.
+TEST(Go, ShortSearchesReportTheirResultBeforeTheAnswer) {
+    for (const char* go : {"go depth 1", "go depth 4", "go nodes 500"}) {
+        EngineRun run = ExpectCleanRun(std::string("position startpos\n") + go + "\n");
+        std::vector<std::string> lines = Lines(run.out);
+        ASSERT_EQ(lines.size(), 2u) << run.out;
+        Report r;
+        ASSERT_TRUE(ParseReport(lines[0], &r)) << lines[0];
+        EXPECT_EQ(r.scoreKind, "cp");
+        EXPECT_EQ("bestmove " + r.firstMove, lines[1]) << run.out;
+    }
 }
 
 TEST(Go, DepthFiveReportsEveryImprovementAndTheIteration) {

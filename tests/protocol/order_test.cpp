@@ -146,10 +146,12 @@ TEST(Order, EveryAnswerInTurn) {
             }
 }
 
-// Whatever ends a search, its answer comes from a finished iteration: on one
-// thread the move a depth-1 search chooses, never the first move generated.
-// The "stop" or "quit" is read right after the "go", but a busy machine may
-// let the search run some iterations first, so each case has a few tries.
+// Whatever ends a search, its answer comes from a finished iteration: the
+// move of the result reported just before it, and when the search got no
+// further than its first iteration, the move a depth-1 search chooses (on
+// one thread), never the first move generated. The "stop" or "quit" is read
+// right after the "go", but a busy machine may let the search run deeper
+// first, so each case has a few tries to show the first iteration's move.
 TEST(Order, AStopOrQuitAtOnceAnswersTheFirstIterationsMove) {
     const int kTries = 5;
     for (const std::string fen : {std::string("startpos"), std::string("fen ") + kKiwipete,
@@ -158,15 +160,22 @@ TEST(Order, AStopOrQuitAtOnceAnswersTheFirstIterationsMove) {
         const std::string expected = DepthOneMove(position);
         ASSERT_NE(expected, "") << fen;
         for (const char* end : {"go infinite\nstop\n", "go depth 12\nquit\n"}) {
-            std::string seen;
-            for (int i = 0; i < kTries && seen != expected; i++) {
+            bool firstIterationSeen = false;
+            for (int i = 0; i < kTries && !firstIterationSeen; i++) {
                 EngineRun run = RunParts({position + end});
                 ASSERT_TRUE(ExitedCleanly(run)) << fen << end;
-                std::vector<std::string> answers = Answers(run.out);
-                ASSERT_EQ(answers.size(), 1u) << run.out;
-                seen = BestMoveOf(answers[0]);
+                std::vector<std::string> lines = Lines(run.out);
+                ASSERT_GE(lines.size(), 2u) << run.out;
+                Report last;
+                ASSERT_TRUE(ParseReport(lines[lines.size() - 2], &last)) << run.out;
+                const std::string answer = BestMoveOf(lines.back());
+                EXPECT_EQ(answer, last.firstMove) << run.out;
+                if (last.depth == 1) {
+                    EXPECT_EQ(answer, expected) << fen << "\n" << end << run.out;
+                    firstIterationSeen = true;
+                }
             }
-            EXPECT_EQ(seen, expected) << fen << "\n" << end;
+            EXPECT_TRUE(firstIterationSeen) << fen << "\n" << end;
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "uci_text.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ struct Case {
 
 void ExpectRun(const Case& c) {
     EngineRun run = RunEngine(c.input + "go depth 1\n");
+    run.out = WithoutReports(run.out);
     EXPECT_TRUE(ExitedCleanly(run)) << c.name;
     EXPECT_EQ(run.out, c.output) << c.name;
     EXPECT_EQ(run.err, "") << c.name;
@@ -73,6 +75,7 @@ TEST(Position, CastlingAliases) {
 
     // Without the castling move the side to move has moves.
     EngineRun run = RunEngine("position fen " + white + " moves Ke1g1\ngo depth 1\n");
+    run.out = WithoutReports(run.out);
     EXPECT_TRUE(ExitedCleanly(run));
     const std::string passedOver = "info string no move Ke1g1 in the position: passed over\nbestmove ";
     EXPECT_EQ(run.out.compare(0, passedOver.size(), passedOver), 0) << run.out;
@@ -112,6 +115,7 @@ TEST(Position, Chess960Castling) {
     };
     for (const Case& c : others) {
         EngineRun run = RunEngine(c.input + "go depth 1\n");
+        run.out = WithoutReports(run.out);
         EXPECT_TRUE(ExitedCleanly(run));
         const std::string start = c.output + "bestmove ";
         EXPECT_EQ(run.out.compare(0, start.size(), start), 0) << run.out;
@@ -137,6 +141,7 @@ TEST(Position, Chess960Answers) {
     };
     for (const Case& c : cases) {
         EngineRun run = RunEngine(c.input + "go depth 3\n");
+        run.out = WithoutReports(run.out);
         EXPECT_TRUE(ExitedCleanly(run)) << c.name;
         EXPECT_EQ(run.out, c.output) << c.name;
     }
@@ -182,6 +187,7 @@ TEST(Position, HostileInputDoesNotStopTheEngine) {
     for (const std::string& line : lines) {
         // A position first: a refused text leaves "go" with none set.
         EngineRun run = RunEngine("position startpos\n" + line + "\ngo depth 3\n");
+        run.out = WithoutReports(run.out);
         EXPECT_TRUE(ExitedCleanly(run)) << line;
         EXPECT_EQ(run.err, "") << line;
         // What was refused has its lines; then the answer, with some move.

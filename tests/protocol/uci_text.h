@@ -80,6 +80,15 @@ inline bool IsBestMove(const std::string& line) {
     return c.Lit("bestmove ") && (c.Lit("0000") || c.Move(&move)) && c.AtEnd();
 }
 
+// The text without its search reports ("info depth ..." lines), for tests
+// that look at the answers and the "info string" lines around them.
+inline std::string WithoutReports(const std::string& text) {
+    std::string kept;
+    for (const std::string& l : Lines(text))
+        if (l.compare(0, 11, "info depth ") != 0) kept += l + "\n";
+    return kept;
+}
+
 struct Report {
     int depth;
     std::string scoreKind;  // "cp" or "mate"

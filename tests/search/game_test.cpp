@@ -29,6 +29,14 @@ protected:
     CSearch& search = partida.search;
 };
 
+// Clients that never send "Hash" rely on the size the option line announces.
+TEST_F(GameTest, TheTableStartsAtTheAnnouncedSize) {
+    CHashTable announced;
+    announced.Resize(kDefaultHashMegabytes);
+    EXPECT_EQ(partida.hash.numBuckets, announced.numBuckets);
+    EXPECT_GT(partida.hash.numBuckets, 65535);
+}
+
 TEST_F(GameTest, MovesExtendTheKeyRecord) {
     const u64 start = record.keys[0];
     EXPECT_EQ(record.count, 0);

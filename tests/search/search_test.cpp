@@ -83,11 +83,14 @@ TEST_F(SearchTest, CheckmateAndStalemate) {
     partida.hash.Probe(partida.search.board.GetHash(), data, move);
     EXPECT_EQ(data, HASH_VOIDED) << "a stalemate is not stored";
 
-    // Without a legal move the answer is the null move.
+    // Without a legal move the answer is the null move, told with its score
+    // and no variation.
     for (const char* fen : {kFoolsMate, kStalemate}) {
         Prepare(fen);
         Think(4);
-        EXPECT_TRUE(listener.reports.empty()) << fen;
+        ASSERT_EQ(listener.reports.size(), 1u) << fen;
+        EXPECT_EQ(listener.reports[0].score, fen == kFoolsMate ? 1 - 30000 : 0) << fen;
+        EXPECT_EQ(listener.pvs[0], "") << fen;
         EXPECT_EQ(listener.bestMoves, std::vector<std::string>({"0000"})) << fen;
     }
 }
@@ -114,12 +117,31 @@ TEST_F(SearchTest, MateInOneAndBeingMated) {
     EXPECT_EQ(MateMoves(listener.reports.back().score), -1);
 }
 
-TEST_F(SearchTest, NothingReportedBeforeTheFifthIteration) {
+// The first iterations are too fast to report each; a search that answers
+// from one of them reports that result alone, just before its answer. From
+// the fifth on every iteration is reported, and nothing more comes before
+// the answer.
+TEST_F(SearchTest, EarlyIterationsReportOnlyTheResultTheyAnswerWith) {
+    for (int depth = 1; depth <= 4; depth++) {
+        Prepare(FEN_INICIAL);
+        Think(depth);
+        ASSERT_EQ(listener.reports.size(), 1u) << depth;
+        EXPECT_EQ(listener.reports[0].depth, depth);
+        ASSERT_EQ(listener.bestMoves.size(), 1u);
+        EXPECT_TRUE(IsVariation(listener.pvs[0])) << listener.pvs[0];
+        EXPECT_EQ(listener.pvs[0].substr(0, listener.pvs[0].find(' ')), listener.bestMoves[0]);
+    }
     Prepare(FEN_INICIAL);
-    Think(4);
-    EXPECT_TRUE(listener.reports.empty());
-    ASSERT_EQ(listener.bestMoves.size(), 1u);
-    EXPECT_TRUE(IsMoveText(listener.bestMoves[0])) << listener.bestMoves[0];
+    Think(5);
+    std::vector<CSearchReport> atFive = listener.reports;
+    Prepare(FEN_INICIAL);
+    Think(6);
+    ASSERT_FALSE(atFive.empty());
+    // The depth-5 search prints what the depth-6 one printed up to its fifth
+    // iteration's end: no extra line came before its answer.
+    ASSERT_GT(listener.reports.size(), atFive.size());
+    for (size_t i = 0; i < atFive.size(); i++) EXPECT_EQ(listener.reports[i].depth, 5) << i;
+    EXPECT_EQ(listener.reports[atFive.size()].depth, 6);
 }
 
 TEST_F(SearchTest, NoSearchBeforeAPositionIsSet) {
