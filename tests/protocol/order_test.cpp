@@ -17,7 +17,8 @@
 
 namespace {
 
-const int kAnswerMs = 60000;
+// Generous for the sanitizer builds; a hung search fails its test after it.
+const int kAnswerMs = 20000;
 const int kThreadCounts[] = {1, 3, 8};
 const char kMated[] = "7k/5QQ1/8/8/8/8/8/K7 b - - 0 1";
 const char kKiwipete[] = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
@@ -48,13 +49,19 @@ std::string BestMoveOf(const std::string& line) {
 std::string Threads(int n) { return "setoption name Threads value " + std::to_string(n) + "\n"; }
 
 // Writes each part in one write, waiting pauseMs after all but the last,
-// then closes the input and waits for the engine to end.
-EngineRun RunParts(const std::vector<std::string>& parts, int pauseMs = 0) {
+// then (with answersBeforeEnd) keeps the input open until that many answers
+// have come, as a GUI would, then closes the input and waits for the engine
+// to end. The end of input would otherwise stop a search that hangs.
+EngineRun RunParts(const std::vector<std::string>& parts, int pauseMs = 0, int answersBeforeEnd = 0,
+                   std::string* outBeforeEnd = nullptr) {
     ChildProcess engine({VARNAK_BIN});
     for (size_t i = 0; i < parts.size(); i++) {
         engine.Send(parts[i]);
         if (i + 1 < parts.size()) engine.Collect(pauseMs);
     }
+    for (int i = 0; i < answersBeforeEnd; i++)
+        if (!engine.WaitForPrefix("bestmove ", kAnswerMs)) break;
+    if (outBeforeEnd) *outBeforeEnd = engine.Out();
     engine.CloseInput();
     EngineRun run{false, -1, "", ""};
     run.finished = engine.WaitExit(kAnswerMs, &run.status);
@@ -76,15 +83,16 @@ std::string DepthOneMove(const std::string& position) {
 TEST(Order, TwoPonderMissesInARow) {
     for (int threads : kThreadCounts)
         for (int round = 0; round < Rounds(); round++) {
+            std::string beforeEnd;
             EngineRun run = RunParts(
                 {"setoption name Ponder value true\n" + Threads(threads) +
                      "position startpos moves e2e4\ngo wtime 60000 btime 60000 ponder\n",
                  "stop\nposition startpos moves e2e4 g8f6 b1c3\ngo wtime 60000 btime 56997 ponder\nstop\n"
                  "position startpos moves d2d4\ngo movetime 300\n"},
-                300);
+                300, 3, &beforeEnd);
             ASSERT_TRUE(ExitedCleanly(run)) << threads << " threads, round " << round << "\n" << run.out;
             EXPECT_EQ(run.err, "");
-            std::vector<std::string> answers = Answers(run.out);
+            std::vector<std::string> answers = Answers(beforeEnd);
             ASSERT_EQ(answers.size(), 3u) << threads << " threads, round " << round << "\n" << run.out;
             for (const std::string& a : answers) EXPECT_NE(BestMoveOf(a), "") << a;
         }
