@@ -9,9 +9,9 @@ class CPartida;
 // The "option" lines of the answer to "uci", one for every option "setoption" takes.
 void PrintOptionLines();
 
-const int LINE_SIZE = 32768;
-const int TOKEN_SIZE = 1024;
-const int OPTION_SIZE = 128;
+const int kLineSize = 32768;
+const int kTokenSize = 1024;
+const int kOptionSize = 128;
 
 // Bounds a harness (the fuzz target) puts on the engine; the engine itself
 // runs with the defaults.
@@ -26,8 +26,8 @@ public:
     int restart;    // 1: the next GetToken starts at the beginning of the line
     int readySeen;  // the first "isready" has been answered
     int idle;       // 0 only while "ucinewgame" resets the game
-    char line[LINE_SIZE];
-    char token[TOKEN_SIZE];
+    char line[kLineSize];
+    char token[kTokenSize];
     char* tokenPos;  // where the next GetToken goes on; null before the first line
     CHarnessBounds bounds;
     CInputReader input;
@@ -46,9 +46,8 @@ public:
     // separator after the first of a run yields an empty word.
     char* GetToken();
     void Position();
-    // "go": the limits from the rest of the line, then the search.
+    // "go": the limits from the rest of the line (ParseGo), then the search.
     void Go();
-    void ReadGoLimits();
     void SetOption();
     void Debug();
 

@@ -6,7 +6,7 @@
 #include "protocol/Uci.h"
 #include "protocol/number.h"
 #include "protocol/output.h"
-#include "protocol/timebudget.h"
+#include "protocol/go.h"
 #include "search/Ajedrez.h"
 
 namespace {
@@ -43,63 +43,64 @@ void CUci::Go() {
         partida_.NewGame();
         Print("info string no position was set: searching the start position\n");
     }
-    ReadGoLimits();
-    partida_.limits.goTime = received;
+    CLimits limits = ParseGo(*this, partida_.gameBoard);
+    limits.goTime = received;
+    if (bounds.searchDepthCap > 0 && (limits.maxDepth == 0 || limits.maxDepth > bounds.searchDepthCap))
+        limits.maxDepth = bounds.searchDepthCap;
     // Without a legal move the search ends as it starts: its answer comes
     // before whatever the loop reads next, so that an "isready" after this
     // "go" cannot overtake it. Infinite and pondering searches still wait.
     // (Asked before the start: the search reads the game board.)
-    const bool answersAtOnce = !partida_.limits.infinite && !partida_.limits.ponder && !partida_.HasLegalMove();
+    const bool answersAtOnce = !limits.infinite && !limits.ponder && !partida_.HasLegalMove();
     // The search runs on its threads; the loop goes on reading meanwhile.
-    if (!partida_.StartThinking()) return;
+    if (!partida_.StartThinking(limits)) return;
     searching_ = true;
     if (answersAtOnce) FinishSearch();
 }
 
-void CUci::ReadGoLimits() {
-    CLimits& limits = partida_.limits;
-    int wtime = 0, btime = 0, winc = 0, binc = 0, movestogo = 0, depth = 0, mate = 0, movetime = 0;
-    s64 nodes = 0;
-    bool wtimeGiven = false, btimeGiven = false, infinite = false, ponder = false;
-    limits.numSearchMoves = 0;
-    const char* word = GetToken();
+CLimits ParseGo(CUci& uci, CDiagrama& board) {
+    CLimits limits;
+    int depth = 0, mate = 0;
+    const char* word = uci.GetToken();
     while (word) {
         if (!strcmp(word, "searchmoves")) {
             // The legal moves listed, up to the next keyword; other words are
             // passed over.
-            while ((word = GetToken()) && !IsGoKeyword(word)) {
-                const u32 move = LegalMove(partida_.gameBoard, word);
-                if (move && limits.numSearchMoves < MAX_SEARCH_MOVES) limits.searchMoves[limits.numSearchMoves++] = move;
+            while ((word = uci.GetToken()) && !IsGoKeyword(word)) {
+                const u32 move = LegalMove(board, word);
+                if (move && limits.numSearchMoves < kMaxSearchMoves) limits.searchMoves[limits.numSearchMoves++] = move;
             }
             continue;
         }
+        CClockWords& clock = limits.clock;
         if (!strcmp(word, "infinite")) {
-            infinite = true;
+            limits.infinite = true;
         } else if (!strcmp(word, "ponder")) {
-            ponder = true;
+            limits.ponder = true;
         } else if (!strcmp(word, "wtime")) {
-            wtime = NextValue(*this);
-            wtimeGiven = true;
+            clock.time[blanco] = NextValue(uci);
+            clock.timeGiven[blanco] = true;
         } else if (!strcmp(word, "btime")) {
-            btime = NextValue(*this);
-            btimeGiven = true;
+            clock.time[negro] = NextValue(uci);
+            clock.timeGiven[negro] = true;
         } else if (!strcmp(word, "winc")) {
-            winc = NextValue(*this);
+            clock.increment[blanco] = NextValue(uci);
         } else if (!strcmp(word, "binc")) {
-            binc = NextValue(*this);
+            clock.increment[negro] = NextValue(uci);
         } else if (!strcmp(word, "movestogo")) {
-            movestogo = NextValue(*this);
+            clock.movesToGo = NextValue(uci);
         } else if (!strcmp(word, "depth")) {
-            depth = NextValue(*this);
+            depth = NextValue(uci);
         } else if (!strcmp(word, "nodes")) {
-            const char* value = GetToken();
-            nodes = value ? ReadNumber64(value) : 0;
+            const char* value = uci.GetToken();
+            const s64 nodes = value ? ReadNumber64(value) : 0;
+            limits.nodeLimit = nodes > 0 ? nodes : 0;
         } else if (!strcmp(word, "mate")) {
-            mate = NextValue(*this);
+            mate = NextValue(uci);
         } else if (!strcmp(word, "movetime")) {
-            movetime = NextValue(*this);
+            clock.moveTime = NextValue(uci);
         }
-        word = GetToken();
+        word = uci.GetToken();
     }
 
     // Only a negative depth lets "mate" set the limit.
@@ -111,31 +112,6 @@ void CUci::ReadGoLimits() {
     } else {
         limits.maxDepth = 0;
     }
-
-    bool black = partida_.gameBoard.ColorJuegan == negro;
-    ClockReading clock;
-    clock.time = black ? btime : wtime;
-    clock.increment = black ? binc : winc;
-    if (clock.increment < 0) clock.increment = 0;
-    clock.movesToGo = movestogo;
-    clock.moveTime = movetime;
-    clock.timeGiven = black ? btimeGiven : wtimeGiven;
-    clock.overhead = partida_.moveOverhead;
-    limits.timeLeft = clock.time;
-    limits.increment = clock.increment;
-    limits.timeLimit = TimeBudget(clock);
-    limits.nodeLimit = nodes > 0 ? nodes : 0;
-
-    // A search that no limit of its own would end keeps its answer for "stop"
-    // under "infinite"; a pondering one until "ponderhit" or "stop" in any
-    // case, its time limit counting from "ponderhit".
-    bool unbounded = limits.timeLimit == 0 && limits.maxDepth == 0 && limits.nodeLimit == 0;
-    // A mate search ends by itself too, once it has found the mate.
-    limits.selfLimited = (!unbounded || mate > 0) && !ponder;
-    limits.goTime = 0;
-    limits.ponder = ponder;
     limits.mate = mate > 0 ? mate : 0;
-    limits.infinite = unbounded && infinite;
-    if (bounds.searchDepthCap > 0 && (limits.maxDepth == 0 || limits.maxDepth > bounds.searchDepthCap))
-        limits.maxDepth = bounds.searchDepthCap;
+    return limits;
 }

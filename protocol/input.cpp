@@ -63,7 +63,7 @@ CInputReader::RawResult CInputReader::NextRawLine(bool block) {
             int avail = chunkLen_ - chunkPos_;
             const char* nl = static_cast<const char*>(memchr(start, '\n', avail));
             int take = nl ? int(nl - start) : avail;
-            int room = INPUT_LINE_SIZE - 1 - pendingLen_;
+            int room = kInputLineSize - 1 - pendingLen_;
             int keep = take < room ? take : room;
             memcpy(pending_ + pendingLen_, start, keep);
             pendingLen_ += keep;
@@ -149,13 +149,13 @@ CInputReader::Event CInputReader::NextDuringSearch(char* buf, int cap, int wakeF
         const RawResult r = NextRawLine(false);
         if (r == kGot) {
             TakePending(buf, cap);
-            return eventLine;
+            return Event::kLine;
         }
-        if (r == kEnd) return eventEnd;
+        if (r == kEnd) return Event::kEnd;
         // Half a line or nothing yet: wait for more input or for the answer.
         pollfd fds[2] = {{0, POLLIN, 0}, {wakeFd, POLLIN, 0}};
         if (poll(fds, 2, -1) < 0) continue;
-        if (fds[1].revents) return eventWoken;
+        if (fds[1].revents) return Event::kWoken;
     }
 }
 

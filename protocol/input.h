@@ -5,7 +5,7 @@
 #include <cstddef>
 
 // Longest line kept, terminator included; the rest of a longer line is dropped.
-const int INPUT_LINE_SIZE = 32768;
+const int kInputLineSize = 32768;
 
 class CInputReader {
 public:
@@ -24,10 +24,10 @@ public:
     // first. False at end of input.
     bool ReadLine(char* buf, int cap);
 
-    enum Event { eventLine, eventWoken, eventEnd };
+    enum class Event { kLine, kWoken, kEnd };
     // Blocking, while a search runs: the next line of new input into buf
-    // (eventLine), or eventWoken as soon as wakeFd is readable (the search
-    // has answered), or eventEnd at the end of input. Queued lines are left
+    // (Event::kLine), or Event::kWoken as soon as wakeFd is readable (the search
+    // has answered), or Event::kEnd at the end of input. Queued lines are left
     // for ReadLine. Reading from memory never waits.
     Event NextDuringSearch(char* buf, int cap, int wakeFd);
     // Keeps a line for ReadLine, after those already kept.
@@ -60,7 +60,7 @@ private:
     size_t memPos_ = 0;
 
     // The line being assembled survives a poll that finds only half of it.
-    char pending_[INPUT_LINE_SIZE];
+    char pending_[kInputLineSize];
     int pendingLen_ = 0;
     bool pendingAny_ = false;
 

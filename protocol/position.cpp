@@ -8,14 +8,14 @@
 
 namespace {
 
-const int FEN_TEXT_SIZE = 80;
+const int kFenTextSize = 80;
 
 // The position text, words joined by single spaces. The four board fields
 // must fit whole; the move counters after them are cut to what room is left,
 // since the reader ignores them anyway.
 class PositionText {
 public:
-    char text[FEN_TEXT_SIZE];
+    char text[kFenTextSize];
     bool fits;
 
     PositionText() : fits(true), len(0), added(0) { text[0] = 0; }
@@ -31,7 +31,7 @@ private:
     int len;
     int added;
     void Put(char c, bool boardField) {
-        if (len < FEN_TEXT_SIZE - 1)
+        if (len < kFenTextSize - 1)
             text[len++] = c;
         else if (boardField)
             fits = false;
@@ -79,7 +79,7 @@ void CUci::Position() {
     }
 
     const char* reason = "unreadable";
-    if (!Acceptable(p, partida_.chess960, &reason)) {
+    if (!Acceptable(p, partida_.options.chess960, &reason)) {
         // Refused: nothing changes, and its move list is dropped unplayed.
         Print("info string position refused (%s): the position stays as it was\n", reason);
         while (GetToken()) {
@@ -96,7 +96,4 @@ void CUci::Position() {
             if (partida_.PlayMoveText(word) != 0 && *word)
                 Print("info string no move %s in the position: passed over\n", word);
     }
-    char fen[LARGO_FEN];
-    partida_.search.board.ajedrez960 = partida_.gameBoard.ajedrez960;
-    partida_.search.board.LeeFen(partida_.gameBoard.EscribeFen(fen));
 }

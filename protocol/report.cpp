@@ -5,8 +5,19 @@
 #include <cinttypes>
 #include <cstdio>
 
+#include "board/move.h"
 #include "protocol/output.h"
 #include "search/score.h"
+
+namespace {
+
+// A move's text; the null move of a position without one is "0000".
+const char* MoveText(u32 move, char (&text)[LARGO_TEXTO_JUGADA]) {
+    if (move == 0) return "0000";
+    return TextoJugada(CJugada(move), text);
+}
+
+}  // namespace
 
 void CUciListener::Report(const CSearchReport& r) {
     char score[32];
@@ -16,19 +27,33 @@ void CUciListener::Report(const CSearchReport& r) {
         snprintf(score, sizeof score, "cp %d", r.score);
     char line[32] = "";
     if (r.multipv > 0) snprintf(line, sizeof line, " multipv %d", r.multipv);
+    // The variation as text, whole moves only: it is bounded by the search's
+    // path, so nothing is cut in practice.
+    char pv[kPvTextSize];
+    int used = 0;
+    pv[0] = 0;
+    for (int i = 0; i < r.pvLength; i++) {
+        char text[LARGO_TEXTO_JUGADA];
+        const int n = snprintf(pv + used, sizeof pv - size_t(used), " %s", MoveText(r.pv[i], text));
+        if (n < 0 || used + n >= int(sizeof pv)) {
+            pv[used] = 0;
+            break;
+        }
+        used += n;
+    }
     // A position without a move has no variation: no "pv" word either, since
     // a reader takes everything after it for moves.
-    const char* pvWord = r.pvLength > 0 ? " pv " : "";
     Print("info depth %d seldepth %d%s score %s nodes %" PRId64 " nps %" PRId64 " hashfull %d time %" PRId64
-          "%s%.*s\n",
-          r.depth, r.seldepth, line, score, r.nodes, r.nps, r.hashfull, r.time, pvWord, r.pvLength, r.pv);
+          "%s%s\n",
+          r.depth, r.seldepth, line, score, r.nodes, r.nps, r.hashfull, r.time, used > 0 ? " pv" : "", pv);
 }
 
-void CUciListener::BestMove(const char* move, const char* ponder) {
-    if (*ponder)
-        Print("bestmove %s ponder %s\n", move, ponder);
+void CUciListener::BestMove(u32 move, u32 ponder) {
+    char text[LARGO_TEXTO_JUGADA], reply[LARGO_TEXTO_JUGADA];
+    if (ponder)
+        Print("bestmove %s ponder %s\n", MoveText(move, text), MoveText(ponder, reply));
     else
-        Print("bestmove %s\n", move);
+        Print("bestmove %s\n", MoveText(move, text));
     if (*wakeFd_ < 0) return;
     // The pipe does not block: a full one already holds a wake-up that
     // nobody has read.

@@ -1,6 +1,11 @@
 // The search's reports and answer as UCI lines.
 #pragma once
 #include "search/listener.h"
+#include "search/plies.h"
+
+// Room for a variation's text: a path's worth of moves of up to five
+// letters, each after a space, and the terminator.
+const int kPvTextSize = 6 * kPathSize + 1;
 
 class CUciListener : public CSearchListener {
 public:
@@ -11,7 +16,7 @@ public:
     // the fields up to "pv" in the order GUIs and runners read them, and the
     // variation last, since a reader takes the rest of the line as the variation.
     void Report(const CSearchReport& r) override;
-    void BestMove(const char* move, const char* ponder) override;
+    void BestMove(u32 move, u32 ponder) override;
 
 private:
     const int* wakeFd_;

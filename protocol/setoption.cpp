@@ -10,7 +10,7 @@
 
 namespace {
 
-enum OptionKind { optionSpin, optionCheck, optionButton };
+enum class OptionKind { kSpin, kCheck, kButton };
 
 // An option whose name is two words is matched by them as "setoption" reads
 // them: the first into the name, the second where a value would go.
@@ -37,24 +37,24 @@ enum OptionId {
 
 // In the order "uci" lists them.
 const COption kOptionTable[kOptions] = {
-    {"Hash", "Hash", nullptr, optionSpin, kDefaultHashMegabytes, kMinHashMegabytes, kMaxHashMegabytes},
-    {"Clear Hash", "Clear", "Hash", optionButton, 0, 0, 0},
-    {"Move Overhead", "Move", "Overhead", optionSpin, kDefaultMoveOverhead, 0, kMaxMoveOverhead},
-    {"Threads", "Threads", nullptr, optionSpin, 1, 1, MAX_THREADS},
-    {"Ponder", "Ponder", nullptr, optionCheck, 0, 0, 1},
-    {"MultiPV", "MultiPV", nullptr, optionSpin, 1, 1, kMaxMultiPV},
-    {"UCI_LimitStrength", "UCI_LimitStrength", nullptr, optionCheck, 0, 0, 1},
-    {"UCI_Elo", "UCI_Elo", nullptr, optionSpin, kDefaultElo, kMinElo, kMaxElo},
-    {"UCI_Chess960", "UCI_Chess960", nullptr, optionCheck, 0, 0, 1},
+    {"Hash", "Hash", nullptr, OptionKind::kSpin, kDefaultHashMegabytes, kMinHashMegabytes, kMaxHashMegabytes},
+    {"Clear Hash", "Clear", "Hash", OptionKind::kButton, 0, 0, 0},
+    {"Move Overhead", "Move", "Overhead", OptionKind::kSpin, kDefaultMoveOverhead, 0, kMaxMoveOverhead},
+    {"Threads", "Threads", nullptr, OptionKind::kSpin, 1, 1, kMaxThreads},
+    {"Ponder", "Ponder", nullptr, OptionKind::kCheck, 0, 0, 1},
+    {"MultiPV", "MultiPV", nullptr, OptionKind::kSpin, 1, 1, kMaxMultiPV},
+    {"UCI_LimitStrength", "UCI_LimitStrength", nullptr, OptionKind::kCheck, 0, 0, 1},
+    {"UCI_Elo", "UCI_Elo", nullptr, OptionKind::kSpin, kDefaultElo, kMinElo, kMaxElo},
+    {"UCI_Chess960", "UCI_Chess960", nullptr, OptionKind::kCheck, 0, 0, 1},
 };
 
 // The next token into an option buffer, cut to fit. False at the end of the
 // line: an option cut short does nothing.
-bool NextOptionWord(CUci& uci, char (&buf)[OPTION_SIZE]) {
+bool NextOptionWord(CUci& uci, char (&buf)[kOptionSize]) {
     const char* word = uci.GetToken();
     if (!word) return false;
-    strncpy(buf, word, OPTION_SIZE - 1);
-    buf[OPTION_SIZE - 1] = 0;
+    strncpy(buf, word, kOptionSize - 1);
+    buf[kOptionSize - 1] = 0;
     return true;
 }
 
@@ -88,13 +88,13 @@ bool CheckValue(const COption& o, const char* text, bool* value) {
 void PrintOptionLines() {
     for (const COption& o : kOptionTable) {
         switch (o.kind) {
-        case optionSpin:
+        case OptionKind::kSpin:
             Print("option name %s type spin default %d min %d max %d\n", o.name, o.byDefault, o.min, o.max);
             break;
-        case optionCheck:
+        case OptionKind::kCheck:
             Print("option name %s type check default %s\n", o.name, o.byDefault ? "true" : "false");
             break;
-        case optionButton:
+        case OptionKind::kButton:
             Print("option name %s type button\n", o.name);
             break;
         }
@@ -107,8 +107,8 @@ void PrintOptionLines() {
 // takes a value reads it after that ("name Move Overhead value 30"). A name
 // that is no option's, and a value out of range, get an "info string" line.
 void CUci::SetOption() {
-    char name[OPTION_SIZE];
-    char value[OPTION_SIZE];
+    char name[kOptionSize];
+    char value[kOptionSize];
     if (!NextOptionWord(*this, name) || strcmp(name, "name")) return;
     if (!NextOptionWord(*this, name)) return;
     if (!NextOptionWord(*this, value)) return;
@@ -124,7 +124,7 @@ void CUci::SetOption() {
         return;
     }
     const COption& o = kOptionTable[id];
-    if (o.second && o.kind != optionButton) {
+    if (o.second && o.kind != OptionKind::kButton) {
         if (!NextOptionWord(*this, value)) return;
         if (!strcmp(value, "value") && !NextOptionWord(*this, value)) return;
     }
@@ -141,26 +141,26 @@ void CUci::SetOption() {
         partida_.ClearHash();
         break;
     case kMoveOverhead:
-        partida_.moveOverhead = SpinValue(o, value);
+        partida_.options.moveOverhead = SpinValue(o, value);
         break;
     case kThreads:
         partida_.SetThreads(SpinValue(o, value));
         break;
     case kPonder:
-        if (CheckValue(o, value, &check)) partida_.ponder = check;
+        if (CheckValue(o, value, &check)) partida_.options.ponder = check;
         break;
     case kMultiPV:
-        partida_.multiPV = SpinValue(o, value);
+        partida_.options.multiPV = SpinValue(o, value);
         break;
     case kLimitStrength:
-        if (CheckValue(o, value, &check)) partida_.limitStrength = check;
+        if (CheckValue(o, value, &check)) partida_.options.limitStrength = check;
         break;
     case kElo:
-        partida_.uciElo = SpinValue(o, value);
+        partida_.options.uciElo = SpinValue(o, value);
         break;
     case kChess960:
         // Read by the next "position" or "ucinewgame".
-        if (CheckValue(o, value, &check)) partida_.chess960 = check;
+        if (CheckValue(o, value, &check)) partida_.options.chess960 = check;
         break;
     case kOptions:
         break;

@@ -18,7 +18,7 @@ char* CUci::GetToken() {
     }
     int n = 0;
     for (; *tokenPos && !IsSeparator(*tokenPos); tokenPos++)
-        if (n < TOKEN_SIZE - 1) token[n++] = *tokenPos;
+        if (n < kTokenSize - 1) token[n++] = *tokenPos;
     token[n] = 0;
     if (*tokenPos) tokenPos++;
     return token;

@@ -11,7 +11,7 @@
 #include "protocol/words.h"
 #include "search/Ajedrez.h"
 
-static_assert(LINE_SIZE == INPUT_LINE_SIZE, "the reader and the loop agree on the line size");
+static_assert(kLineSize == kInputLineSize, "the reader and the loop agree on the line size");
 
 CUci::CUci(CPartida& partida)
     : restart(0),
@@ -96,14 +96,14 @@ bool CUci::ServeSearch() {
         memset(line, 0, sizeof line);
     }
     switch (input.NextDuringSearch(line, sizeof line, wake_[0])) {
-    case CInputReader::eventWoken:
+    case CInputReader::Event::kWoken:
         FinishSearch();
         return true;
-    case CInputReader::eventEnd:
-        if (!partida_.limits.selfLimited) partida_.Stop();
+    case CInputReader::Event::kEnd:
+        if (!partida_.EndsByItself()) partida_.Stop();
         FinishSearch();
         return true;
-    case CInputReader::eventLine:
+    case CInputReader::Event::kLine:
         break;
     }
     if (IsBlank(line)) return true;

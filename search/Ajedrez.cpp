@@ -1,7 +1,8 @@
-// The node search: a principal variation search (negamax alpha-beta) over the
-// search's board, with mate-distance pruning, repetition detection, a check
-// extension, transposition-table cutoffs, the null move, killer moves,
-// futility pruning, late-move reductions and a pawn-to-seventh extension.
+// Ajedrez.cpp holds the node search, CSearch::PVS: a principal variation
+// search (negamax alpha-beta) over the search's board, with mate-distance
+// pruning, repetition detection, a check extension, transposition-table
+// cutoffs, the null move, killer moves, futility pruning, late-move
+// reductions and a pawn-to-seventh extension.
 // The assertions here stay on in every build: a failed one names this file,
 // the function and the condition, and ends the program.
 #undef NDEBUG
@@ -12,8 +13,7 @@
 #include "movegen/Sort.h"
 #include "movegen/pesos.h"
 #include "search/Ajedrez.h"
-#include "search/busy.h"
-#include "search/pv.h"
+#include "search/node_moves.h"
 #include "search/score.h"
 
 namespace {
@@ -32,10 +32,10 @@ inline int Max(int a, int b) { return a > b ? a : b; }
 
 }  // namespace
 
-int CSearch::PVS(int depth, int alphaIn, int betaIn, char* pv, int nullOk) {
+int CSearch::PVS(int depth, int alphaIn, int betaIn, CVariation& pv, bool nullOk) {
     CHashTable& hash = game_.hash;
 
-    // Count the node; the limits are looked at every POLL_NODES nodes.
+    // Count the node; the limits are looked at every kPollNodes nodes.
     CheckTime();
     if (stop) return alphaIn;
 
@@ -63,7 +63,7 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, char* pv, int nullOk) {
     if (inCheck) depth++;
 
     // Horizon: the quiescence search counts this node itself.
-    if (depth <= 0 || p > MAX_NODE_PLY) {
+    if (depth <= 0 || p > kMaxNodePly) {
         nodes.Add(-1);
         int value = Quiesce(alpha, beta);
         assert(value > -30000 && value < 30000);
@@ -75,16 +75,16 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, char* pv, int nullOk) {
     u32 data = 0, hashMove = 0;
     hash.Probe(key, data, hashMove);
     const bool nullWindow = alphaIn + 1 == betaIn;
-    if (nullWindow && data != 0 && data != HASH_VOIDED && !inCheck && HashDepth(data) >= depth) {
+    if (nullWindow && data != 0 && data != kHashVoided && !inCheck && HashDepth(data) >= depth) {
         const int s = HashScore(data);
         const u32 bound = HashBound(data);
-        if (bound == HASH_UPPER) {
+        if (bound == kHashUpper) {
             if (alpha >= s) return alpha;
             if (s < beta) beta = s;
-        } else if (bound == HASH_LOWER) {
+        } else if (bound == kHashLower) {
             if (s >= beta) return beta;
             if (s > alpha) alpha = s;
-        } else if (bound == HASH_EXACT) {
+        } else if (bound == kHashExact) {
             if (s >= beta) return beta;
             return Max(alpha, s);
         }
@@ -92,14 +92,13 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, char* pv, int nullOk) {
 
     // Null move: if passing still holds beta, a real move will too. Not
     // without pieces, where zugzwang makes passing a false friend.
-    char child[PV_SIZE];
-    if (nullOk == 1 && depth > 1 && !inCheck && nullWindow && board.CuentaPiezasJuegan() > 0) {
+    CVariation child;
+    if (nullOk && depth > 1 && !inCheck && nullWindow && board.CuentaPiezasJuegan() > 0) {
         board.MueveNulo();
-        child[0] = 0;
-        int value = -PVS(Max(depth - kNullMoveReduction, 0), -beta, -beta + 1, child, 0);
+        int value = -PVS(Max(depth - kNullMoveReduction, 0), -beta, -beta + 1, child, false);
         board.MueveNulo();
         if (value >= beta) {
-            hash.Store(key, HashData(beta, HASH_LOWER, depth), hashMove);
+            hash.Store(key, HashData(beta, kHashLower, depth), hashMove);
             return beta;
         }
     }
@@ -123,27 +122,16 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, char* pv, int nullOk) {
     int legal = 0;
     u32 bestMove = 0;
     bool raised = false;
-    // With other threads: the later moves they are busy with, kept for the end.
+    // With other threads: the later moves they are busy with come last.
     const bool spread = sharing_ && depth >= CBusyMoves::kMinDepth;
-    const int kMaxKept = 64;
-    u32 kept[kMaxKept];
-    int numKept = 0, nextKept = -1;
-    for (;;) {
-        CJugada m;
-        if (nextKept < 0) {
-            m = picker.Siguiente();
-            if (m.jugada == 0 && numKept > 0) {
-                nextKept = 0;
-                continue;
-            }
-        } else {
-            m = nextKept < numKept ? CJugada(kept[nextKept++]) : CJugada(0u);
-        }
-        if (m.jugada == 0 || stop) break;
+    CNodeMoves moves(picker, spread ? &game_.busy_ : nullptr, key);
+    CJugada m;
+    while ((m = moves.Next(legal > 0)).jugada != 0) {
+        if (stop) break;
         if (m.desglose.captura == rey) {
             // King capture: the move that led here was illegal.
             const int r = MatedAt(ply);
-            if (beta <= r) hash.Store(key, HashData(beta, HASH_LOWER, depth), m.jugada);
+            if (beta <= r) hash.Store(key, HashData(beta, kHashLower, depth), m.jugada);
             Pop();
             return r;
         }
@@ -170,16 +158,6 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, char* pv, int nullOk) {
             }
         }
 
-        // A move another thread is busy with waits, unless it is the first.
-        u64 moveKey = 0;
-        if (spread) {
-            moveKey = CBusyMoves::MoveKey(key, m.jugada);
-            if (nextKept < 0 && legal > 0 && numKept < kMaxKept && game_.busy.Busy(moveKey)) {
-                kept[numKept++] = m.jugada;
-                continue;
-            }
-        }
-
         // Make the move; one that leaves its own king attacked is taken back
         // unsearched.
         MakeMove(m.jugada);
@@ -193,45 +171,47 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, char* pv, int nullOk) {
         // with a null window and again with the full one when they beat
         // alpha; a reduced move is first searched again at full depth.
         int value;
-        child[0] = 0;
-        if (spread) game_.busy.Starting(moveKey);
+        child.Clear();
+        moves.Starting(m);
         if (!raised) {
-            value = -PVS(depth - 1 + e, -beta, -alpha, child, 1);
+            value = -PVS(depth - 1 + e, -beta, -alpha, child, true);
             if (reduced && value > alpha && !stop) {
-                child[0] = 0;
-                value = -PVS(depth - 1, -beta, -alpha, child, 0);
+                child.Clear();
+                value = -PVS(depth - 1, -beta, -alpha, child, false);
             }
         } else {
-            value = -PVS(depth - 1 + e, -alpha - 1, -alpha, child, 1);
+            value = -PVS(depth - 1 + e, -alpha - 1, -alpha, child, true);
             if (value > alpha && !stop) {
                 if (reduced) {
-                    child[0] = 0;
-                    value = -PVS(depth - 1, -alpha - 1, -alpha, child, 0);
+                    child.Clear();
+                    value = -PVS(depth - 1, -alpha - 1, -alpha, child, false);
                     if (value > alpha && !stop) {
-                        child[0] = 0;
-                        value = -PVS(depth - 1, -beta, -alpha, child, 0);
+                        child.Clear();
+                        value = -PVS(depth - 1, -beta, -alpha, child, false);
                     }
                 } else {
-                    child[0] = 0;
-                    value = -PVS(depth - 1 + e, -beta, -alpha, child, 0);
+                    child.Clear();
+                    value = -PVS(depth - 1 + e, -beta, -alpha, child, false);
                 }
             }
         }
+        moves.Finished(m);
 
-        if (spread) game_.busy.Finished(moveKey);
         // Count the legal move and take it back.
         assert(value > -30000 && value < 30000);
         legal++;
         if (legal == 1) bestMove = m.jugada;
         UnmakeMove();
         if (stop) break;
-        if (value == -INFINITE_SCORE) continue;
+        // Kept on purpose although the assertion above makes it unreachable:
+        // it is the old guard against a child that found no move at all.
+        if (value == -kInfiniteScore) continue;
         assert(value > -30000 && value < 30000);
 
         // Cutoff: a quiet move that refutes becomes a killer.
         if (value >= beta) {
             if (m.desglose.captura == 0) killers.Store(ply, side, m.jugada);
-            hash.Store(key, HashData(beta, HASH_LOWER, depth), m.jugada);
+            hash.Store(key, HashData(beta, kHashLower, depth), m.jugada);
             Pop();
             assert(beta > -30000 && beta < 30000);
             return value;
@@ -239,9 +219,8 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, char* pv, int nullOk) {
 
         // A new best move: its variation, and at the root the answer so far.
         if (value > alpha) {
-            char text[LARGO_TEXTO_JUGADA];
-            JoinPv(pv, TextoJugada(m, text), child);
-            if (!stop && depth >= iterationDepth && ply == 1) RootImproved(value, pv, m.jugada, text, child);
+            pv.Set(m.jugada, child);
+            if (!stop && depth >= iterationDepth && ply == 1) RootImproved(value, pv);
             bestMove = m.jugada;
             raised = true;
             alpha = value;
@@ -257,7 +236,10 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, char* pv, int nullOk) {
         result = alpha;
     Pop();
     if (stop || result == 0) return result;
-    const u32 bound = beta - result <= 1 ? HASH_UPPER : HASH_EXACT;
+    // On purpose, though it looks like a slip: the bound is judged against
+    // beta only, so a node that failed low under a wide window is stored as
+    // exact. Every node count the engine is known by comes from this rule.
+    const u32 bound = beta - result <= 1 ? kHashUpper : kHashExact;
     hash.Store(key, HashData(result, bound, depth), bestMove);
     return result;
 }

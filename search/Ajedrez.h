@@ -1,7 +1,7 @@
-// The game: its position and the record of its keys, the transposition
-// table, the options and limits that searches share, and the searches that
-// answer "go", each on a thread of its own. main makes one game and hands it
-// to the UCI loop and the tools.
+// Ajedrez.h holds the game, CPartida: its position and the record of its
+// keys, the transposition table, the options and the limits that searches
+// share, and the searches that answer "go", each on a thread of its own.
+// main makes one game and hands it to the UCI loop and the tools.
 #pragma once
 #include <atomic>
 #include <condition_variable>
@@ -11,16 +11,14 @@
 
 #include "board/Diagrama.h"
 #include "board/types.h"
+#include "search/busy.h"
 #include "search/hash.h"
 #include "search/limits.h"
 #include "search/listener.h"
 #include "search/record.h"
 #include "search/search.h"
-#include "search/busy.h"
 #include "search/threads.h"
-
-// Monotonic wall-clock time in milliseconds.
-s64 ClockMs();
+#include "search/timeman.h"
 
 // Milliseconds kept back from every time budget for what a move costs
 // outside the search ("Move Overhead").
@@ -33,28 +31,27 @@ const int kMinElo = 1000;
 const int kMaxElo = 2000;
 const int kDefaultElo = 1500;
 
+// What "setoption" sets, read by the searches from the next "go" on.
+struct CSearchOptions {
+    int moveOverhead = kDefaultMoveOverhead;  // "Move Overhead"
+    int multiPV = 1;                          // "MultiPV": root lines each iteration
+    bool ponder = false;                      // "Ponder": the answer names the reply it expects
+    bool limitStrength = false;               // "UCI_LimitStrength": play at uciElo
+    int uciElo = kDefaultElo;                 // "UCI_Elo"
+    // "UCI_Chess960": NewGame and SetPosition read Chess960 positions, and
+    // castling is the king taking its rook.
+    bool chess960 = false;
+};
+
 class CPartida {
 public:
     CDiagrama gameBoard;
     CGameRecord record;
     CHashTable hash;
-    CLimits limits;
-    int moveOverhead;   // the "Move Overhead" option
-    int multiPV;        // "MultiPV": root lines each iteration
-    bool ponder;        // "Ponder": the answer names the reply it expects
-    bool limitStrength; // "UCI_LimitStrength": play at uciElo
-    int uciElo;         // "UCI_Elo"
-    int readyFlag;     // 1 once a position has been set; 0 while a search runs
-    // The "UCI_Chess960" option: NewGame and SetPosition read Chess960
-    // positions, and castling is the king taking its rook.
-    bool chess960 = false;
+    CSearchOptions options;
+    int readyFlag;  // 1 once a position has been set; 0 while a search runs
     // Told of reports and the answer; none: silent.
     CSearchListener* listener;
-    // The main search, which reports and answers; helpers search beside it
-    // when there is more than one thread.
-    CSearch search;
-    // The moves the threads are searching now (with more than one thread).
-    CBusyMoves busy;
 
     CPartida();
     ~CPartida();
@@ -70,7 +67,7 @@ public:
     // The table and every search's killers, which only mean something with it.
     void ClearHash();
     void ResizeHash(int megabytes);
-    // Searches on n threads from the next "go" on (1 to MAX_THREADS); not
+    // Searches on n threads from the next "go" on (1 to kMaxThreads); not
     // while one runs.
     void SetThreads(int n);
     int Threads() const { return threads_.Count(); }
@@ -79,9 +76,9 @@ public:
     // ending with the answer to the listener. StartThinking returns at once
     // and false when nothing was started (no position set yet); Think waits
     // for the answer.
-    bool StartThinking();
-    void Think() {
-        if (StartThinking()) WaitThinking();
+    bool StartThinking(const CLimits& limits);
+    void Think(const CLimits& limits) {
+        if (StartThinking(limits)) WaitThinking();
     }
     // Every search stops as soon as it can, but the main search not before
     // its first iteration is complete: the answer is always a searched move.
@@ -97,22 +94,37 @@ public:
     // clock from now. True when the search answers now, having run out
     // before (of depth, nodes or mate) and waited for the word.
     bool PonderHit();
-    bool PonderHitSeen() const { return ponderHit_; }
-    s64 PonderHitTime() const { return ponderHitTime_; }
+
+    // The running (or last) search: what it was asked for, its clock, and
+    // whether it ends by itself (a limit of its own, or a mate to find) or
+    // only when told to (infinite analysis; pondering until "ponderhit").
+    const CLimits& Limits() const { return limits_; }
+    const CTimeManager& Clock() const { return timeman_; }
+    bool EndsByItself() const { return endsByItself_; }
+    bool WaitsForStop() const { return waitsForStop_; }
+    // The main search, which reports and answers.
+    CSearch& MainSearch() { return search_; }
     // Nodes of all searches of the running (or last) search.
     s64 TotalNodes() const;
-    // Chance for weakened play, from a generator seeded by the clock.
-    u32 Random();
 
 private:
+    friend class CSearch;
     // The main search's thread: the helpers, the main search, the answer.
     void RunMain();
     // Called by the main search once its first iteration is complete: a
     // "stop" from now on (or from before) stops it.
-    friend class CSearch;
     void ArmStop();
+    // Chance for weakened play, from a generator seeded by the clock.
+    u32 Random();
 
+    CLimits limits_;
+    CTimeManager timeman_;
+    bool endsByItself_ = false;
+    bool waitsForStop_ = false;
+    CSearch search_;
     std::vector<std::unique_ptr<CSearch>> helpers_;
+    // The moves the threads are searching now (with more than one thread).
+    CBusyMoves busy_;
     CSearchThreads threads_;
     // "stop" (or "quit", or the end of input) arrived during this search.
     std::atomic<bool> stopRequested_;
@@ -120,9 +132,7 @@ private:
     // iteration is complete); it has finished iterating.
     bool stopArmed_;
     bool exhausted_;
-    std::atomic<bool> ponderHit_;
     u64 random_;
-    std::atomic<s64> ponderHitTime_;
     std::mutex stopLock_;
     std::condition_variable stopped_;
 };

@@ -1,5 +1,5 @@
-// The game: its position, the record of its keys and what every search of it
-// shares.
+// The game: its position, the record of its keys, what every search of it
+// shares, and the start and end of one search on the threads.
 #include <cstring>
 
 #include "board/fen.h"
@@ -45,20 +45,13 @@ const char* CastlingAlias(const char* text, const CDiagrama& b, char (&buffer)[L
 }  // namespace
 
 CPartida::CPartida()
-    : moveOverhead(kDefaultMoveOverhead),
-      multiPV(1),
-      ponder(false),
-      limitStrength(false),
-      uciElo(kDefaultElo),
-      readyFlag(0),
+    : readyFlag(0),
       listener(nullptr),
-      search(*this, 0),
+      search_(*this, 0),
       stopRequested_(false),
       stopArmed_(false),
       exhausted_(false),
-      ponderHit_(false),
-      random_(0x9E3779B97F4A7C15ull ^ u64(ClockMs())),
-      ponderHitTime_(0) {
+      random_(0x9E3779B97F4A7C15ull ^ u64(ClockMs())) {
     // The table is allocated lazily (zero pages), so its size costs memory
     // only as searches fill it.
     hash.Resize(kDefaultHashMegabytes);
@@ -66,8 +59,8 @@ CPartida::CPartida()
     // again, they carry the sums the evaluation adds.
     IniciaTablas();
     gameBoard.PosicionInicial();
-    search.board.PosicionInicial();
-    threads_.Add(&search);
+    search_.Board().PosicionInicial();
+    threads_.Add(&search_);
 }
 
 CPartida::~CPartida() {
@@ -77,7 +70,7 @@ CPartida::~CPartida() {
 
 void CPartida::NewGame() {
     gameBoard.ColorJuegan = blanco;
-    gameBoard.ajedrez960 = chess960;
+    gameBoard.ajedrez960 = options.chess960;
     gameBoard.LeeFen(FEN_INICIAL, 0);
     readyFlag = 1;
     Stop();
@@ -86,7 +79,7 @@ void CPartida::NewGame() {
 
 int CPartida::SetPosition(const char* text) {
     const bool before = gameBoard.ajedrez960;
-    gameBoard.ajedrez960 = chess960;
+    gameBoard.ajedrez960 = options.chess960;
     if (!gameBoard.LeeFen(text, 0)) {
         gameBoard.ajedrez960 = before;
         return 0;
@@ -107,19 +100,19 @@ int CPartida::PlayMoveText(const char* text) {
 
 void CPartida::ClearHash() {
     hash.Clear();
-    search.killers.Clear();
-    for (auto& h : helpers_) h->killers.Clear();
+    search_.ClearKillers();
+    for (auto& h : helpers_) h->ClearKillers();
 }
 
 void CPartida::ResizeHash(int megabytes) {
     hash.Resize(megabytes);
-    search.killers.Clear();
-    for (auto& h : helpers_) h->killers.Clear();
+    search_.ClearKillers();
+    for (auto& h : helpers_) h->ClearKillers();
 }
 
 void CPartida::SetThreads(int n) {
     if (n < 1) n = 1;
-    if (n > MAX_THREADS) n = MAX_THREADS;
+    if (n > kMaxThreads) n = kMaxThreads;
     threads_.Truncate(n);
     if (int(helpers_.size()) > n - 1) helpers_.resize(size_t(n - 1));
     while (threads_.Count() < n) {
@@ -147,7 +140,89 @@ u32 CPartida::Random() {
 }
 
 s64 CPartida::TotalNodes() const {
-    s64 total = search.nodes;
-    for (const auto& h : helpers_) total += h->nodes;
+    s64 total = search_.Nodes();
+    for (const auto& h : helpers_) total += h->Nodes();
     return total;
+}
+
+// --- one search on the threads ------------------------------------------
+
+bool CPartida::StartThinking(const CLimits& limits) {
+    if (!readyFlag) return false;
+    readyFlag = 0;
+    limits_ = limits;
+    timeman_.Start(limits.clock, gameBoard.ColorJuegan, options.moveOverhead, limits.ponder,
+                   limits.goTime ? limits.goTime : ClockMs());
+    endsByItself_ = limits.EndsByItself(timeman_.timeLimit());
+    waitsForStop_ = limits.WaitsForStop(timeman_.timeLimit());
+    // A "stop" from before this search is forgotten; one from now on is not,
+    // even if it comes before a thread has begun.
+    stopRequested_ = false;
+    stopArmed_ = false;
+    exhausted_ = false;
+    record.Index();
+    hash.NewSearch();
+    // With helpers the table fills many times faster, and every thread
+    // spreads over the moves the others are busy with.
+    const bool sharing = threads_.Count() > 1;
+    hash.replaceShallowest = sharing;
+    search_.Reset(sharing);
+    for (auto& h : helpers_) h->Reset(true);
+    threads_.Start(0, [this](CSearch&) { RunMain(); });
+    return true;
+}
+
+void CPartida::RunMain() {
+    for (int i = 1; i < threads_.Count(); i++) threads_.Start(i, [](CSearch& s) { s.Help(); });
+    search_.Iterate();
+    {
+        std::lock_guard<std::mutex> guard(stopLock_);
+        exhausted_ = true;
+    }
+    for (auto& h : helpers_) h->RequestStop();
+    for (int i = 1; i < threads_.Count(); i++) threads_.Wait(i);
+    // Infinite analysis answers only when told to, even once it has nothing
+    // more to search; so does pondering, whatever limit ended it, until the
+    // expected reply comes.
+    if (waitsForStop_ || limits_.ponder) {
+        std::unique_lock<std::mutex> guard(stopLock_);
+        stopped_.wait(guard, [this] { return stopRequested_.load() || (limits_.ponder && timeman_.PonderHitSeen()); });
+    }
+    // Every answer comes with a report of its result, even from a search
+    // too short for reports of its own: clients read the score from it.
+    search_.ReportUnshownResult();
+    if (listener) listener->BestMove(search_.BestMove(), options.ponder ? search_.PonderMove() : 0);
+}
+
+bool CPartida::PonderHit() {
+    bool answers;
+    {
+        std::lock_guard<std::mutex> guard(stopLock_);
+        timeman_.PonderHit();
+        answers = exhausted_;
+    }
+    stopped_.notify_all();
+    return answers;
+}
+
+void CPartida::Stop() {
+    {
+        std::lock_guard<std::mutex> guard(stopLock_);
+        stopRequested_ = true;
+        if (stopArmed_) search_.RequestStop();
+    }
+    for (auto& h : helpers_) h->RequestStop();
+    stopped_.notify_all();
+}
+
+void CPartida::ArmStop() {
+    std::lock_guard<std::mutex> guard(stopLock_);
+    stopArmed_ = true;
+    if (stopRequested_) search_.RequestStop();
+}
+
+void CPartida::WaitThinking() {
+    threads_.Wait(0);
+    record.Unindex();
+    readyFlag = 1;
 }

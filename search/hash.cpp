@@ -93,7 +93,7 @@ HashEntry* CHashTable::Find(u64 key, bool storing) {
         const int g = HashGeneration(Get(e->data));
         if (Get(e->keyLow) == low && Get(e->keyHigh) == high) {
             if (g != generation) {
-                Put(e->data, HASH_VOIDED);
+                Put(e->data, kHashVoided);
                 Put(e->move, 0);
             }
             return e == buckets ? nullptr : e;
@@ -120,7 +120,7 @@ void CHashTable::Probe(u64 key, u32& data, u32& move) {
     HashEntry* e = Find(key, false);
     if (!e) return;
     move = Get(e->move);
-    data = Get(e->data) & ((1u << HASH_GENERATION_SHIFT) - 1);
+    data = Get(e->data) & ((1u << kHashGenerationShift) - 1);
 }
 
 void CHashTable::Store(u64 key, u32 data, u32 move) {
@@ -130,8 +130,8 @@ void CHashTable::Store(u64 key, u32 data, u32 move) {
     Put(e->keyHigh, u32(key >> 32));
     Put(e->move, move);
     const u32 old = Get(e->data);
-    if (HashDepth(data) < HashDepth(old) && old != HASH_VOIDED) return;
-    Put(e->data, data | (u32(generation) << HASH_GENERATION_SHIFT));
+    if (HashDepth(data) < HashDepth(old) && old != kHashVoided) return;
+    Put(e->data, data | (u32(generation) << kHashGenerationShift));
 }
 
 // Bucket 0 is skipped: its first entry never holds data.

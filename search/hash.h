@@ -15,25 +15,25 @@ static_assert(sizeof(HashEntry) == 16, "an entry is 16 bytes");
 // The data word: the score in bits 0-15, the bound in 16-17, the depth in
 // 20-27 and the generation of the search that wrote it in 28-31. Bits 18-19
 // are never set, so the depth may be read as bits 18-27 or 20-27 alike.
-const u32 HASH_UPPER = 1u << 16;  // the true score is at most the stored one
-const u32 HASH_LOWER = 1u << 17;  // the true score is at least the stored one
-const u32 HASH_EXACT = HASH_UPPER | HASH_LOWER;
-const int HASH_DEPTH_SHIFT = 20;
-const int HASH_GENERATION_SHIFT = 28;
+const u32 kHashUpper = 1u << 16;  // the true score is at most the stored one
+const u32 kHashLower = 1u << 17;  // the true score is at least the stored one
+const u32 kHashExact = kHashUpper | kHashLower;
+const int kHashDepthShift = 20;
+const int kHashGenerationShift = 28;
 // The data of an entry found holding an older search's key: its data is
 // discarded, its generation field is 0. (0 itself means reserved, no data.)
-const u32 HASH_VOIDED = 30000;
+const u32 kHashVoided = 30000;
 
 // Scores stay within -30000..30000 and depths below 256, so both fit their fields.
 inline u32 HashData(int score, u32 bound, int depth) {
     assert(depth >= 0 && depth < 256);
-    return u32(depth) << HASH_DEPTH_SHIFT | bound | (u32(score) & 0xFFFF);
+    return u32(depth) << kHashDepthShift | bound | (u32(score) & 0xFFFF);
 }
 inline int HashScore(u32 data) { return s16(data & 0xFFFF); }
-inline u32 HashBound(u32 data) { return data & HASH_EXACT; }
-inline int HashDepth(u32 data) { return int((data >> HASH_DEPTH_SHIFT) & 0xFF); }
+inline u32 HashBound(u32 data) { return data & kHashExact; }
+inline int HashDepth(u32 data) { return int((data >> kHashDepthShift) & 0xFF); }
 // Bits 28-31 read as a signed 4-bit number.
-inline int HashGeneration(u32 data) { return int32_t(data) >> HASH_GENERATION_SHIFT; }
+inline int HashGeneration(u32 data) { return int32_t(data) >> kHashGenerationShift; }
 
 // The sizes the "Hash" option allows, in megabytes, and the one a game
 // starts with (the one the option line announces: clients that never send

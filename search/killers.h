@@ -16,6 +16,6 @@ public:
     u32 Get(int ply, int color, int slot) const { return moves_[ply][color][slot]; }
 
 private:
-    u32 moves_[KILLER_PLIES][2][2];
+    u32 moves_[kKillerPlies][2][2];
     int slot_;
 };

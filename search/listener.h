@@ -13,16 +13,20 @@ struct CSearchReport {
     s64 nps;
     int hashfull;  // permille
     s64 time;      // ms, never 0
-    const char* pv;  // the variation's move texts separated by single spaces
-    int pvLength;    // its characters, without the text's trailing space
-    int multipv;     // which line, from 1, when several are searched; 0 with one
+    const u32* pv;  // the variation's moves, valid during the call
+    int pvLength;
+    int multipv;  // which line, from 1, when several are searched; 0 with one
 };
+
+// Nodes per second over ms milliseconds (a report's time, never 0).
+inline s64 NodesPerSecond(s64 nodes, s64 ms) { return nodes * 1000 / (ms > 0 ? ms : 1); }
 
 class CSearchListener {
 public:
     virtual ~CSearchListener() {}
     virtual void Report(const CSearchReport& report) = 0;
-    // The answer, and the reply it expects ("" for none to tell): the
-    // search is over once this returns.
-    virtual void BestMove(const char* move, const char* ponder) = 0;
+    // The answer, and the reply it expects (0 for none to tell); a move of
+    // 0 is the null move of a position without one. The search is over once
+    // this returns.
+    virtual void BestMove(u32 move, u32 ponder) = 0;
 };

@@ -11,10 +11,10 @@ inline int CastlingOf(int state) { return state / kSquares; }
 inline int EnPassantOf(int state) { return state % kSquares; }
 }  // namespace
 
-// Called once more than POLL_NODES nodes have passed since the last reading.
+// Called once more than kPollNodes nodes have passed since the last reading.
 // A limit that is reached sets stop; otherwise the count restarts from here.
 void CSearch::PollLimits() {
-    if (TimeUp()) {
+    if (game_.Clock().TimeUp()) {
         stop = 1;
         return;
     }

@@ -2,15 +2,12 @@
 #pragma once
 
 // Iterative deepening stops after this iteration.
-const int MAX_ITERATION = 65;
+const int kMaxIteration = 65;
 // The node search hands over to the quiescence search beyond this path length.
-const int MAX_NODE_PLY = 65;
+const int kMaxNodePly = 65;
 // The quiescence search stands pat from this path length on.
-const int MAX_QUIESCE_PLY = 64;
+const int kMaxQuiescePly = 64;
 // Entries of the search path: both searches stop deepening well before it.
-const int PATH_SIZE = 70;
+const int kPathSize = 70;
 // Plies the killer table keeps moves for.
-const int KILLER_PLIES = 100;
-
-// Size of the principal variation text of one search level, terminator included.
-const int PV_SIZE = 1024;
+const int kKillerPlies = 100;

@@ -8,7 +8,7 @@
 #include "search/score.h"
 
 int CSearch::Quiesce(int alpha, int beta) {
-    if (stop || ply >= MAX_QUIESCE_PLY) return Evalua(board);
+    if (stop || ply >= kMaxQuiescePly) return Evalua(board);
     CheckTime();
     const u64 key = board.GetHash();
     const int e = Evalua(board);

@@ -18,10 +18,10 @@ void CGameRecord::Restart(u64 key) {
 }
 
 void CGameRecord::Add(u64 key) {
-    if (count + 1 >= GAME_KEYS) {
-        memmove(keys, keys + 1, sizeof(u64) * (GAME_KEYS - 1));
-        keys[GAME_KEYS - 1] = key;
-        count = GAME_KEYS - 1;
+    if (count + 1 >= kGameKeys) {
+        memmove(keys, keys + 1, sizeof(u64) * (kGameKeys - 1));
+        keys[kGameKeys - 1] = key;
+        count = kGameKeys - 1;
         return;
     }
     keys[++count] = key;

@@ -2,7 +2,7 @@
 #pragma once
 #include "board/types.h"
 
-const int GAME_KEYS = 1024;
+const int kGameKeys = 1024;
 
 class CGameRecord {
 public:
@@ -21,7 +21,7 @@ public:
     void Index();
     void Unindex() { indexed_ = false; }
 
-    u64 keys[GAME_KEYS];  // keys[count] is the current position's
+    u64 keys[kGameKeys];  // keys[count] is the current position's
     int count;
 
 private:

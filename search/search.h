@@ -4,7 +4,6 @@
 // transposition table, the listener) belongs to the game, CPartida.
 #pragma once
 #include <atomic>
-#include <string>
 #include <vector>
 
 #include "board/Diagrama.h"
@@ -12,18 +11,17 @@
 #include "search/counter.h"
 #include "search/killers.h"
 #include "search/plies.h"
+#include "search/pv.h"
 
 class CPartida;
 
-// Room for "bestmove"'s text.
-const int BEST_MOVE_SIZE = 216;
 // The first iterations go by too fast to be worth a report of their own;
 // their result is reported only if the search answers with it.
 const int kFirstReportedIteration = 5;
 // The limits are looked at once this many nodes have passed since the last
 // look: often enough to stop within a fraction of a millisecond, seldom
 // enough that reading the clock costs nothing measurable.
-const int POLL_NODES = 300;
+const int kPollNodes = 300;
 
 // Aligned to a cache line, so that searches running on different threads
 // never write to one line.
@@ -36,51 +34,46 @@ public:
 
     const int index;
 
-    // --- counters -----------------------------------------------------------
-    CCounter nodes;            // nodes visited in this search (node search and quiescence)
-    s64 nodesAtCheck;          // nodes when the limits were last looked at
-    int iterationDepth;        // the running iteration
-    int seldepth;              // the longest path reached
-    s64 startTime;             // ClockMs when the search began
-    std::atomic<int> stop;     // 1: every node returns at once; set by the clock or from outside
-    int polling;               // the main search of a search with a time or node limit
-    bool sharing_;             // other threads search beside this one
-
-    // --- the path -------------------------------------------------------------
-    int ply;                     // length of the path
-    u64 pathKeys[PATH_SIZE];     // key of each position on it; 0 is the root
-    u32 pathMoves[PATH_SIZE];    // the move played from each
-    int pathState[PATH_SIZE];    // castling bits and en-passant square on entering it, packed in one word
-
-    CDiagrama board;
-    CKillers killers;
-    char bestMoveText[BEST_MOVE_SIZE];
-    // The reply the answer's variation expects (for "bestmove ... ponder"); empty if none.
-    char ponderText[BEST_MOVE_SIZE];
-
+    // --- a search, as the game runs it ----------------------------------------
+    // A new search: not stopped, no nodes yet; sharing says whether other
+    // threads search beside this one.
+    void Reset(bool sharing);
     // Iterative deepening on the game's position, within the game's limits;
-    // bestMoveText holds the answer afterwards.
+    // BestMove holds the answer afterwards.
     void Iterate();
     // A helper's iterative deepening on the same position, silent and without
     // limits of its own: depth by depth beside the main search, on the moves
     // the other threads are not busy with first, it fills the shared table
     // until it is stopped.
     void Help();
-    int PVS(int depth, int alpha, int beta, char* pv, int nullOk);
-    int Quiesce(int alpha, int beta);
-    // The root's result (a new best move or a finished iteration): reported
-    // from the fifth iteration on, and kept for ReportUnshownResult.
-    void Report(int score, const char* pv);
+    // Every node returns at once from now on.
+    void RequestStop() { stop = 1; }
+
+    // --- what it found ------------------------------------------------------
+    s64 Nodes() const { return nodes; }
+    // The running iteration (one past the last when the search ran out).
+    int IterationDepth() const { return iterationDepth; }
+    // The answer and the reply it expects; 0 for none.
+    u32 BestMove() const { return bestMove; }
+    u32 PonderMove() const { return ponderMove; }
     // Before the answer: the result it comes from, if no report has told it
     // yet (or told it only before a "ponderhit").
     void ReportUnshownResult();
+    void ClearKillers() { killers.Clear(); }
 
-    // Counts a node; past POLL_NODES nodes since the last look, the limits
-    // are looked at (stop is set when one of them ends the search).
-    void CheckTime() {
-        nodes.Add(1);
-        if (polling && nodes - nodesAtCheck > POLL_NODES) PollLimits();
-    }
+    // --- the pieces of a search, for the game's tests -------------------------
+    // Board, path and counters for a new search of the game's position.
+    void Begin();
+    // The path and counters for one iteration of this depth from the root.
+    void BeginIteration(int depth);
+    CDiagrama& Board() { return board; }
+    int PVS(int depth, int alpha, int beta, CVariation& pv, bool nullOk);
+    int Quiesce(int alpha, int beta);
+    // bestMove := the first legal move of the board's move list (among
+    // the "searchmoves" when there are some), 0 if none.
+    void FirstLegalMove();
+
+    // --- the path -------------------------------------------------------------
     void Push(u64 key);
     void Pop();
     void MakeMove(u32 move);
@@ -88,49 +81,77 @@ public:
     // Occurrences of key on the path before this node; when there are none,
     // 1 if it is one of the game's earlier positions, else 0.
     int RepetitionCount(u64 key) const;
-    // bestMoveText := the first legal move of the board's move list (among
-    // the "searchmoves" when there are some), "0000" if none.
-    void FirstLegalMove();
+    int Ply() const { return ply; }
+    int Seldepth() const { return seldepth; }
+    u64 PathKey(int i) const { return pathKeys[i]; }
 
 private:
-    // One root line of an iteration: its score, variation and first move.
+    // One root line of an iteration: its score and variation.
     struct CLine {
         int score;
-        u32 move;
-        std::string pv;
+        CVariation pv;
     };
-
-    CPartida& game_;
-    void PollLimits();
-    // The time limit has passed (never while pondering before "ponderhit").
-    bool TimeUp() const;
-    // Counters, path and board for a new search of the game's position.
-    void Begin();
-    // The root's legal moves, among the "searchmoves" when there are some.
-    int CountRootMoves();
-    // One iteration at the root: the best line and, with several, the next
-    // best ones, each searched with those before it left out. The score of
-    // the best, its variation in rootText.
-    int SearchRoot(int depth, char* rootText);
-    // A root move raised the score: the answer so far, and a report.
-    void RootImproved(int score, const char* pv, u32 move, const char* text, const char* reply);
-    // The root's moves left out of this search: not in "searchmoves", or
-    // already the best of an earlier line of this iteration.
-    bool RootSkips(u32 move) const;
     // What a report tells: the iteration's depth and reach, and the score
     // and variation of a single-line search.
     struct CResultLine {
         int depth;
         int seldepth;
         int score;
-        std::string pv;
+        CVariation pv;
     };
+
+    // Counts a node; past kPollNodes nodes since the last look, the limits
+    // are looked at (stop is set when one of them ends the search).
+    void CheckTime() {
+        nodes.Add(1);
+        if (polling && nodes - nodesAtCheck > kPollNodes) PollLimits();
+    }
+    void PollLimits();
+    // The root's legal moves, among the "searchmoves" when there are some.
+    int CountRootMoves();
+    // One iteration at the root: the best line and, with several, the next
+    // best ones, each searched with those before it left out. The score of
+    // the best, its variation in rootPv.
+    int SearchRoot(int depth, CVariation& rootPv);
+    // A root move raised the score: the answer so far, and a report.
+    void RootImproved(int score, const CVariation& pv);
+    // The root's moves left out of this search: not in "searchmoves", or
+    // already the best of an earlier line of this iteration.
+    bool RootSkips(u32 move) const;
+    // The root's result (a new best move or a finished iteration): reported
+    // from the fifth iteration on, and kept for ReportUnshownResult.
+    void Report(int score, const CVariation& pv);
     void ReportLines();
+    // The result the answer now comes from (lines: the last complete
+    // iteration's lines), told at once from the fifth iteration on.
+    void KeepResult(const CResultLine& result, bool lines);
     void ShowResult();
-    void PrintLine(const CResultLine& at, int score, const char* pv, int multipv);
+    void PrintLine(const CResultLine& at, int score, const CVariation& pv, int multipv);
     // Weakened play: one of the lines of the last iteration, chosen by score
     // and chance as UCI_Elo asks.
     void ChooseWeakerLine();
+
+    CPartida& game_;
+
+    // --- counters -----------------------------------------------------------
+    CCounter nodes;            // nodes visited in this search (node search and quiescence)
+    s64 nodesAtCheck;          // nodes when the limits were last looked at
+    int iterationDepth;        // the running iteration
+    int seldepth;              // the longest path reached
+    std::atomic<int> stop;     // 1: every node returns at once; set by the clock or from outside
+    bool polling;              // the main search of a search with a time or node limit
+    bool sharing_;             // other threads search beside this one
+
+    // --- the path -------------------------------------------------------------
+    int ply;                     // length of the path
+    u64 pathKeys[kPathSize];     // key of each position on it; 0 is the root
+    u32 pathMoves[kPathSize];    // the move played from each
+    int pathState[kPathSize];    // castling bits and en-passant square on entering it, packed in one word
+
+    CDiagrama board;
+    CKillers killers;
+    u32 bestMove;
+    u32 ponderMove;
 
     bool rootFiltered_;      // RootSkips has something to leave out
     int lines_;              // root lines searched each iteration

@@ -12,7 +12,7 @@
 class CSearch;
 
 // The most threads the "Threads" option allows.
-const int MAX_THREADS = 256;
+const int kMaxThreads = 256;
 
 class CSearchThreads {
 public:

@@ -68,17 +68,13 @@ const char* const kPositions[] = {
 void SearchPosition(CPartida& partida, const char* fen, int depth) {
     partida.NewGame();
     partida.ClearHash();
-    partida.NewGame();
     if (!partida.SetPosition(fen)) {
         fprintf(stderr, "bench: built-in position refused: %s\n", fen);
         exit(2);
     }
-    char texto[LARGO_FEN];
-    partida.search.board.LeeFen(partida.gameBoard.EscribeFen(texto), 0);
-    partida.limits = CLimits();
-    partida.limits.maxDepth = depth;
-    partida.limits.timeLimit = 0;
-    partida.Think();
+    CLimits limits;
+    limits.maxDepth = depth;
+    partida.Think(limits);
 }
 
 // A whole number from lo to hi, digits only.
@@ -97,15 +93,15 @@ int ToolBench(CPartida& partida, int argc, char** argv) {
     int depth = kDefaultDepth, threads = 1;
     if (argc > 2) {
         fprintf(stderr, "bench: at most two arguments, the depth (1 to %d) and the threads (1 to %d)\n", kMaxDepth,
-                MAX_THREADS);
+                kMaxThreads);
         return 2;
     }
     if (argc >= 1 && !ParseNumber(argv[0], 1, kMaxDepth, &depth)) {
         fprintf(stderr, "bench: depth '%s' is not a whole number from 1 to %d\n", argv[0], kMaxDepth);
         return 2;
     }
-    if (argc == 2 && !ParseNumber(argv[1], 1, MAX_THREADS, &threads)) {
-        fprintf(stderr, "bench: threads '%s' is not a whole number from 1 to %d\n", argv[1], MAX_THREADS);
+    if (argc == 2 && !ParseNumber(argv[1], 1, kMaxThreads, &threads)) {
+        fprintf(stderr, "bench: threads '%s' is not a whole number from 1 to %d\n", argv[1], kMaxThreads);
         return 2;
     }
     // With helpers the tree is no longer fixed: the count is then a rate's

@@ -96,7 +96,8 @@ TEST(Client, PonderedMovesHaveAScoreSinceThePonderhit) {
     Client c;
     c.Send("setoption name Ponder value true\nucinewgame\n");
     std::string moves;
-    ClientResult r = c.Ask("position startpos\ngo wtime 300 btime 300\n");
+    // The first move at a fixed depth, so that it surely names a reply.
+    ClientResult r = c.Ask("position startpos\ngo depth 3\n");
     for (int turn = 0; turn < 6; turn++) {
         ASSERT_TRUE(r.scored) << "turn " << turn << "\n" << c.Out();
         ASSERT_FALSE(r.ponder.empty()) << c.Out();

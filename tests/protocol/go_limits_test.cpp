@@ -1,6 +1,6 @@
-// "go" inside the process: the limits each parameter line leaves in the
-// search object. The search itself is held back (no position is "ready"), so
-// only the reading of the words and the allotment are seen.
+// "go" inside the process: the limits each parameter line is read into, and
+// the time budget and ending the start draws from them. No search runs: only
+// the reading of the words and the allotment are seen.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "protocol/Uci.h"
+#include "protocol/go.h"
 #include "search/Ajedrez.h"
 
 namespace {
@@ -19,37 +20,37 @@ const char* const kBlackToMove = "k7/2K5/8/8/8/8/8/8 b - - 0 1";
 struct Limits {
     int maxDepth, timeLimit, timeLeft, increment;
     long long nodeLimit;
-    int selfLimited, infinite;
+    bool endsByItself, waitsForStop;
 };
 
 bool operator==(const Limits& a, const Limits& b) {
     return a.maxDepth == b.maxDepth && a.timeLimit == b.timeLimit && a.timeLeft == b.timeLeft &&
-           a.increment == b.increment && a.nodeLimit == b.nodeLimit && a.selfLimited == b.selfLimited &&
-           a.infinite == b.infinite;
+           a.increment == b.increment && a.nodeLimit == b.nodeLimit && a.endsByItself == b.endsByItself &&
+           a.waitsForStop == b.waitsForStop;
 }
 
 std::ostream& operator<<(std::ostream& o, const Limits& l) {
     return o << "{depth " << l.maxDepth << ", budget " << l.timeLimit << ", left " << l.timeLeft << ", inc "
-             << l.increment << ", nodes " << l.nodeLimit << ", self-limited " << l.selfLimited << ", infinite "
-             << l.infinite << "}";
+             << l.increment << ", nodes " << l.nodeLimit << ", ends by itself " << l.endsByItself
+             << ", waits for stop " << l.waitsForStop << "}";
 }
 
 class GoLimits : public ::testing::Test {
 protected:
-    // Reads one "go" line on the given position, as the loop would hand it over.
+    // Reads one "go" line on the given position, as the loop would hand it
+    // over, and starts its clock as a search would.
     Limits GoLine(const char* fen, const std::string& text) {
         partida.NewGame();
         EXPECT_EQ(partida.SetPosition(fen), 1);
-        // Leftovers of an earlier line must not show through.
-        CLimits& l = partida.limits;
-        l.maxDepth = l.timeLimit = l.timeLeft = l.increment = -99;
-        l.nodeLimit = -99;
-        l.selfLimited = l.infinite = -99;
         Feed(text);
         EXPECT_STREQ(uci.GetToken(), "go");
-        uci.ReadGoLimits();  // no search: only the limits are wanted
+        parsed = ParseGo(uci, partida.gameBoard);
         EXPECT_EQ(uci.GetToken(), nullptr) << text;
-        return Limits{l.maxDepth, l.timeLimit, l.timeLeft, l.increment, l.nodeLimit, l.selfLimited, l.infinite};
+        CTimeManager clock;
+        clock.Start(parsed.clock, partida.gameBoard.ColorJuegan, partida.options.moveOverhead, parsed.ponder, 0);
+        const int budget = clock.timeLimit();
+        return Limits{parsed.maxDepth,   budget, clock.timeLeft(), clock.increment(), parsed.nodeLimit,
+                      parsed.EndsByItself(budget), parsed.WaitsForStop(budget)};
     }
 
     void Feed(const std::string& text) {
@@ -60,6 +61,7 @@ protected:
 
     CPartida partida;
     CUci uci{partida};
+    CLimits parsed;
 };
 
 TEST_F(GoLimits, ParametersBecomeLimits) {
@@ -130,23 +132,23 @@ TEST_F(GoLimits, SearchMovesKeepsTheLegalOnes) {
         GoLine(kOpening, c.line);
         std::vector<std::string> got;
         char text[LARGO_TEXTO_JUGADA];
-        for (int i = 0; i < partida.limits.numSearchMoves; i++)
-            got.push_back(TextoJugada(CJugada(partida.limits.searchMoves[i]), text));
+        for (int i = 0; i < parsed.numSearchMoves; i++)
+            got.push_back(TextoJugada(CJugada(parsed.searchMoves[i]), text));
         EXPECT_EQ(got, c.moves) << c.line;
-        EXPECT_EQ(partida.limits.maxDepth, c.depth) << c.line;
+        EXPECT_EQ(parsed.maxDepth, c.depth) << c.line;
     }
 }
 
 TEST_F(GoLimits, PonderAndMate) {
     GoLine(kWhiteToMove, "go ponder wtime 1000 btime 1000");
-    EXPECT_EQ(partida.limits.ponder, 1);
+    EXPECT_TRUE(parsed.ponder);
     GoLine(kWhiteToMove, "go wtime 1000 btime 1000");
-    EXPECT_EQ(partida.limits.ponder, 0);
+    EXPECT_FALSE(parsed.ponder);
     GoLine(kWhiteToMove, "go mate 3");
-    EXPECT_EQ(partida.limits.mate, 3);
-    EXPECT_EQ(partida.limits.maxDepth, 0);
+    EXPECT_EQ(parsed.mate, 3);
+    EXPECT_EQ(parsed.maxDepth, 0);
     GoLine(kWhiteToMove, "go mate -2");
-    EXPECT_EQ(partida.limits.mate, 0);
+    EXPECT_EQ(parsed.mate, 0);
 }
 
 // The option's value, clamped to its range, comes off every budget.

@@ -162,7 +162,7 @@ TEST(Order, EveryAnswerInTurn) {
 // first, so each case has a few tries to show the first iteration's move.
 TEST(Order, AStopOrQuitAtOnceAnswersTheFirstIterationsMove) {
     const int kTries = 5;
-    for (const std::string fen : {std::string("startpos"), std::string("fen ") + kKiwipete,
+    for (const std::string& fen : {std::string("startpos"), std::string("fen ") + kKiwipete,
                                   std::string("fen 8/5pk1/6p1/8/3P4/5K2/6PP/8 w - - 0 1")}) {
         const std::string position = "position " + fen + "\n";
         const std::string expected = DepthOneMove(position);

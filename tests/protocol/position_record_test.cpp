@@ -22,7 +22,7 @@ class PositionRecord : public ::testing::Test {
 protected:
     // Runs one "position" line through the handler, as the loop would.
     void PositionLine(const std::string& text) {
-        ASSERT_LT(text.size(), size_t(LINE_SIZE));
+        ASSERT_LT(text.size(), size_t(kLineSize));
         memset(uci.line, 0, sizeof uci.line);
         memcpy(uci.line, text.data(), text.size());
         uci.restart = 1;
@@ -34,7 +34,9 @@ protected:
     Record Snapshot() {
         Record r;
         r.fen = Fen(partida.gameBoard);
-        r.searchFen = Fen(partida.search.board);
+        // The board a search of this position starts from.
+        partida.MainSearch().Begin();
+        r.searchFen = Fen(partida.MainSearch().Board());
         for (int i = 0; i <= partida.record.count; i++) r.keys.push_back(partida.record.keys[i]);
         return r;
     }
@@ -56,7 +58,8 @@ TEST_F(PositionRecord, StartposWithMovesRecordsEveryKey) {
     EXPECT_EQ(gameKeyCount, 2);
     EXPECT_EQ(Fen(partida.gameBoard),
               "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 ");
-    EXPECT_EQ(Fen(partida.search.board), Fen(partida.gameBoard));
+    partida.MainSearch().Begin();
+    EXPECT_EQ(Fen(partida.MainSearch().Board()), Fen(partida.gameBoard));
     EXPECT_EQ(gameKeys[2], partida.gameBoard.GetHash());
     EXPECT_NE(gameKeys[0], gameKeys[1]);
     EXPECT_NE(gameKeys[1], gameKeys[2]);

@@ -18,7 +18,7 @@ namespace {
 
 class Reader : public ::testing::Test {
 protected:
-    std::vector<std::string> AllLines(int cap = INPUT_LINE_SIZE) {
+    std::vector<std::string> AllLines(int cap = kInputLineSize) {
         std::vector<std::string> lines;
         std::vector<char> buf(cap);
         while (reader.ReadLine(buf.data(), cap)) lines.push_back(buf.data());
@@ -41,7 +41,7 @@ TEST_F(Reader, SplitsLinesAndCutsLongOnes) {
     EXPECT_EQ(lines[0], "a");
     EXPECT_EQ(lines[1], "b\r");
     EXPECT_EQ(lines[2], "");
-    EXPECT_EQ(lines[3], std::string(INPUT_LINE_SIZE - 1, 'x'));
+    EXPECT_EQ(lines[3], std::string(kInputLineSize - 1, 'x'));
     EXPECT_EQ(lines[4], "next");
     EXPECT_EQ(lines[5], "last");
 
@@ -56,14 +56,14 @@ TEST_F(Reader, SplitsLinesAndCutsLongOnes) {
 TEST_F(Reader, DeferredLinesComeBackFirst) {
     Feed("uci\nposition startpos\ngo depth 1\n");
     char buf[64];
-    ASSERT_EQ(reader.NextDuringSearch(buf, sizeof buf, -1), CInputReader::eventLine);
+    ASSERT_EQ(reader.NextDuringSearch(buf, sizeof buf, -1), CInputReader::Event::kLine);
     EXPECT_STREQ(buf, "uci");
     reader.Defer(buf);
-    ASSERT_EQ(reader.NextDuringSearch(buf, sizeof buf, -1), CInputReader::eventLine);
+    ASSERT_EQ(reader.NextDuringSearch(buf, sizeof buf, -1), CInputReader::Event::kLine);
     EXPECT_STREQ(buf, "position startpos");
     reader.Defer(buf);
     EXPECT_EQ(AllLines(), (std::vector<std::string>{"uci", "position startpos", "go depth 1"}));
-    EXPECT_EQ(reader.NextDuringSearch(buf, sizeof buf, -1), CInputReader::eventEnd);
+    EXPECT_EQ(reader.NextDuringSearch(buf, sizeof buf, -1), CInputReader::Event::kEnd);
 }
 
 // The loop asks whether a "go" waits before it routes a "stop": only a kept
@@ -96,14 +96,14 @@ TEST_F(Reader, WakesForThePipe) {
     char buf[64];
     ASSERT_EQ(write(in[1], "half", 4), 4);
     ASSERT_EQ(write(wake[1], "x", 1), 1);
-    EXPECT_EQ(fromFd.NextDuringSearch(buf, sizeof buf, wake[0]), CInputReader::eventWoken);
+    EXPECT_EQ(fromFd.NextDuringSearch(buf, sizeof buf, wake[0]), CInputReader::Event::kWoken);
     ASSERT_EQ(write(in[1], " line\n", 6), 6);
-    EXPECT_EQ(fromFd.NextDuringSearch(buf, sizeof buf, wake[0]), CInputReader::eventLine);
+    EXPECT_EQ(fromFd.NextDuringSearch(buf, sizeof buf, wake[0]), CInputReader::Event::kLine);
     EXPECT_STREQ(buf, "half line");
     close(in[1]);
     char drained;
     ASSERT_EQ(read(wake[0], &drained, 1), 1);
-    EXPECT_EQ(fromFd.NextDuringSearch(buf, sizeof buf, wake[0]), CInputReader::eventEnd);
+    EXPECT_EQ(fromFd.NextDuringSearch(buf, sizeof buf, wake[0]), CInputReader::Event::kEnd);
     dup2(saved, 0);
     for (int fd : {saved, in[0], wake[0], wake[1]}) close(fd);
 }
@@ -117,9 +117,9 @@ TEST_F(Reader, FullQueueKeepsTheOldestLines) {
     for (int i = 0; i < kLines; i++) reader.Defer(numbered(i).c_str());
     reader.Defer(std::string(20000, 'b').c_str());
     reader.Defer("short");
-    std::vector<char> buf(INPUT_LINE_SIZE);
+    std::vector<char> buf(kInputLineSize);
     for (int i = 0; i < kLines; i++) {
-        ASSERT_TRUE(reader.ReadLine(buf.data(), INPUT_LINE_SIZE));
+        ASSERT_TRUE(reader.ReadLine(buf.data(), kInputLineSize));
         ASSERT_EQ(std::string(buf.data()), numbered(i));
     }
     // Emptied, the queue takes lines again.
@@ -130,8 +130,8 @@ TEST_F(Reader, FullQueueKeepsTheOldestLines) {
 std::vector<std::string> Tokens(const std::string& text) {
     static CPartida partida;
     static CUci uci(partida);
-    strncpy(uci.line, text.c_str(), LINE_SIZE - 1);
-    uci.line[LINE_SIZE - 1] = 0;
+    strncpy(uci.line, text.c_str(), kLineSize - 1);
+    uci.line[kLineSize - 1] = 0;
     uci.restart = 1;
     std::vector<std::string> words;
     while (const char* w = uci.GetToken()) words.push_back(w);
@@ -146,7 +146,7 @@ TEST(GetToken, EverySeparatorAfterTheFirstIsAnEmptyToken) {
     EXPECT_EQ(Tokens(" x"), (V{"", "x"}));
     EXPECT_EQ(Tokens("\r\n"), (V{"", ""}));
     EXPECT_EQ(Tokens(""), V{});
-    EXPECT_EQ(Tokens(std::string(1500, 'y') + " z"), (V{std::string(TOKEN_SIZE - 1, 'y'), "z"}));
+    EXPECT_EQ(Tokens(std::string(1500, 'y') + " z"), (V{std::string(kTokenSize - 1, 'y'), "z"}));
 }
 
 TEST(Numbers, DecimalWordsClampedToTheirRange) {

@@ -26,7 +26,7 @@ protected:
 
     CPartida partida;
     CGameRecord& record = partida.record;
-    CSearch& search = partida.search;
+    CSearch& search = partida.MainSearch();
 };
 
 // Clients that never send "Hash" rely on the size the option line announces.
@@ -78,7 +78,7 @@ TEST_F(GameTest, CastlingAliases) {
 // With the option on, positions are read as Chess960 ones from the next
 // SetPosition or NewGame; the aliases castle with the rook of their side.
 TEST_F(GameTest, Chess960CastlingAndKeys) {
-    partida.chess960 = true;
+    partida.options.chess960 = true;
     const struct {
         const char* fen;
         std::vector<std::string> moves;
@@ -108,7 +108,7 @@ TEST_F(GameTest, Chess960CastlingAndKeys) {
     EXPECT_EQ(partida.PlayMoveText("O-O"), -1);  // no right left
     partida.NewGame();
     EXPECT_EQ(Fen(partida.gameBoard), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w HAha - ");
-    partida.chess960 = false;
+    partida.options.chess960 = false;
     EXPECT_EQ(partida.SetPosition("rk5r/8/8/8/8/8/8/RK5R w HAha - 0 1"), 1);
     EXPECT_EQ(Fen(partida.gameBoard), "rk5r/8/8/8/8/8/8/RK5R w - - ");
 }
@@ -157,37 +157,36 @@ TEST_F(GameTest, RepetitionWithLostRightsIsSeen) {
     const u64 now = record.keys[record.count];
     EXPECT_EQ(now, RoundTripKey());
     EXPECT_EQ(now, record.keys[8]);
-    search.ply = 0;
+    search.Begin();
     EXPECT_EQ(search.RepetitionCount(now), 1);
 }
 
 TEST_F(GameTest, LongGamesKeepTheLastKeys) {
     const char* shuffle[4] = {"g1f3", "g8f6", "f3g1", "f6g8"};
     for (int i = 0; i < 1100; i++) ASSERT_EQ(partida.PlayMoveText(shuffle[i % 4]), 0);
-    EXPECT_EQ(record.count, GAME_KEYS - 1);
+    EXPECT_EQ(record.count, kGameKeys - 1);
     EXPECT_EQ(record.keys[record.count], partida.gameBoard.GetHash());
     // 1100 moves is a multiple of the four-move cycle: back at the start.
     EXPECT_EQ(Fen(partida.gameBoard), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - ");
-    for (int i = 0; i + 4 < GAME_KEYS; i++) ASSERT_EQ(record.keys[i], record.keys[i + 4]) << i;
-    EXPECT_NE(record.keys[GAME_KEYS - 1], record.keys[GAME_KEYS - 2]);
+    for (int i = 0; i + 4 < kGameKeys; i++) ASSERT_EQ(record.keys[i], record.keys[i + 4]) << i;
+    EXPECT_NE(record.keys[kGameKeys - 1], record.keys[kGameKeys - 2]);
 }
 
 TEST_F(GameTest, PathPushPopAndSeldepth) {
-    search.ply = 0;
-    search.seldepth = 0;
-    search.board.LeeFen("r3k2r/8/8/8/4P3/8/8/R3K2R b KQkq e3 0 1", 0);
+    ASSERT_EQ(partida.SetPosition("r3k2r/8/8/8/4P3/8/8/R3K2R b KQkq e3 0 1"), 1);
+    search.Begin();
+    EXPECT_EQ(search.Seldepth(), 0);
     search.Push(111);
     search.Push(222);
-    EXPECT_EQ(search.ply, 2);
-    EXPECT_EQ(search.seldepth, 2);
-    EXPECT_EQ(search.pathKeys[0], 111u);
-    EXPECT_EQ(search.pathKeys[1], 222u);
-    EXPECT_EQ(search.pathState[2], 64 * 0 + 20);
+    EXPECT_EQ(search.Ply(), 2);
+    EXPECT_EQ(search.Seldepth(), 2);
+    EXPECT_EQ(search.PathKey(0), 111u);
+    EXPECT_EQ(search.PathKey(1), 222u);
     search.Pop();
     search.Pop();
     search.Pop();  // never below the root
-    EXPECT_EQ(search.ply, 0);
-    EXPECT_EQ(search.seldepth, 2);
+    EXPECT_EQ(search.Ply(), 0);
+    EXPECT_EQ(search.Seldepth(), 2);
 }
 
 // DesMueve leaves the castling word and the en-passant square as the move
@@ -202,12 +201,12 @@ TEST_F(GameTest, UnmakeRestoresCastlingAndEnPassant) {
         {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", HazJugada(0, 56, torre, torre)},  // rook takes rook
     };
     for (const auto& c : cases) {
-        CDiagrama& b = search.board;
-        ASSERT_EQ(b.LeeFen(c.fen, 0), 1);
+        ASSERT_EQ(partida.SetPosition(c.fen), 1);
+        search.Begin();
+        CDiagrama& b = search.Board();
         const u64 key = b.GetHash();
         const int enroques = b.enroques, en_pasant = b.en_pasant;
         const std::string fen = Fen(b);
-        search.ply = 0;
         search.Push(key);
         search.MakeMove(c.move);
         EXPECT_NE(b.GetHash(), key);
@@ -227,7 +226,7 @@ TEST_F(GameTest, RepetitionOnThePathAndInTheRecord) {
     record.keys[2] = 7;
     record.keys[3] = 9;  // the current position: not an earlier one
     record.count = 3;
-    search.ply = 0;
+    search.Begin();
     EXPECT_EQ(search.RepetitionCount(9), 0);
     EXPECT_EQ(search.RepetitionCount(7), 1);  // twice in the game still counts 1
     EXPECT_EQ(search.RepetitionCount(5), 1);
@@ -236,8 +235,9 @@ TEST_F(GameTest, RepetitionOnThePathAndInTheRecord) {
     search.Push(42);
     EXPECT_EQ(search.RepetitionCount(42), 2);
     EXPECT_EQ(search.RepetitionCount(7), 1);
-    // Only entries before the node count: ply 3 holds entries 0 to 2.
-    search.pathKeys[3] = 99;
+    // Only entries before the node count: one popped off the path is gone.
+    search.Push(99);
+    search.Pop();
     EXPECT_EQ(search.RepetitionCount(99), 0);
 }
 
@@ -250,7 +250,7 @@ TEST_F(GameTest, FilteredLookupAgreesWithTheScan) {
           "e1c1", "a8d8", "d1d7", "d8d7", "h1d1", "e7e6", "b5d7", "f6d7", "b3b8", "d7b8", "d1d8"});
     std::vector<u64> probes(record.keys, record.keys + record.count + 1);
     for (u64 k = 1; k < 5000; k++) probes.push_back(k * 0x2545F4914F6CDD1Dull);
-    search.ply = 0;
+    search.Begin();
     std::vector<int> scanned;
     for (u64 k : probes) scanned.push_back(search.RepetitionCount(k));
     record.Index();

@@ -56,33 +56,33 @@ TEST_F(HashTest, ProbeReservesAnEntryExceptEntryZero) {
     EXPECT_EQ(p.data, kNone);
     EXPECT_EQ(p.move, kNone);
     EXPECT_EQ(t.buckets[0].keyLow, u32(zero));
-    t.Store(zero, Data(5, HASH_LOWER, 100), 1234);
+    t.Store(zero, Data(5, kHashLower, 100), 1234);
     // Found again with generation 0 it is voided, and the store writes nothing.
-    EXPECT_EQ(t.buckets[0].data, HASH_VOIDED);
+    EXPECT_EQ(t.buckets[0].data, kHashVoided);
     EXPECT_EQ(t.buckets[0].move, 0u);
     // Entry 0 stays the bucket's first victim, so the next key lands there too.
     u64 other = KeyIn(t.numBuckets, 0, 4);
-    t.Store(other, Data(5, HASH_LOWER, 100), 1234);
+    t.Store(other, Data(5, kHashLower, 100), 1234);
     EXPECT_EQ(t.buckets[0].keyLow, u32(other));
     EXPECT_EQ(ProbeOf(t, other).data, kNone);
 }
 
 TEST_F(HashTest, StoreKeepsDeeperDataOfTheSameSearch) {
     u64 key = KeyIn(t.numBuckets, 99, 0);
-    t.Store(key, Data(6, HASH_LOWER, -50), 111);
-    t.Store(key, Data(5, HASH_UPPER, 70), 222);  // shallower: only the move changes
+    t.Store(key, Data(6, kHashLower, -50), 111);
+    t.Store(key, Data(5, kHashUpper, 70), 222);  // shallower: only the move changes
     Probed p = ProbeOf(t, key);
-    EXPECT_EQ(p.data, Data(6, HASH_LOWER, -50));
+    EXPECT_EQ(p.data, Data(6, kHashLower, -50));
     EXPECT_EQ(p.move, 222u);
-    t.Store(key, Data(6, HASH_UPPER | HASH_LOWER, 30), 333);  // equal depth replaces
+    t.Store(key, Data(6, kHashUpper | kHashLower, 30), 333);  // equal depth replaces
     p = ProbeOf(t, key);
-    EXPECT_EQ(p.data, Data(6, HASH_UPPER | HASH_LOWER, 30));
+    EXPECT_EQ(p.data, Data(6, kHashUpper | kHashLower, 30));
     EXPECT_EQ(p.move, 333u);
     // The generation sits in bits 28-31 of the stored word but is not reported.
     EXPECT_EQ(t.buckets[4 * 99].data >> 28, u32(t.generation));
     // A negative score is kept as 16-bit two's complement.
     EXPECT_EQ(s16(p.data & 0xFFFF), 30);
-    t.Store(key, Data(7, HASH_LOWER, -29990), 1);
+    t.Store(key, Data(7, kHashLower, -29990), 1);
     EXPECT_EQ(s16(ProbeOf(t, key).data & 0xFFFF), -29990);
 }
 
@@ -91,31 +91,31 @@ TEST_F(HashTest, OlderSearchEntryIsVoidedThenOverwritten) {
     t.NewSearch();
     ASSERT_EQ(t.generation, 3);
     u64 key = KeyIn(t.numBuckets, 500, 2);
-    t.Store(key, Data(9, HASH_LOWER, 10), 77);
+    t.Store(key, Data(9, kHashLower, 10), 77);
     t.NewSearch();
     Probed p = ProbeOf(t, key);
-    EXPECT_EQ(p.data, HASH_VOIDED);
+    EXPECT_EQ(p.data, kHashVoided);
     EXPECT_EQ(p.move, 0u);
-    t.Store(key, Data(1, HASH_UPPER, -3), 88);  // shallower, but over voided data
+    t.Store(key, Data(1, kHashUpper, -3), 88);  // shallower, but over voided data
     p = ProbeOf(t, key);
-    EXPECT_EQ(p.data, Data(1, HASH_UPPER, -3));
+    EXPECT_EQ(p.data, Data(1, kHashUpper, -3));
     EXPECT_EQ(p.move, 88u);
 }
 
 TEST_F(HashTest, FullBucketOfThisSearchRefusesNewKeys) {
-    for (int i = 0; i < 4; i++) t.Store(KeyIn(t.numBuckets, 321, i), Data(3, HASH_LOWER, i), 10 + i);
+    for (int i = 0; i < 4; i++) t.Store(KeyIn(t.numBuckets, 321, i), Data(3, kHashLower, i), 10 + i);
     u64 fifth = KeyIn(t.numBuckets, 321, 4);
-    t.Store(fifth, Data(20, HASH_LOWER, 5), 99);
+    t.Store(fifth, Data(20, kHashLower, 5), 99);
     EXPECT_EQ(ProbeOf(t, fifth).data, kNone);
     for (int i = 0; i < 4; i++) {
         Probed p = ProbeOf(t, KeyIn(t.numBuckets, 321, i));
-        EXPECT_EQ(p.data, Data(3, HASH_LOWER, i));
+        EXPECT_EQ(p.data, Data(3, kHashLower, i));
         EXPECT_EQ(p.move, u32(10 + i));
     }
     // In the next search every entry is a candidate victim again.
     t.NewSearch();
-    t.Store(fifth, Data(2, HASH_LOWER, 5), 99);
-    EXPECT_EQ(ProbeOf(t, fifth).data, Data(2, HASH_LOWER, 5));
+    t.Store(fifth, Data(2, kHashLower, 5), 99);
+    EXPECT_EQ(ProbeOf(t, fifth).data, Data(2, kHashLower, 5));
 }
 
 // The victim is the entry with the highest generation number that is not the
@@ -129,20 +129,20 @@ TEST_F(HashTest, VictimIsHighestOtherGeneration) {
         u64 key = KeyIn(t.numBuckets, b, k);
         e[k].keyLow = u32(key);
         e[k].keyHigh = u32(key >> 32);
-        e[k].data = Data(4, HASH_LOWER, k) | (u32(gens[k]) << 28);
+        e[k].data = Data(4, kHashLower, k) | (u32(gens[k]) << 28);
         e[k].move = 50 + k;
     }
     t.generation = 1;
     u64 fresh = KeyIn(t.numBuckets, b, 9);
-    t.Store(fresh, Data(1, HASH_UPPER, 0), 5);
+    t.Store(fresh, Data(1, kHashUpper, 0), 5);
     EXPECT_EQ(e[0].keyLow, u32(fresh));
-    t.Store(KeyIn(t.numBuckets, b, 10), Data(1, HASH_UPPER, 0), 6);
+    t.Store(KeyIn(t.numBuckets, b, 10), Data(1, kHashUpper, 0), 6);
     EXPECT_EQ(e[2].keyLow, u32(KeyIn(t.numBuckets, b, 10)));
-    t.Store(KeyIn(t.numBuckets, b, 11), Data(1, HASH_UPPER, 0), 7);
+    t.Store(KeyIn(t.numBuckets, b, 11), Data(1, kHashUpper, 0), 7);
     EXPECT_EQ(e[1].keyLow, u32(KeyIn(t.numBuckets, b, 11)));
     // Only entry 3 is left, and it belongs to the current generation 1.
     u64 last = KeyIn(t.numBuckets, b, 12);
-    t.Store(last, Data(1, HASH_UPPER, 0), 8);
+    t.Store(last, Data(1, kHashUpper, 0), 8);
     EXPECT_EQ(ProbeOf(t, last).data, kNone);
     EXPECT_EQ(e[3].move, 53u);
 }
@@ -160,7 +160,7 @@ TEST_F(HashTest, GenerationsCycleOneToSix) {
 
 TEST_F(HashTest, ClearForgetsEverything) {
     u64 key = KeyIn(t.numBuckets, 42, 0);
-    t.Store(key, Data(8, HASH_LOWER, 1), 9);
+    t.Store(key, Data(8, kHashLower, 1), 9);
     t.Clear();
     t.NewSearch();
     EXPECT_EQ(ProbeOf(t, key).data, 0u);
@@ -172,7 +172,7 @@ TEST(HashData, FieldsRoundTrip) {
         int score;
         u32 bound;
         int depth;
-    } cases[] = {{0, HASH_UPPER, 0}, {-29999, HASH_LOWER, 1}, {29999, HASH_EXACT, 255}, {-1, HASH_UPPER, 131}};
+    } cases[] = {{0, kHashUpper, 0}, {-29999, kHashLower, 1}, {29999, kHashExact, 255}, {-1, kHashUpper, 131}};
     for (const auto& c : cases) {
         const u32 d = HashData(c.score, c.bound, c.depth);
         EXPECT_EQ(d, Data(c.depth, c.bound, c.score));
@@ -184,7 +184,7 @@ TEST(HashData, FieldsRoundTrip) {
         EXPECT_EQ(HashGeneration(d | (6u << 28)), 6);
     }
     EXPECT_EQ(HashGeneration(0xF0000000u), -1);
-    EXPECT_EQ(HashDepth(HASH_VOIDED), 0);
+    EXPECT_EQ(HashDepth(kHashVoided), 0);
 }
 
 TEST(HashResize, BucketCountsAndClamping) {
@@ -208,10 +208,10 @@ TEST(HashResize, BucketCountsAndClamping) {
     // The whole new array is usable: the last bucket takes keys.
     t.NewSearch();
     u64 key = KeyIn(t.numBuckets, t.numBuckets - 1, 0);
-    t.Store(key, Data(2, HASH_LOWER, 7), 3);
+    t.Store(key, Data(2, kHashLower, 7), 3);
     u32 data = kNone, move = kNone;
     t.Probe(key, data, move);
-    EXPECT_EQ(data, Data(2, HASH_LOWER, 7));
+    EXPECT_EQ(data, Data(2, kHashLower, 7));
 }
 
 }  // namespace

@@ -7,7 +7,14 @@
 #include <vector>
 
 #include "board/fen.h"
+#include "board/move.h"
 #include "search/Ajedrez.h"
+
+// A move word's text, "0000" for none, as the protocol prints it.
+inline std::string MoveText(u32 move) {
+    char text[LARGO_TEXTO_JUGADA];
+    return move ? TextoJugada(CJugada(move), text) : "0000";
+}
 
 class RecordingListener : public CSearchListener {
 public:
@@ -18,12 +25,14 @@ public:
 
     void Report(const CSearchReport& r) override {
         reports.push_back(r);
-        pvs.emplace_back(r.pv, size_t(r.pvLength));
-        reports.back().pv = nullptr;  // the text lives only during the call
+        std::string pv;
+        for (int i = 0; i < r.pvLength; i++) pv += (i ? " " : "") + MoveText(r.pv[i]);
+        pvs.push_back(pv);
+        reports.back().pv = nullptr;  // the moves live only during the call
     }
-    void BestMove(const char* move, const char* ponder) override {
-        bestMoves.push_back(move);
-        ponders.push_back(ponder);
+    void BestMove(u32 move, u32 ponder) override {
+        bestMoves.push_back(MoveText(move));
+        ponders.push_back(ponder ? MoveText(ponder) : "");
     }
     void Forget() {
         reports.clear();
@@ -37,25 +46,27 @@ class GameFixture : public ::testing::Test {
 protected:
     GameFixture() { partida.listener = &listener; }
 
-    // As "ucinewgame", "position fen F" would leave it, with no limits set.
+    // As "ucinewgame", "position fen F" would leave it, with no limits set,
+    // and the main search's board on the position as a search begins.
     void Prepare(const char* fen) {
         partida.NewGame();
         partida.ClearHash();
         ASSERT_EQ(partida.SetPosition(fen), 1) << fen;
-        char text[LARGO_FEN];
-        partida.search.board.LeeFen(partida.gameBoard.EscribeFen(text), 0);
-        partida.limits = CLimits();
-        partida.limits.timeLimit = 0;
+        partida.MainSearch().Begin();
+        limits = CLimits();
         listener.Forget();
     }
 
-    // A search of the prepared position to the given depth (0: no limit).
+    // A search of the prepared position to the given depth (0: no limit),
+    // within the other limits set since Prepare.
     void Think(int depth) {
-        partida.limits.maxDepth = depth;
+        limits.maxDepth = depth;
         listener.Forget();
-        partida.Think();
+        partida.Think(limits);
     }
 
     CPartida partida;
+    CSearch& search = partida.MainSearch();
+    CLimits limits;
     RecordingListener listener;
 };

@@ -9,7 +9,6 @@
 #include "eval/evaluacion.h"
 #include "movegen/jugadas.h"
 #include "search/Ajedrez.h"
-#include "search/pv.h"
 #include "search/score.h"
 #include "tests/board/texto.h"
 #include "tests/search/recording_listener.h"
@@ -23,21 +22,15 @@ const char* const kStalemate = "7k/5Q2/6K1/8/8/8/8/8 b - - 0 1";
 
 class SearchTest : public GameFixture {
 protected:
-    // One root search of the given depth on the prepared position, as the
-    // iterative deepening starts it, with nothing reported.
-    int RootSearch(int depth, char* pv, int alpha = -INFINITE_SCORE, int beta = INFINITE_SCORE) {
-        CSearch& s = partida.search;
-        s.nodes = 0;
-        s.nodesAtCheck = 0;
-        s.stop = 0;
-        s.polling = 0;
-        s.ply = 0;
-        s.seldepth = 0;
+    // One root search of the given depth on the prepared position, as an
+    // iteration of the main search runs it, with nothing reported.
+    int RootSearch(int depth, CVariation& pv, int alpha = -kInfiniteScore, int beta = kInfiniteScore) {
+        search.Begin();
+        search.BeginIteration(depth);
         partida.listener = nullptr;
         partida.hash.NewSearch();
-        s.iterationDepth = depth;
-        pv[0] = 0;
-        int score = s.PVS(depth, alpha, beta, pv, 0);
+        pv.Clear();
+        int score = search.PVS(depth, alpha, beta, pv, false);
         partida.listener = &listener;
         return score;
     }
@@ -66,22 +59,22 @@ bool IsPvText(const std::string& pv) {
 bool IsVariation(const std::string& pv) { return IsPvText(pv + " "); }
 
 TEST_F(SearchTest, CheckmateAndStalemate) {
-    char pv[PV_SIZE];
+    CVariation pv;
     Prepare(kFoolsMate);
     EXPECT_EQ(RootSearch(3, pv), 1 - 30000);
-    EXPECT_STREQ(pv, "");
+    EXPECT_EQ(pv.length, 0);
     u32 data = 0, move = 0;
-    partida.hash.Probe(partida.search.board.GetHash(), data, move);
+    partida.hash.Probe(search.Board().GetHash(), data, move);
     EXPECT_NE(data, 0u) << "a mate score is stored";
 
     Prepare(kStalemate);
     EXPECT_EQ(RootSearch(3, pv), 0);
-    EXPECT_STREQ(pv, "");
+    EXPECT_EQ(pv.length, 0);
     // The entry the search reserved carries no generation, so finding it again
     // voids it; a stored result would come back as stored.
     data = 1;
-    partida.hash.Probe(partida.search.board.GetHash(), data, move);
-    EXPECT_EQ(data, HASH_VOIDED) << "a stalemate is not stored";
+    partida.hash.Probe(search.Board().GetHash(), data, move);
+    EXPECT_EQ(data, kHashVoided) << "a stalemate is not stored";
 
     // Without a legal move the answer is the null move, told with its score
     // and no variation.
@@ -147,92 +140,94 @@ TEST_F(SearchTest, EarlyIterationsReportOnlyTheResultTheyAnswerWith) {
 TEST_F(SearchTest, NoSearchBeforeAPositionIsSet) {
     Prepare(kBackRankMate);
     partida.readyFlag = 0;  // as at start, before "position" or "ucinewgame"
-    partida.search.nodes = 0;
     Think(3);
     EXPECT_TRUE(listener.reports.empty());
     EXPECT_TRUE(listener.bestMoves.empty());
-    EXPECT_EQ(partida.search.nodes, 0);
+    EXPECT_EQ(search.Nodes(), 0);
     EXPECT_EQ(partida.readyFlag, 0);
 }
 
 // The figures of a report: the rate is nodes per elapsed millisecond at every
-// size, the time never 0, the variation without its trailing space.
+// size, the time never 0, the nodes those of the search, the variation the
+// one the answer comes from.
 TEST_F(SearchTest, ReportFields) {
-    CSearch& s = partida.search;
     const struct {
-        s64 nodes, elapsedBefore;
-    } cases[] = {{1000, 0}, {1999999, 0}, {5000000000LL, 2500}};
-    for (const auto& c : cases) {
-        listener.Forget();
-        s.iterationDepth = 7;
-        s.seldepth = 11;
-        s.nodes = c.nodes;
-        s.startTime = ClockMs() - c.elapsedBefore;
-        s.Report(-35, "e2e4 e7e5 ");
-        ASSERT_EQ(listener.reports.size(), 1u);
-        const CSearchReport& r = listener.reports[0];
-        EXPECT_EQ(r.depth, 7);
-        EXPECT_EQ(r.seldepth, 11);
-        EXPECT_EQ(r.score, -35);
-        EXPECT_EQ(r.nodes, c.nodes);
-        EXPECT_GE(r.time, c.elapsedBefore > 0 ? c.elapsedBefore : 1);
-        EXPECT_EQ(r.nps, c.nodes * 1000 / r.time);
-        EXPECT_GE(r.hashfull, 0);
-        EXPECT_LE(r.hashfull, 1000);
-        EXPECT_EQ(listener.pvs[0], "e2e4 e7e5");
-    }
-    // A search without a listener (the bench) reports nothing, and nothing breaks.
-    partida.listener = nullptr;
-    s.Report(10, "e2e4 ");
-    partida.listener = &listener;
-}
+        s64 nodes, ms, nps;
+    } rates[] = {{1000, 1, 1000000}, {1999999, 1, 1999999000}, {5000000000LL, 2500, 2000000000}, {7, 3, 2333}, {5, 0, 5000}};
+    for (const auto& r : rates) EXPECT_EQ(NodesPerSecond(r.nodes, r.ms), r.nps) << r.nodes << " in " << r.ms;
 
-TEST_F(SearchTest, PrincipalVariationText) {
-    char out[PV_SIZE];
-    JoinPv(out, "e2e4", "e7e5 ");
-    EXPECT_STREQ(out, "e2e4 e7e5 ");
-    JoinPv(out, "e7e8q", "");
-    EXPECT_STREQ(out, "e7e8q ");
-    // Too long for the buffer: whole moves are dropped from the end.
-    std::string rest;
-    while (rest.size() < 2 * PV_SIZE) rest += "a1a2 b7b8q ";
-    JoinPv(out, "e2e4", rest.c_str());
-    const size_t n = strlen(out);
-    EXPECT_LT(n, size_t(PV_SIZE));
-    EXPECT_GT(n, size_t(PV_SIZE) - 12);
-    EXPECT_EQ(out[n - 1], ' ');
-    EXPECT_EQ(std::string(out), "e2e4 " + rest.substr(0, n - 5));
-
-    // A real search: the variation starts with the move announced.
     Prepare("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
     Think(6);
     ASSERT_FALSE(listener.reports.empty());
+    for (size_t i = 0; i < listener.reports.size(); i++) {
+        const CSearchReport& r = listener.reports[i];
+        EXPECT_GE(r.time, 1);
+        EXPECT_EQ(r.nps, NodesPerSecond(r.nodes, r.time));
+        EXPECT_GE(r.hashfull, 0);
+        EXPECT_LE(r.hashfull, 1000);
+        EXPECT_GE(r.seldepth, r.depth);
+        EXPECT_TRUE(IsVariation(listener.pvs[i])) << listener.pvs[i];
+        if (i > 0) {
+            EXPECT_GE(r.nodes, listener.reports[i - 1].nodes);
+        }
+    }
+    EXPECT_EQ(listener.reports.back().nodes, search.Nodes());
+    EXPECT_EQ(listener.reports.back().depth, 6);
+    // The variation starts with the answer and names the reply.
     const std::string pv = listener.pvs.back();
-    EXPECT_TRUE(IsVariation(pv)) << pv;
     EXPECT_GE(std::count(pv.begin(), pv.end(), ' '), 1);
     ASSERT_EQ(listener.bestMoves.size(), 1u);
     EXPECT_EQ(pv.substr(0, pv.find(' ')), listener.bestMoves[0]);
+
+    // A search without a listener (the bench) reports nothing, and nothing breaks.
+    partida.listener = nullptr;
+    Think(6);
+    partida.listener = &listener;
+    EXPECT_TRUE(listener.reports.empty());
+}
+
+// A level's variation is its move and the child's; one too long for the
+// path keeps its first moves.
+TEST(Variation, MoveAndChild) {
+    CVariation child, pv;
+    pv.Set(101, child);
+    EXPECT_EQ(pv.length, 1);
+    EXPECT_EQ(pv.First(), 101u);
+    EXPECT_EQ(pv.Second(), 0u);
+    child.Set(202, pv);
+    pv.Set(303, child);
+    ASSERT_EQ(pv.length, 3);
+    EXPECT_EQ(pv.moves[0], 303u);
+    EXPECT_EQ(pv.moves[1], 202u);
+    EXPECT_EQ(pv.moves[2], 101u);
+    EXPECT_EQ(pv.Second(), 202u);
+    for (int i = 0; i < 2 * kPathSize; i++) {
+        child = pv;
+        pv.Set(u32(i), child);
+    }
+    EXPECT_EQ(pv.length, kPathSize);
+    EXPECT_EQ(pv.moves[0], u32(2 * kPathSize - 1));
 }
 
 TEST_F(SearchTest, FirstLegalMoveOfTheList) {
     // The knight on e2 is pinned; its capture of the queen heads the list.
     Prepare("4k3/4r3/8/8/3q4/8/4N3/4K3 w - - 0 1");
     CListaJugadas lista;
-    GeneraJugadas(partida.search.board, lista);
+    GeneraJugadas(search.Board(), lista);
     ASSERT_EQ(Texto(CJugada(lista.jugadas[0])), "e2d4");
-    const std::string before = Fen(partida.search.board);
-    partida.search.FirstLegalMove();
-    const std::string chosen = partida.search.bestMoveText;
+    const std::string before = Fen(search.Board());
+    search.FirstLegalMove();
+    const std::string chosen = MoveText(search.BestMove());
     EXPECT_NE(chosen, "e2d4");
-    EXPECT_EQ(Fen(partida.search.board), before);
+    EXPECT_EQ(Fen(search.Board()), before);
     CDiagrama b;
     ASSERT_EQ(b.LeeFen("4k3/4r3/8/8/3q4/8/4N3/4K3 w - - 0 1", 0), 1);
     ASSERT_EQ(MueveTexto(b, chosen.c_str()), 0) << chosen;
     EXPECT_EQ(b.Atacada(b.PosReyes[blanco], blanco), 0) << chosen;
 
     Prepare(kStalemate);
-    partida.search.FirstLegalMove();
-    EXPECT_STREQ(partida.search.bestMoveText, "0000");
+    search.FirstLegalMove();
+    EXPECT_EQ(search.BestMove(), 0u);
 }
 
 // A position where the side to move can take the king is never reached by
@@ -242,8 +237,8 @@ TEST_F(SearchTest, KingCaptureIsNeverMade) {
     partida.NewGame();
     if (!partida.SetPosition(fen)) return;  // refused: nothing to search
     Prepare(fen);
-    partida.search.FirstLegalMove();
-    EXPECT_STRNE(partida.search.bestMoveText, "e2e8");
+    search.FirstLegalMove();
+    EXPECT_NE(MoveText(search.BestMove()), "e2e8");
     Think(3);
     ASSERT_EQ(listener.bestMoves.size(), 1u);
     EXPECT_NE(listener.bestMoves[0], "e2e8");
@@ -251,82 +246,72 @@ TEST_F(SearchTest, KingCaptureIsNeverMade) {
 
 TEST_F(SearchTest, NodeBudgetEndsTheSearch) {
     Prepare("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
-    partida.limits.nodeLimit = 20000;
+    limits.nodeLimit = 20000;
     Think(0);
-    EXPECT_GE(partida.search.nodes, 20000);
-    EXPECT_LT(partida.search.nodes, 20000 + 1000);
+    EXPECT_GE(search.Nodes(), 20000);
+    EXPECT_LT(search.Nodes(), 20000 + 1000);
     ASSERT_EQ(listener.bestMoves.size(), 1u);
     EXPECT_TRUE(IsMoveText(listener.bestMoves[0])) << listener.bestMoves[0];
-    EXPECT_LT(partida.search.iterationDepth, 65);
+    EXPECT_LT(search.IterationDepth(), 65);
 }
 
 TEST_F(SearchTest, RepetitionIsADrawBeforeAnyMove) {
     Prepare("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
-    CSearch& s = partida.search;
-    const u64 key = s.board.GetHash();
+    const u64 key = search.Board().GetHash();
     partida.record.keys[0] = key;
     partida.record.keys[1] = key + 1;
     partida.record.count = 1;
-    s.stop = 0;
-    s.polling = 0;
-    s.nodes = 0;
-    s.ply = 1;  // below the root
-    s.pathKeys[0] = 12345;
-    char pv[PV_SIZE] = "";
-    EXPECT_EQ(s.PVS(6, -100, 100, pv, 1), 0);
-    EXPECT_EQ(s.nodes, 1);
-    EXPECT_EQ(s.ply, 1);
+    search.Begin();
+    search.Push(12345);  // one ply below the root
+    CVariation pv;
+    EXPECT_EQ(search.PVS(6, -100, 100, pv, true), 0);
+    EXPECT_EQ(search.Nodes(), 1);
+    EXPECT_EQ(search.Ply(), 1);
     // The root itself is searched whatever its history.
     RootSearch(2, pv);
-    EXPECT_GT(s.nodes, 1);
-    EXPECT_STRNE(pv, "");
+    EXPECT_GT(search.Nodes(), 1);
+    EXPECT_GT(pv.length, 0);
 }
 
 TEST_F(SearchTest, TableBoundCutsOnlyNullWindows) {
     Prepare("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
-    CSearch& s = partida.search;
-    char pv[PV_SIZE];
+    CVariation pv;
     partida.hash.NewSearch();
-    const u64 key = s.board.GetHash();
-    // Stored in this very search, so RootSearch must not start a new one.
-    auto search = [&](int depth, int alpha, int beta) {
-        s.nodes = 0;
-        s.stop = 0;
-        s.polling = 0;
-        s.ply = 0;
-        s.iterationDepth = 99;  // no root report
-        pv[0] = 0;
-        return s.PVS(depth, alpha, beta, pv, 0);
+    const u64 key = search.Board().GetHash();
+    // Stored in this very search, so RootSearch must not start a new one;
+    // an iteration deeper than any search here reports nothing.
+    auto rootSearch = [&](int depth, int alpha, int beta) {
+        search.Begin();
+        search.BeginIteration(99);
+        pv.Clear();
+        return search.PVS(depth, alpha, beta, pv, false);
     };
-    partida.hash.Store(key, HashData(100, HASH_LOWER, 5), 0);
-    EXPECT_EQ(search(5, 49, 50), 50);
-    EXPECT_EQ(s.nodes, 1);
-    search(6, 49, 50);  // deeper than the entry: searched
-    EXPECT_GT(s.nodes, 1);
-    partida.hash.Store(key, HashData(100, HASH_LOWER, 9), 0);
-    search(3, 40, 60);  // not a null window: searched
-    EXPECT_GT(s.nodes, 1);
+    partida.hash.Store(key, HashData(100, kHashLower, 5), 0);
+    EXPECT_EQ(rootSearch(5, 49, 50), 50);
+    EXPECT_EQ(search.Nodes(), 1);
+    rootSearch(6, 49, 50);  // deeper than the entry: searched
+    EXPECT_GT(search.Nodes(), 1);
+    partida.hash.Store(key, HashData(100, kHashLower, 9), 0);
+    rootSearch(3, 40, 60);  // not a null window: searched
+    EXPECT_GT(search.Nodes(), 1);
 }
 
 TEST_F(SearchTest, StoppedQuiescenceReturnsTheEvaluation) {
     Prepare("rnb1kbnr/pppp1ppp/8/4p3/3q4/2P5/PP1PPPPP/RNBQKBNR w KQkq - 0 3");  // c3xd4 wins the queen
-    CSearch& s = partida.search;
-    s.ply = 0;
-    s.nodes = 0;
-    s.stop = 1;
-    const int e = Evalua(s.board);
-    EXPECT_EQ(s.Quiesce(-50, 50), e);
-    EXPECT_EQ(s.nodes, 0);
+    search.Reset(false);
+    search.RequestStop();
+    const int e = Evalua(search.Board());
+    EXPECT_EQ(search.Quiesce(-50, 50), e);
+    EXPECT_EQ(search.Nodes(), 0);
     // Unstopped, it settles the capture and leaves board and path as found.
-    const std::string fen = Fen(s.board);
-    s.stop = 0;
-    s.polling = 0;
-    int q = s.Quiesce(-2000, 2000);
-    EXPECT_GT(s.nodes, 1);
+    const std::string fen = Fen(search.Board());
+    search.Reset(false);
+    int q = search.Quiesce(-2000, 2000);
+    EXPECT_GT(search.Nodes(), 1);
     EXPECT_GT(q, e + 500);
     EXPECT_LT(q, 2000);
-    EXPECT_EQ(s.ply, 0);
-    EXPECT_EQ(Fen(s.board), fen);
+    EXPECT_EQ(search.Ply(), 0);
+    EXPECT_EQ(Fen(search.Board()), fen);
 }
 
 // Two games, each with its own search, side by side: one's search leaves the
@@ -336,16 +321,13 @@ TEST(TwoGames, SearchSideBySide) {
     CPartida a, b;
     a.listener = &la;
     b.listener = &lb;
-    for (CPartida* p : {&a, &b}) {
-        p->NewGame();
-        p->limits = CLimits();
-        p->limits.timeLimit = 0;
-        p->limits.maxDepth = 5;
-    }
+    for (CPartida* p : {&a, &b}) p->NewGame();
     ASSERT_EQ(b.SetPosition(kBackRankMate), 1);
-    a.Think();
+    CLimits limits;
+    limits.maxDepth = 5;
+    a.Think(limits);
     EXPECT_EQ(b.hash.HashFull(), 0);
-    b.Think();
+    b.Think(limits);
     EXPECT_EQ(lb.bestMoves, std::vector<std::string>({"d1d8"}));
     ASSERT_EQ(la.bestMoves.size(), 1u);
     EXPECT_NE(la.bestMoves[0], "d1d8");

@@ -23,8 +23,8 @@ protected:
     // returns once it has run for a while.
     void StartUnlimited(const char* fen, bool infinite) {
         Prepare(fen);
-        partida.limits.infinite = infinite;
-        ASSERT_TRUE(partida.StartThinking());
+        limits.infinite = infinite;
+        ASSERT_TRUE(partida.StartThinking(limits));
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
 };
@@ -37,7 +37,7 @@ TEST_F(ThreadsTest, StopEndsARunningSearch) {
     EXPECT_FALSE(partida.Thinking());
     ASSERT_EQ(listener.bestMoves.size(), 1u);
     EXPECT_NE(listener.bestMoves[0], "0000");
-    EXPECT_LT(partida.search.iterationDepth, MAX_ITERATION);
+    EXPECT_LT(search.IterationDepth(), kMaxIteration);
     // Stopped, the game searches again as usual.
     Think(5);
     EXPECT_EQ(listener.bestMoves.size(), 1u);
@@ -50,14 +50,14 @@ TEST_F(ThreadsTest, StopBeforeAndRightAfterTheStart) {
     Prepare(FEN_INICIAL);
     partida.Stop();
     Think(4);
-    EXPECT_EQ(partida.search.iterationDepth, 5);  // ran its four iterations
+    EXPECT_EQ(search.IterationDepth(), 5);  // ran its four iterations
     for (int i = 0; i < 20; i++) {
         Prepare(FEN_INICIAL);
-        ASSERT_TRUE(partida.StartThinking());
+        ASSERT_TRUE(partida.StartThinking(limits));
         partida.Stop();
         partida.WaitThinking();
         EXPECT_EQ(listener.bestMoves.size(), 1u);
-        EXPECT_LT(partida.search.iterationDepth, MAX_ITERATION);
+        EXPECT_LT(search.IterationDepth(), kMaxIteration);
     }
 }
 
@@ -70,7 +70,7 @@ TEST_F(ThreadsTest, InfiniteSearchAnswersOnlyWhenStopped) {
     EXPECT_TRUE(listener.bestMoves.empty());
     partida.Stop();
     partida.WaitThinking();
-    EXPECT_EQ(partida.search.iterationDepth, MAX_ITERATION + 1);  // it had run out of depth
+    EXPECT_EQ(search.IterationDepth(), kMaxIteration + 1);  // it had run out of depth
     EXPECT_EQ(listener.bestMoves, std::vector<std::string>({"d1d8"}));
     // Without "infinite" the answer comes as soon as the iterations are done.
     Prepare(kBackRankMate);
@@ -85,7 +85,7 @@ TEST_F(ThreadsTest, OneThreadIsRepeatable) {
     for (int run = 0; run < 2; run++) {
         Prepare(kMiddlegame);
         Think(7);
-        nodes[run] = partida.search.nodes;
+        nodes[run] = search.Nodes();
         ASSERT_EQ(listener.bestMoves.size(), 1u);
         move[run] = listener.bestMoves[0];
     }
@@ -104,13 +104,13 @@ TEST_F(ThreadsTest, HelpersSearchAndStopWithTheMainSearch) {
     ASSERT_FALSE(listener.reports.empty());
     // The last report comes when the main search has ended; the helpers'
     // nodes are in it, and they went on a little until they were stopped.
-    EXPECT_GT(listener.reports.back().nodes, partida.search.nodes);
+    EXPECT_GT(listener.reports.back().nodes, search.Nodes());
     EXPECT_LE(listener.reports.back().nodes, partida.TotalNodes());
     EXPECT_EQ(listener.reports.back().depth, 8);
 
     // A node budget counts every thread's nodes.
     Prepare(kMiddlegame);
-    partida.limits.nodeLimit = 200000;
+    limits.nodeLimit = 200000;
     Think(0);
     EXPECT_GE(partida.TotalNodes(), 200000);
     EXPECT_LT(partida.TotalNodes(), 200000 + 4 * 20000);
@@ -121,11 +121,11 @@ TEST_F(ThreadsTest, HelpersSearchAndStopWithTheMainSearch) {
     partida.SetThreads(0);
     EXPECT_EQ(partida.Threads(), 1);
     partida.SetThreads(100000);
-    EXPECT_EQ(partida.Threads(), MAX_THREADS);
+    EXPECT_EQ(partida.Threads(), kMaxThreads);
     partida.SetThreads(1);
     Prepare(kMiddlegame);
     Think(5);
-    EXPECT_EQ(partida.TotalNodes(), partida.search.nodes);
+    EXPECT_EQ(partida.TotalNodes(), search.Nodes());
 }
 
 // Searches started and stopped in quick succession, with the table cleared
@@ -138,8 +138,8 @@ TEST_F(ThreadsTest, StartStopStress) {
         if (round % 5 == 0) partida.ClearHash();
         if (round % 7 == 0) partida.ResizeHash(4 + round % 3);
         Prepare(round % 2 ? kMiddlegame : FEN_INICIAL);
-        partida.limits.infinite = round % 3 == 0;
-        ASSERT_TRUE(partida.StartThinking());
+        limits.infinite = round % 3 == 0;
+        ASSERT_TRUE(partida.StartThinking(limits));
         std::this_thread::sleep_for(std::chrono::milliseconds(round % 4));
         partida.Stop();
         partida.WaitThinking();

@@ -3,12 +3,12 @@
 
 #include <climits>
 
-#include "protocol/timebudget.h"
+#include "search/timeman.h"
 
 namespace {
 
 struct Case {
-    ClockReading clock;  // time, increment, moves to go, move time, time given, overhead
+    CClockReading clock;  // time, increment, moves to go, move time, time given, overhead
     int budget;
 };
 

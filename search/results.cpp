@@ -1,0 +1,67 @@
+// The main search's results at the root and the reports that tell them: every
+// new best move and finished iteration from the fifth on, and before the
+// answer the result it plays, when no report has told it yet.
+#include "search/Ajedrez.h"
+
+void CSearch::Report(int score, const CVariation& pv) {
+    KeepResult(CResultLine{iterationDepth, seldepth, score, pv}, false);
+}
+
+// The lines of the iteration just completed, best first; one alone is
+// reported as a single search reports it.
+void CSearch::ReportLines() {
+    if (completed_.empty()) return;
+    if (reportedLines_ == 1)
+        Report(completed_[0].score, completed_[0].pv);
+    else
+        KeepResult(CResultLine{iterationDepth, seldepth, completed_[0].score, CVariation()}, true);
+}
+
+void CSearch::KeepResult(const CResultLine& result, bool lines) {
+    result_ = result;
+    resultLines_ = lines;
+    hasResult_ = true;
+    if (iterationDepth >= kFirstReportedIteration)
+        ShowResult();
+    else
+        resultShown_ = false;
+}
+
+void CSearch::ReportUnshownResult() {
+    if (!hasResult_) return;
+    // A GUI reads the reports of a pondering search that came before its
+    // "ponderhit" as those of a move it may not play: after it, the result
+    // is told again.
+    const bool sincePonderHit = game_.Limits().ponder && game_.Clock().PonderHitSeen();
+    if (!resultShown_ || (sincePonderHit && !resultShownAfterPonderHit_)) ShowResult();
+}
+
+void CSearch::ShowResult() {
+    // Read before the lines go out: a "ponderhit" seen now came before them.
+    const bool afterPonderHit = game_.Clock().PonderHitSeen();
+    if (!resultLines_) {
+        PrintLine(result_, result_.score, result_.pv, 0);
+    } else {
+        for (int i = 0; i < reportedLines_ && i < int(completed_.size()); i++)
+            PrintLine(result_, completed_[size_t(i)].score, completed_[size_t(i)].pv, i + 1);
+    }
+    resultShown_ = true;
+    resultShownAfterPonderHit_ = afterPonderHit;
+}
+
+void CSearch::PrintLine(const CResultLine& at, int score, const CVariation& pv, int multipv) {
+    // Helpers never report.
+    if (index != 0 || !game_.listener) return;
+    CSearchReport r;
+    r.depth = at.depth;
+    r.seldepth = at.seldepth;
+    r.score = score;
+    r.nodes = game_.TotalNodes();
+    r.time = game_.Clock().Elapsed();
+    r.nps = NodesPerSecond(r.nodes, r.time);
+    r.hashfull = game_.hash.HashFull();
+    r.pv = pv.moves;
+    r.pvLength = pv.length;
+    r.multipv = multipv;
+    game_.listener->Report(r);
+}

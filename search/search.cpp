@@ -1,0 +1,56 @@
+// The search object: its start, and the start of each iteration.
+#include <cstring>
+
+#include "board/fen.h"
+#include "search/Ajedrez.h"
+
+CSearch::CSearch(CPartida& game, int index)
+    : index(index),
+      game_(game),
+      nodes(0),
+      nodesAtCheck(0),
+      iterationDepth(0),
+      seldepth(0),
+      stop(0),
+      polling(false),
+      sharing_(false),
+      ply(0),
+      bestMove(0),
+      ponderMove(0),
+      rootFiltered_(false),
+      lines_(1),
+      reportedLines_(1),
+      lineIndex_(0),
+      rootMove_(0),
+      nodeLimit_(0) {
+    memset(pathKeys, 0, sizeof pathKeys);
+    memset(pathMoves, 0, sizeof pathMoves);
+    memset(pathState, 0, sizeof pathState);
+}
+
+void CSearch::Reset(bool sharing) {
+    stop = 0;
+    nodes = 0;
+    sharing_ = sharing;
+}
+
+void CSearch::Begin() {
+    nodes = 0;
+    nodesAtCheck = 0;
+    polling = false;
+    char fen[LARGO_FEN];
+    board.ajedrez960 = game_.gameBoard.ajedrez960;
+    board.LeeFen(game_.gameBoard.EscribeFen(fen), 0);
+    BeginIteration(0);
+    lineIndex_ = 0;
+    lines_ = reportedLines_ = 1;
+    rootFiltered_ = false;
+    hasResult_ = resultShown_ = resultShownAfterPonderHit_ = false;
+}
+
+void CSearch::BeginIteration(int depth) {
+    iterationDepth = depth;
+    seldepth = 0;
+    memset(pathKeys, 0, sizeof pathKeys);
+    ply = 0;
+}

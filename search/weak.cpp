@@ -1,0 +1,49 @@
+#include "search/weak.h"
+
+#include <cmath>
+
+#include "search/Ajedrez.h"
+
+namespace {
+
+struct CWeakAnchor {
+    int elo;
+    double nodes;
+    int spread;
+};
+const CWeakAnchor kWeakAnchors[] = {
+    {1000, 450, 280}, {1200, 2750, 230}, {1500, 38700, 135}, {1800, 266000, 65}, {2000, 1700000, 30},
+};
+
+}  // namespace
+
+CWeakening WeakPlay(int elo) {
+    const int last = int(sizeof kWeakAnchors / sizeof kWeakAnchors[0]) - 1;
+    int i = 0;
+    while (i < last - 1 && elo > kWeakAnchors[i + 1].elo) i++;
+    const CWeakAnchor& a = kWeakAnchors[i];
+    const CWeakAnchor& b = kWeakAnchors[i + 1];
+    double t = double(elo - a.elo) / (b.elo - a.elo);
+    t = t < 0 ? 0 : t > 1 ? 1 : t;
+    CWeakening w;
+    w.nodes = s64(std::exp(std::log(a.nodes) + t * (std::log(b.nodes) - std::log(a.nodes))));
+    w.spread = int(a.spread + t * (b.spread - a.spread));
+    return w;
+}
+
+void CSearch::ChooseWeakerLine() {
+    if (completed_.size() < 2) return;
+    // Each line's score gets a random bonus up to the spread; the best sum wins.
+    const int spread = WeakPlay(game_.options.uciElo).spread;
+    size_t chosen = 0;
+    int bestSum = 0;
+    for (size_t i = 0; i < completed_.size(); i++) {
+        const int sum = completed_[i].score + int(game_.Random() % u32(spread + 1));
+        if (i == 0 || sum > bestSum) {
+            bestSum = sum;
+            chosen = i;
+        }
+    }
+    bestMove = completed_[chosen].pv.First();
+    ponderMove = completed_[chosen].pv.Second();
+}
