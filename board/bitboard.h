@@ -1,7 +1,8 @@
-// Bit utilities and the kindergarten slider lookups. Every slider step works
-// on the two 32-bit halves of a bitboard, so no 64-bit multiplication is
-// needed. They sit in the inner loops of move generation and evaluation, so
-// they are defined here, inline.
+// Bit utilities and the kindergarten slider lookups, one line at a time.
+// Every slider step works on the two 32-bit halves of a bitboard, so no
+// 64-bit multiplication is needed and only small tables. The hot paths take
+// whole rook and bishop sets from board/magia.h instead; these remain its
+// reference, and serve where one line is wanted (Chess960 castling).
 #pragma once
 #include "board/types.h"
 

@@ -3,6 +3,7 @@
 #include "eval/terminos.h"
 #include "board/attacks.h"
 #include "board/bitboard.h"
+#include "board/magia.h"
 #include "board/entre.h"
 #include "board/mascaras.h"
 #include "eval/parametros.h"
@@ -12,8 +13,7 @@ static const u64 OBJETIVOS_BLANCO = FILA_7 | (u64(1) << 40) | (u64(1) << 47);
 static const u64 OBJETIVOS_NEGRO = FILA_2 | (u64(1) << 16) | (u64(1) << 23);
 
 static int Movilidad(u64 ocupacion, int sq) {
-    return popCount(rankAttacks(ocupacion, sq) | fileAttacks(ocupacion, sq) | diagAttacks(ocupacion, sq) |
-                    antidiagAttacks(ocupacion, sq));
+    return popCount(AtaquesDama(ocupacion, sq));
 }
 
 // Targets on the queen's empty-board lines with nothing standing between;

@@ -3,6 +3,7 @@
 // and the rook on the seventh.
 #include "eval/terminos.h"
 #include "board/bitboard.h"
+#include "board/magia.h"
 #include "board/mascaras.h"
 #include "eval/parametros.h"
 
@@ -73,12 +74,12 @@ void EvaluaTorres(const CDiagrama& d, CEvaluacion& ev) {
     Suma blancas, negras;
     for (u64 t = WR; t;) {
         int sq = popFirstBit(t);
-        movilidad += popCount(rankAttacks(ev.ocupacion, sq) | fileAttacks(ev.ocupacion, sq));
+        movilidad += popCount(AtaquesTorre(ev.ocupacion, sq));
         Torre(blancas, sq, ev.casillaRey[negro], ev.trasPeonBlanco, todosPeones, reyes, enrocablesB);
     }
     for (u64 t = BR; t;) {
         int sq = popFirstBit(t);
-        movilidad -= popCount(rankAttacks(ev.ocupacion, sq) | fileAttacks(ev.ocupacion, sq));
+        movilidad -= popCount(AtaquesTorre(ev.ocupacion, sq));
         Torre(negras, sq ^ 56, ev.casillaRey[blanco] ^ 56, trasNegroG, peonesG, reyesG, enrocablesNG);
     }
 

@@ -4,6 +4,7 @@
 // exchange tests.
 #include "board/attacks.h"
 #include "board/bitboard.h"
+#include "board/magia.h"
 #include "board/mascaras.h"
 #include "movegen/Sort.h"
 
@@ -51,20 +52,19 @@ void CSort::PreparaAtaques() {
     }
 
     const int k = PosReyes[o];
-    lineasTorre = rankAttacks(occ, k) | fileAttacks(occ, k);
-    lineasAlfil = diagAttacks(occ, k) | antidiagAttacks(occ, k);
+    lineasTorre = AtaquesTorre(occ, k);
+    lineasAlfil = AtaquesAlfil(occ, k);
 
     for (int c = 0; c < 2; c++) {
         u64 todos = ataques[c][rey][0];
         todos |= ListaTipo(piezas[caballo][c], ataques[c][caballo], posiciones[c][caballo], numCaballos[c],
                            [](int sq) { return pieceAttacks[caballo][sq]; });
         todos |= ListaTipo(piezas[torre][c], ataques[c][torre], posiciones[c][torre], numTorres[c],
-                           [occ](int sq) { return rankAttacks(occ, sq) | fileAttacks(occ, sq); });
+                           [occ](int sq) { return AtaquesTorre(occ, sq); });
         todos |= ListaTipo(piezas[alfil][c], ataques[c][alfil], posiciones[c][alfil], numAlfiles[c],
-                           [occ](int sq) { return diagAttacks(occ, sq) | antidiagAttacks(occ, sq); });
-        todos |= ListaTipo(piezas[dama][c], ataques[c][dama], posiciones[c][dama], numDamas[c], [occ](int sq) {
-            return rankAttacks(occ, sq) | fileAttacks(occ, sq) | diagAttacks(occ, sq) | antidiagAttacks(occ, sq);
-        });
+                           [occ](int sq) { return AtaquesAlfil(occ, sq); });
+        todos |= ListaTipo(piezas[dama][c], ataques[c][dama], posiciones[c][dama], numDamas[c],
+                           [occ](int sq) { return AtaquesDama(occ, sq); });
         ataques[c][0][0] = todos;
     }
 
