@@ -35,12 +35,23 @@ inline int popFirstBit(u64& b) {
     return sq;
 }
 
+// Files compiled with the popcount instruction get their own popCount, in a
+// namespace of its own, so that no copy of the other kind can stand in for
+// it at link time (eval/variante.h compiles terms both ways).
+#if defined(__POPCNT__)
+inline namespace conInstruccionPopcnt {
+inline int popCount(u64 b) { return __builtin_popcountll(b); }
+}  // namespace conInstruccionPopcnt
+#else
+inline namespace sinInstruccionPopcnt {
 inline int popCount(u64 b) {
     b = b - ((b >> 1) & 0x5555555555555555ULL);
     b = (b & 0x3333333333333333ULL) + ((b >> 2) & 0x3333333333333333ULL);
     b = (b + (b >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
     return int((b * 0x0101010101010101ULL) >> 56);
 }
+}  // namespace sinInstruccionPopcnt
+#endif
 
 // Highest set square; 0 for an empty set.
 inline int mostSignificantBit(u64 b) { return b ? 63 - __builtin_clzll(b) : 0; }

@@ -25,7 +25,7 @@ static int Objetivos(u64 ocupacion, int sq, u64 objetivos) {
     return n;
 }
 
-void EvaluaDamas(const CDiagrama& d, CEvaluacion& ev) {
+void VARIANTE_EVAL::EvaluaDamas(const CDiagrama& d, CEvaluacion& ev) {
     const u64 WQ = d.piezas[dama][blanco], BQ = d.piezas[dama][negro];
     if ((WQ | BQ) == 0) {
         ev.damasApertura = ev.damasFinal = 0;
