@@ -21,6 +21,8 @@ enum EtapaPicker {
 
 // Value of a piece kind for the exchange tests.
 extern const int valorPieza[7];
+// What MenorAtacante gives for a square no enemy piece but the king attacks.
+const int SIN_ATACANTE = 30000;
 
 class CSort {
 public:
@@ -77,9 +79,16 @@ public:
     int PesoCaptura(CJugada* jugada);
     int PesoTranquila(CJugada jugada);
 
-    int Atacantes(int casilla, int color);
-    int MenorAtacante(int casilla);
-    int Balance(int casilla);
+    // Pieces of color bearing on casilla, those lined up behind a first
+    // attacker included; the value of the cheapest enemy attacker
+    // (SIN_ATACANTE when there is none); own count minus the enemy's. The
+    // forms with the square's diagonal and rook lines over the occupancy
+    // let one lookup serve several counts.
+    int Atacantes(int casilla, int color) const;
+    int MenorAtacante(int casilla) const;
+    int CuentaAtacantes(int casilla, int color, u64 diagonales, u64 lineas) const;
+    int MenorAtacante(int casilla, u64 diagonales, u64 lineas) const;
+    int Balance(int casilla, u64 diagonales, u64 lineas) const;
     bool CapturaBuena(CJugada* jugada);
     bool EsSegura(CJugada jugada);
 
