@@ -2,6 +2,7 @@
 // behaviour: equal weights go out in generation order.
 #include "board/attacks.h"
 #include "board/bitboard.h"
+#include "board/magia.h"
 #include "board/mascaras.h"
 #include "movegen/Sort.h"
 #include "movegen/anota.h"
@@ -17,8 +18,16 @@ int CSort::GeneraCapturas() {
         n = Anota(n, posiciones[s][caballo][i], ataques[s][caballo][i] & suyas, caballo, jaqueCaballo);
 
     // The king never takes on a square an enemy piece guards; a pawn's guard
-    // is left to the legality test.
-    n = Anota(n, PosReyes[s], ataques[s][rey][0] & suyas & ~ataques[o][0][0], rey, 0);
+    // is left to the legality test. Each victim's square is asked on its
+    // own: there are seldom any.
+    const u64 ocupacion = ocupadas[blanco] | ocupadas[negro];
+    u64 tomasRey = ataques[s][rey][0] & suyas;
+    for (u64 b = tomasRey; b;) {
+        const int t = popFirstBit(b);
+        if (AtacantesSinPeones(t, o, AtaquesAlfil(ocupacion, t), AtaquesTorre(ocupacion, t)))
+            tomasRey &= ~squareMask[t];
+    }
+    n = Anota(n, PosReyes[s], tomasRey, rey, 0);
 
     // Pawns in three passes: captures, en passant, push promotions.
     const u64 peones = piezas[peon][s];

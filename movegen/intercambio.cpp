@@ -77,25 +77,28 @@ bool CSort::CapturaBuena(CJugada* jugada) {
     const int d = j.hasta;
     const u64 b = squareMask[d];
     if (j.corona == ninguna && j.captura == ninguna) return false;
-    if (j.corona == dama && !((ataques[o][0][0] | ataquesPeon[o]) & b)) return true;
     // A cheaper piece taking a dearer one wins material whatever follows;
     // knight and bishop count as equal (a bishop taking a knight never
     // passes the kind order, so only the knight needs excluding).
     if (j.pieza < j.captura && !(j.pieza == caballo && j.captura == alfil)) return true;
+    // Every rule left looks at who bears on the square.
+    const u64 occ = ocupadas[blanco] | ocupadas[negro];
+    const u64 diagonales = AtaquesAlfil(occ, d), lineas = AtaquesTorre(occ, d);
+    auto atacada = [&](int color) { return (ataquesPeon[color] & b) || AtacantesSinPeones(d, color, diagonales, lineas); };
+    if (j.corona == dama && !atacada(o)) return true;
     // An undefended victim. A promotion onto an empty square has none and is
     // left to the count below.
     const int v = ColorEn(d);
-    if (v != sin_color && !((ataques[v][0][0] | ataquesPeon[v]) & b)) return true;
+    if (v != sin_color && !atacada(v)) return true;
     const int a = valorPieza[j.captura];
     const int p = valorPieza[j.pieza];
     if (a > p) return false;
-    const u64 occ = ocupadas[blanco] | ocupadas[negro];
-    const u64 diagonales = AtaquesAlfil(occ, d), lineas = AtaquesTorre(occ, d);
     if (a == p) return Balance(d, diagonales, lineas) > 0;
     return MenorAtacante(d, diagonales, lineas) >= p && Balance(d, diagonales, lineas) > 0;
 }
 
 bool CSort::EsSegura(CJugada jugada) {
+    PreparaRival();
     const CDesglose& j = jugada.desglose;
     const int s = ColorJuegan;
     const int o = s ^ 1;

@@ -8,6 +8,7 @@
 #include "movegen/enroque_estandar.h"
 
 int CSort::GeneraTranquilas() {
+    PreparaRival();
     const int s = ColorJuegan;
     const int o = s ^ 1;
     const u64 ocupacion = ocupadas[blanco] | ocupadas[negro];

@@ -4,6 +4,7 @@
 
 #include "board/attacks.h"
 #include "board/bitboard.h"
+#include "board/magia.h"
 #include "tests/movegen/azar.h"
 #include "tests/movegen/comun.h"
 
@@ -209,6 +210,30 @@ TEST(Intercambio, CountsAgreeWithThePieceByPieceRuleOnRandomPositions) {
     EXPECT_GT(posiciones, 3000) << posiciones;
     // The pieces behind a first attacker, the rule's subtle part, came up often.
     EXPECT_GT(detras, 5000) << detras << " in " << posiciones;
+}
+
+// The unions of every piece's attacks but the pawns', as the picker keeps
+// them for both sides once the enemy's is asked for, and the test of one
+// square from its own lines, against the pieces' own attack sets.
+TEST(Intercambio, AttackUnionsAndSquareTestsAgreeWithEveryPiece) {
+    for (const std::string& fen : PosicionesAlAzar(2025, 2, 60)) {
+        CDiagrama d;
+        ASSERT_TRUE(Lee(d, fen.c_str()));
+        CSort sort(d, modoBusqueda);
+        sort.PreparaAtaques();
+        sort.PreparaRival();
+        const u64 occ = d.ocupadas[blanco] | d.ocupadas[negro];
+        for (int c = blanco; c <= negro; c++) {
+            u64 union_ = 0;
+            for (int k = caballo; k <= rey; k++)
+                for (const CPieza& p : Piezas(d, k, c)) union_ |= p.ataques;
+            ASSERT_EQ(sort.ataques[c][0][0], union_) << fen << " colour " << c;
+            for (int sq = 0; sq < 64; sq++) {
+                const bool atacada = sort.AtacantesSinPeones(sq, c, AtaquesAlfil(occ, sq), AtaquesTorre(occ, sq)) != 0;
+                ASSERT_EQ(atacada, ((union_ >> sq) & 1) != 0) << fen << " square " << sq << " colour " << c;
+            }
+        }
+    }
 }
 
 }  // namespace
