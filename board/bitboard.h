@@ -53,6 +53,16 @@ inline int popCount(u64 b) {
 }  // namespace sinInstruccionPopcnt
 #endif
 
+// The same for a set of a few bits, one step a bit: without the popcount
+// instruction this is cheaper than counting the whole word while the set
+// holds no more than three or four (with it, the compiler turns the loop
+// into the instruction).
+inline int popCountSparse(u64 b) {
+    int n = 0;
+    for (; b; b &= b - 1) n++;
+    return n;
+}
+
 // Highest set square; 0 for an empty set.
 inline int mostSignificantBit(u64 b) { return b ? 63 - __builtin_clzll(b) : 0; }
 

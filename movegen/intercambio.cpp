@@ -23,25 +23,25 @@ int CSort::CuentaAtacantes(int casilla, int color, u64 diagonales, u64 lineas) c
 
     // Pawns of c attack the square from diagonally below (white) or above
     // (black): the squares a pawn of the other colour on it would attack.
-    int cuenta = popCount(pieceAttacks[caballo][casilla] & piezas[caballo][c]) +
-                 popCount(pieceAttacks[c == blanco ? peon : 7][casilla] & piezas[peon][c]) +
+    int cuenta = popCountSparse(pieceAttacks[caballo][casilla] & piezas[caballo][c]) +
+                 popCountSparse(pieceAttacks[c == blanco ? peon : 7][casilla] & piezas[peon][c]) +
                  ((pieceAttacks[rey][casilla] & piezas[rey][c]) != 0);
     for (u64 a = diagonales & alfiles; a;) {
         const int primero = popFirstBit(a);
         cuenta++;
-        if (damasDetras) cuenta += popCount(AtaquesDama(occ, primero) & damasDetras);
+        if (damasDetras) cuenta += popCountSparse(AtaquesDama(occ, primero) & damasDetras);
     }
     for (u64 a = lineas & torres; a;) {
         const int primero = popFirstBit(a);
         cuenta++;
-        if (damasDetras) cuenta += popCount(AtaquesDama(occ, primero) & damasDetras);
-        if (torresDetras) cuenta += popCount(AtaquesTorre(occ, primero) & torresDetras);
+        if (damasDetras) cuenta += popCountSparse(AtaquesDama(occ, primero) & damasDetras);
+        if (torresDetras) cuenta += popCountSparse(AtaquesTorre(occ, primero) & torresDetras);
     }
     for (u64 a = (diagonales | lineas) & damas; a;) {
         const int primero = popFirstBit(a);
         cuenta++;
-        if (alfilesDetras) cuenta += popCount(AtaquesAlfil(occ, primero) & alfilesDetras);
-        if (torresDetras) cuenta += popCount(AtaquesTorre(occ, primero) & torresDetras);
+        if (alfilesDetras) cuenta += popCountSparse(AtaquesAlfil(occ, primero) & alfilesDetras);
+        if (torresDetras) cuenta += popCountSparse(AtaquesTorre(occ, primero) & torresDetras);
     }
     return cuenta;
 }
