@@ -17,6 +17,16 @@ inline s16 Suma(s16 total, int valor) { return s16(int(total) + valor); }
 
 }  // namespace
 
+// The checks every make ends with, written once for its two paths.
+#define VK_COMPRUEBA_SALIDA_MUEVE()                  \
+    do {                                             \
+        assert(board(t) != ninguna);                 \
+        assert(board(f) == ninguna);                 \
+        assert(en_pasant < 64);                      \
+        assert(board(PosReyes[blanco]) == rey);      \
+        assert(board(PosReyes[negro]) == rey);       \
+    } while (0)
+
 // Every field starts at zero, so no field of a new board is indeterminate.
 CDiagrama::CDiagrama() {
     memset(static_cast<void*>(this), 0, sizeof(*this));
@@ -100,6 +110,44 @@ int CDiagrama::Mueve(const CJugada& j) {
     assert(board(PosReyes[negro]) == rey);
     assert(en_pasant < 64);
 
+    // The common word, a pawn or a piece other than the king moving or
+    // taking, goes the whole way inline; castling, promotions, en passant
+    // and king moves take the general path below.
+    if (corona == ninguna && !j.desglose.alpaso && Pieza != rey) {
+        const u64 desdeHasta = (u64(1) << f) | (u64(1) << t);
+        const s8* propiaA = tablaPosicional[0][c * 7 + Pieza];
+        const s8* propiaF = tablaPosicional[1][c * 7 + Pieza];
+        int sumaA = propiaA[t] - propiaA[f], sumaF = propiaF[t] - propiaF[f];
+        u64 k = clave ^ ClavePieza(f, Pieza, c) ^ ClavePieza(t, Pieza, c) ^ ClaveTurno(c) ^ ClaveTurno(opp);
+        if (captura != ninguna) {
+            const u64 b = u64(1) << t;
+            piezas[captura][opp] &= ~b;
+            ocupadas[opp] &= ~b;
+            numPiezas[opp * 8 + captura]--;
+            k ^= ClavePieza(t, captura, opp);
+            sumaA -= tablaPosicional[0][opp * 7 + captura][t];
+            sumaF -= tablaPosicional[1][opp * 7 + captura][t];
+            enroques |= bitTorre[t];
+        }
+        piezas[Pieza][c] ^= desdeHasta;
+        ocupadas[c] ^= desdeHasta;
+        casillas[f] = 0;
+        casillas[t] = c * 8 + Pieza;
+        clave = k;
+        pstApertura = Suma(pstApertura, sumaA);
+        pstFinal = Suma(pstFinal, sumaF);
+        en_pasant = 0;
+        if (Pieza == torre) {
+            enroques |= bitTorre[f];
+        } else if (Pieza == peon) {
+            if (t - f == 16) en_pasant = f + 8;
+            if (f - t == 16) en_pasant = f - 8;
+        }
+        ColorJuegan = opp;
+        VK_COMPRUEBA_SALIDA_MUEVE();
+        return 1;
+    }
+
     // The captured piece, or the rook of a castling move.
     if (captura != ninguna) {
         if (j.desglose.alpaso)
@@ -141,12 +189,7 @@ int CDiagrama::Mueve(const CJugada& j) {
 
     clave ^= ClaveTurno(c) ^ ClaveTurno(opp);
     ColorJuegan = opp;
-
-    assert(board(t) != ninguna);
-    assert(board(f) == ninguna);
-    assert(en_pasant < 64);
-    assert(board(PosReyes[blanco]) == rey);
-    assert(board(PosReyes[negro]) == rey);
+    VK_COMPRUEBA_SALIDA_MUEVE();
     return 1;
 }
 
