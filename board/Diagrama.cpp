@@ -238,6 +238,44 @@ void CDiagrama::DesMueve(const CJugada& j) {
     assert(en_pasant < 64);
 }
 
+// The common word goes back inline, as Mueve made it; the rest through the
+// general unmake, whose key and sums are then overwritten with the same.
+void CDiagrama::DesMueve(const CJugada& j, const CEstadoPrevio& antes) {
+    auto board = [this](int sq) { return casillas[sq] & 7; };
+    const int mover = ColorJuegan ^ 1, opp = ColorJuegan;
+    const int f = j.desglose.desde, t = j.desglose.hasta, k = j.desglose.pieza, x = j.desglose.captura;
+
+    assert(en_pasant < 64);
+    assert(j.desglose.captura != rey);
+
+    if (j.desglose.corona == ninguna && !j.desglose.alpaso && k != rey) {
+        const u64 desdeHasta = (u64(1) << f) | (u64(1) << t);
+        piezas[k][mover] ^= desdeHasta;
+        ocupadas[mover] ^= desdeHasta;
+        casillas[t] = 0;
+        casillas[f] = mover * 8 + k;
+        if (x != ninguna) {
+            const u64 b = u64(1) << t;
+            piezas[x][opp] |= b;
+            ocupadas[opp] |= b;
+            numPiezas[opp * 8 + x]++;
+            casillas[t] = opp * 8 + x;
+        }
+        ColorJuegan = mover;
+    } else {
+        DesMueve(j);
+    }
+    clave = antes.clave;
+    enroques = antes.enroques;
+    en_pasant = antes.en_pasant;
+    pstApertura = antes.pstApertura;
+    pstFinal = antes.pstFinal;
+
+    assert(board(PosReyes[blanco]) == rey);
+    assert(board(PosReyes[negro]) == rey);
+    assert(en_pasant < 64);
+}
+
 // The rook leaves first and the king lands before the rook does: either may
 // start on the other's destination, or already stand on its own.
 int CDiagrama::Enroca960(const CJugada& j) {

@@ -9,6 +9,16 @@
 #include "board/move.h"
 #include "board/types.h"
 
+// What unmaking cannot rebuild from the move word, or should not: the
+// castling rights and the en-passant square, which the word does not hold,
+// and the key and the piece-square sums, which are cheaper to put back than
+// to work out again. Taken just before the move is made.
+struct CEstadoPrevio {
+    u64 clave;
+    int enroques, en_pasant;
+    s16 pstApertura, pstFinal;
+};
+
 class CDiagrama {
 public:
     // --- the position ------------------------------------------------------
@@ -71,6 +81,10 @@ public:
     int Mueve(int j);
     void DesMueve(const CJugada& j);
     void DesMueve(int j);
+    CEstadoPrevio Estado() const { return {clave, enroques, en_pasant, pstApertura, pstFinal}; }
+    // Takes back j, made right after antes was taken: the whole board is
+    // then as it was, the fields of antes put back rather than rebuilt.
+    void DesMueve(const CJugada& j, const CEstadoPrevio& antes);
     void MueveNulo();
     // The single-piece steps: each keeps bitboards, occupancy, square codes,
     // counts, key and piece-square sums in step. Make and unmake use only these.

@@ -75,11 +75,10 @@ int CDiagrama::Atacada(int sq, int color) const {
 }
 
 int CDiagrama::EsLegal(int jugada) {
-    const int c = ColorJuegan, enroquesAntes = enroques, enPasantAntes = en_pasant;
+    const int c = ColorJuegan;
+    const CEstadoPrevio antes = Estado();
     Mueve(jugada);
     const int atacado = Atacada(PosReyes[c], c);
-    DesMueve(jugada);
-    enroques = enroquesAntes;
-    en_pasant = enPasantAntes;
+    DesMueve(CJugada(u32(jugada)), antes);
     return !atacado;
 }

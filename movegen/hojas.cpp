@@ -18,12 +18,11 @@ namespace {
 
 // Makes the word, tells whether the mover's king is safe and takes it back.
 bool Legal(CDiagrama& d, CJugada w) {
-    const int color = d.ColorJuegan, enroques = d.enroques, en_pasant = d.en_pasant;
+    const int color = d.ColorJuegan;
+    const CEstadoPrevio antes = d.Estado();
     d.Mueve(w);
     const bool legal = !d.Atacada(d.PosReyes[color], color);
-    d.DesMueve(w);
-    d.enroques = enroques;
-    d.en_pasant = en_pasant;
+    d.DesMueve(w, antes);
     return legal;
 }
 

@@ -146,9 +146,17 @@ u64 ClaveFresca(const CDiagrama& d) {
         if (castlings) *castlings += CJugada(j).desglose.pieza == rey && CJugada(j).desglose.alpaso;
         estados.push_back(d.enroques * 64 + d.en_pasant);
         jugadas.push_back(j);
+        const CDiagrama antes = d;
+        const CEstadoPrevio estado = d.Estado();
         d.Mueve(j);
         const ::testing::AssertionResult ok = Coherente(d);
         if (!ok) return ::testing::AssertionFailure() << "after " << Texto(j) << ": " << ok.message();
+        // Taken back with the state kept from before it, the move leaves
+        // the whole board as it found it.
+        CDiagrama deshecha = d;
+        deshecha.DesMueve(CJugada(j), estado);
+        const ::testing::AssertionResult igual = MismaPosicion(deshecha, antes);
+        if (!igual) return ::testing::AssertionFailure() << "unmaking " << Texto(j) << " with its state: " << igual.message();
         if (d.clave != ClaveFresca(d)) return ::testing::AssertionFailure() << "stale key after " << Texto(j);
         CDiagrama leido;
         leido.ajedrez960 = d.ajedrez960;
