@@ -49,7 +49,7 @@ public:
     int ply;                     // length of the path
     u64 pathKeys[PATH_SIZE];     // key of each position on it; 0 is the root
     u32 pathMoves[PATH_SIZE];    // the move played from each
-    int pathState[PATH_SIZE];    // castling bits and en-passant square on entering it, packed in one word
+    CEstadoPrevio pathState[PATH_SIZE];  // what unmaking a move from it puts back (board/Diagrama.h)
 
     CDiagrama board;
     CKillers killers;

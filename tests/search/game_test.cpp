@@ -174,7 +174,8 @@ TEST_F(GameTest, PathPushPopAndSeldepth) {
     EXPECT_EQ(search.seldepth, 2);
     EXPECT_EQ(search.pathKeys[0], 111u);
     EXPECT_EQ(search.pathKeys[1], 222u);
-    EXPECT_EQ(search.pathState[2], 64 * 0 + 20);
+    EXPECT_EQ(search.pathState[2].enroques, 0);
+    EXPECT_EQ(search.pathState[2].en_pasant, 20);
     search.Pop();
     search.Pop();
     search.Pop();  // never below the root
