@@ -53,6 +53,7 @@ void CDiagrama::PonPieza(int kind, int color, int sq) {
     ocupadas[color] |= b;
     clave ^= ClavePieza(sq, kind, color);
     numPiezas[color * 8 + kind]++;
+    firmaMaterial += UnidadFirma(color, kind);
     casillas[sq] = color * 8 + kind;
     pstApertura = Suma(pstApertura, tablaPosicional[0][color * 7 + kind][sq]);
     pstFinal = Suma(pstFinal, tablaPosicional[1][color * 7 + kind][sq]);
@@ -64,6 +65,7 @@ void CDiagrama::QuitaPieza(int kind, int color, int sq) {
     ocupadas[color] &= ~b;
     clave ^= ClavePieza(sq, kind, color);
     numPiezas[color * 8 + kind]--;
+    firmaMaterial -= UnidadFirma(color, kind);
     casillas[sq] = 0;
     pstApertura = Suma(pstApertura, -tablaPosicional[0][color * 7 + kind][sq]);
     pstFinal = Suma(pstFinal, -tablaPosicional[1][color * 7 + kind][sq]);
@@ -124,6 +126,7 @@ int CDiagrama::Mueve(const CJugada& j) {
             piezas[captura][opp] &= ~b;
             ocupadas[opp] &= ~b;
             numPiezas[opp * 8 + captura]--;
+            firmaMaterial -= UnidadFirma(opp, captura);
             k ^= ClavePieza(t, captura, opp);
             sumaA -= tablaPosicional[0][opp * 7 + captura][t];
             sumaF -= tablaPosicional[1][opp * 7 + captura][t];
@@ -259,6 +262,7 @@ void CDiagrama::DesMueve(const CJugada& j, const CEstadoPrevio& antes) {
             piezas[x][opp] |= b;
             ocupadas[opp] |= b;
             numPiezas[opp * 8 + x]++;
+            firmaMaterial += UnidadFirma(opp, x);
             casillas[t] = opp * 8 + x;
         }
         ColorJuegan = mover;

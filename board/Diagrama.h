@@ -19,6 +19,9 @@ struct CEstadoPrevio {
     s16 pstApertura, pstFinal;
 };
 
+// What one piece of a colour and kind adds to CDiagrama::firmaMaterial.
+inline u64 UnidadFirma(int color, int kind) { return u64(1) << (4 * (color * 8 + kind)); }
+
 class CDiagrama {
 public:
     // --- the position ------------------------------------------------------
@@ -34,6 +37,10 @@ public:
     int en_pasant;     // square passed over by the last double push, 0 = none
     s16 pstApertura, pstFinal;  // wrap modulo 2^16
     int numPiezas[16];
+    // The same counts packed four bits each, numPiezas[i] at bit 4 * i: one
+    // word names the material on the board, for the evaluation to look it
+    // up by (no count goes past 10).
+    u64 firmaMaterial;
 
     // --- castling rooks -----------------------------------------------------
     // Chess960: castling rights in the FEN name rook files, castling is the

@@ -8,6 +8,9 @@
 // Clears the sums, counts the pieces, sets the phase and adds the material
 // and the piece pairs: the first step of both evaluations.
 void Material(const CDiagrama& d, CEvaluacion& ev);
+// The same counted afresh, without the thread's material table: what the
+// table must always hand out.
+void MaterialContado(const CDiagrama& d, CEvaluacion& ev);
 // The terms that count bits, one copy per way of counting (eval/variante.h).
 namespace VARIANTE_EVAL {
 // Sets the occupancy and the pawn masks the piece terms read.
