@@ -40,19 +40,18 @@ int Escudo(int sq, u64 propios) {
     return tablaEscudo.v[sq & 7][patron];
 }
 
-// The king's score for one side, seen from that side.
-void Rey(int& mg, int& eg, int sq, u64 propios, u64 peones, bool rivalPesado) {
-    const CParametros& p = parametros;
-    if (rivalPesado && (peones & ColumnaDe(sq)) == 0) {
-        mg -= p.reyColumnaAbierta.mg;
-        eg -= p.reyColumnaAbierta.eg;
-    }
+// What one side's king is short of, seen from that side: 1 for a file
+// without pawns while the enemy has a rook or queen, and the shelter points
+// it lacks of ten. Both sides' shortfalls are then weighed at once.
+struct CFaltas {
+    int abierta, escudo;
+};
+
+CFaltas Rey(int sq, u64 propios, u64 peones, bool rivalPesado) {
+    const int abierta = rivalPesado && (peones & ColumnaDe(sq)) == 0;
     // Beyond its third rank a king has no shelter at all.
-    int n = (sq >> 3) <= 2 ? Escudo(sq, propios) : 0;
-    if (n < 10) {
-        mg += (n - 10) * p.escudoRey.mg;
-        eg += (n - 10) * p.escudoRey.eg;
-    }
+    const int n = (sq >> 3) <= 2 ? Escudo(sq, propios) : 0;
+    return {abierta, n < 10 ? 10 - n : 0};
 }
 
 }  // namespace
@@ -62,12 +61,13 @@ void EvaluaRey(const CDiagrama& d, CEvaluacion& ev) {
     bool pesadoNegro = (d.piezas[dama][negro] | d.piezas[torre][negro]) != 0;
     bool pesadoBlanco = (d.piezas[dama][blanco] | d.piezas[torre][blanco]) != 0;
 
-    int mgB = 0, egB = 0, mgN = 0, egN = 0;
-    Rey(mgB, egB, ev.casillaRey[blanco], d.piezas[peon][blanco], todosPeones, pesadoNegro);
+    const CFaltas b = Rey(ev.casillaRey[blanco], d.piezas[peon][blanco], todosPeones, pesadoNegro);
     // A file keeps its pawns when the board turns, so the open-file test may
     // read the unturned pawns with black's turned square.
-    Rey(mgN, egN, ev.casillaRey[negro] ^ 56, __builtin_bswap64(d.piezas[peon][negro]), todosPeones, pesadoBlanco);
+    const CFaltas n = Rey(ev.casillaRey[negro] ^ 56, __builtin_bswap64(d.piezas[peon][negro]), todosPeones, pesadoBlanco);
 
-    ev.reyApertura = mgB - mgN;
-    ev.reyFinal = egB - egN;
+    const CParametros& p = parametros;
+    const int abiertas = b.abierta - n.abierta, escudo = b.escudo - n.escudo;
+    ev.reyApertura = -abiertas * p.reyColumnaAbierta.mg - escudo * p.escudoRey.mg;
+    ev.reyFinal = -abiertas * p.reyColumnaAbierta.eg - escudo * p.escudoRey.eg;
 }
