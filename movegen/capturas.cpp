@@ -34,7 +34,12 @@ int CSort::GeneraCapturas() {
     const u64 jaquePeon = CasillasDeJaque(peon);
     const int filaPeon = s == blanco ? 7 : peon;
     const int ultimaFila = s == blanco ? 7 : 0;
-    for (u64 bb = peones; bb;) {
+    // Only the pawns that have something to take: those that a pawn of the
+    // other colour on a victim's square would attack. They go in square
+    // order still, each with its victims in square order.
+    const u64 capturadores = s == blanco ? ((suyas & ~COLUMNA_A) >> 9) | ((suyas & ~COLUMNA_H) >> 7)
+                                         : ((suyas & ~COLUMNA_H) << 9) | ((suyas & ~COLUMNA_A) << 7);
+    for (u64 bb = peones & capturadores; bb;) {
         const int desde = popFirstBit(bb);
         u64 destinos = pieceAttacks[filaPeon][desde] & suyas;
         while (destinos) {
