@@ -50,6 +50,22 @@ if(VARNAK_ARCH STREQUAL "x86-64" AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AM
   endif()
 endif()
 
+# Compiles the given sources of lib a second time with -mpopcnt into lib,
+# when the build chooses at load time; with no sources, only tells lib and
+# whatever links it that the choice is made.
+function(varnak_popcnt_copy lib)
+  if(NOT VARNAK_POPCNT_AT_LOAD)
+    return()
+  endif()
+  target_compile_definitions(${lib} PUBLIC VARNAK_POPCNT_AT_LOAD)
+  if(ARGN)
+    add_library(${lib}_popcnt OBJECT ${ARGN})
+    target_compile_options(${lib}_popcnt PRIVATE -mpopcnt)
+    target_compile_definitions(${lib}_popcnt PRIVATE VARNAK_POPCNT_AT_LOAD)
+    target_sources(${lib} PRIVATE $<TARGET_OBJECTS:${lib}_popcnt>)
+  endif()
+endfunction()
+
 # --- Whole-program optimisation ---------------------------------------
 set(VARNAK_LTO_USED OFF)
 if(VARNAK_LTO AND CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT VARNAK_PLAIN_BUILD)

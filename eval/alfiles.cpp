@@ -4,7 +4,7 @@
 #include "board/magia.h"
 #include "eval/parametros.h"
 
-void VARIANTE_EVAL::EvaluaAlfiles(const CDiagrama& d, CEvaluacion& ev) {
+void VARIANTE_POPCNT::EvaluaAlfiles(const CDiagrama& d, CEvaluacion& ev) {
     const u64 WB = d.piezas[alfil][blanco], BB = d.piezas[alfil][negro];
     if ((WB | BB) == 0) {
         ev.alfilesApertura = ev.alfilesFinal = 0;

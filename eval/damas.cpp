@@ -10,7 +10,7 @@
 static const u64 OBJETIVOS_BLANCO = FILA_7 | (u64(1) << 40) | (u64(1) << 47);
 static const u64 OBJETIVOS_NEGRO = FILA_2 | (u64(1) << 16) | (u64(1) << 23);
 
-void VARIANTE_EVAL::EvaluaDamas(const CDiagrama& d, CEvaluacion& ev) {
+void VARIANTE_POPCNT::EvaluaDamas(const CDiagrama& d, CEvaluacion& ev) {
     const u64 WQ = d.piezas[dama][blanco], BQ = d.piezas[dama][negro];
     if ((WQ | BQ) == 0) {
         ev.damasApertura = ev.damasFinal = 0;

@@ -8,17 +8,12 @@ namespace {
 
 #ifdef VARNAK_POPCNT_AT_LOAD
 using Posicional = void (*)(const CDiagrama&, CEvaluacion&);
-
-// Runs once, while the program is being loaded and before any constructor:
-// the processor's own feature bits (cpuid) decide, never the build machine.
 extern "C" Posicional EligeTerminosPosicionales() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("popcnt") ? conPopcnt::TerminosPosicionales : sinPopcnt::TerminosPosicionales;
+    return EligePorPopcnt<Posicional>(conPopcnt::TerminosPosicionales, sinPopcnt::TerminosPosicionales);
 }
-
 void TerminosPosicionales(const CDiagrama& d, CEvaluacion& ev) __attribute__((ifunc("EligeTerminosPosicionales")));
 #else
-inline void TerminosPosicionales(const CDiagrama& d, CEvaluacion& ev) { VARIANTE_EVAL::TerminosPosicionales(d, ev); }
+inline void TerminosPosicionales(const CDiagrama& d, CEvaluacion& ev) { VARIANTE_POPCNT::TerminosPosicionales(d, ev); }
 #endif
 
 }  // namespace

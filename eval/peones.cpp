@@ -50,7 +50,7 @@ static int PasadoEnFinal(int e, int propio, int rival, bool reyDelante, bool riv
     return eg;
 }
 
-void VARIANTE_EVAL::EvaluaPeones(const CDiagrama& d, CEvaluacion& ev) {
+void VARIANTE_POPCNT::EvaluaPeones(const CDiagrama& d, CEvaluacion& ev) {
     const u64 WP = d.piezas[peon][blanco], BP = d.piezas[peon][negro];
     ev.ocupacion = d.ocupadas[blanco] | d.ocupadas[negro];
 

@@ -1,8 +1,8 @@
-// The positional terms, in one copy per way of counting bits (eval/variante.h).
+// The positional terms, in one copy per way of counting bits (board/popcnt.h).
 #include "eval/terminos.h"
 #include "eval/variante.h"
 
-void VARIANTE_EVAL::TerminosPosicionales(const CDiagrama& d, CEvaluacion& ev) {
+void VARIANTE_POPCNT::TerminosPosicionales(const CDiagrama& d, CEvaluacion& ev) {
     // The pawn term sets the occupancy and the pawn masks that the piece
     // terms read, so it runs first.
     EvaluaPeones(d, ev);

@@ -63,7 +63,7 @@ u64 Enrocables(const CDiagrama& d, int color) {
 
 }  // namespace
 
-void VARIANTE_EVAL::EvaluaTorres(const CDiagrama& d, CEvaluacion& ev) {
+void VARIANTE_POPCNT::EvaluaTorres(const CDiagrama& d, CEvaluacion& ev) {
     const u64 WR = d.piezas[torre][blanco], BR = d.piezas[torre][negro];
     if ((WR | BR) == 0) {
         ev.torresApertura = ev.torresFinal = 0;

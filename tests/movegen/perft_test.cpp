@@ -6,6 +6,7 @@
 #include "board/bitboard.h"
 #include "board/entre.h"
 #include "movegen/hojas.h"
+#include "movegen/hojas_bits.h"
 #include "movegen/perft.h"
 #include "tests/movegen/azar.h"
 #include "tests/movegen/comun.h"
@@ -76,6 +77,12 @@ TEST(Perft, CountingPathAgreesWithMakingEveryListedMove) {
 // takes: kings side by side, the side not to move in check.
 TEST(Perft, LeafCountAgreesWithMakingEveryListedMoveOnRandomPositions) {
     int enJaque = 0, conClavada = 0, alPaso = 0;
+    // The count the perft uses, the list's, and each copy of the count from
+    // attack sets that this build has and this processor can run.
+    std::vector<int (*)(CDiagrama&)> cuentas = {CuentaLegales, CuentaLegalesConLista, VARIANTE_POPCNT::CuentaPorBits};
+#ifdef VARNAK_POPCNT_AT_LOAD
+    if (__builtin_cpu_supports("popcnt")) cuentas.push_back(conPopcnt::CuentaPorBits);
+#endif
     std::vector<std::string> fens = PosicionesAlAzar(77, 4, 80);
     for (const char* ilegal : {"8/8/8/8/8/2kK4/8/8 w - - 0 1", "8/8/8/8/3Kk3/8/8/n6R b - - 0 1",
                                "4k3/8/8/8/8/8/8/4RK2 w - - 0 1"}) {
@@ -87,8 +94,7 @@ TEST(Perft, LeafCountAgreesWithMakingEveryListedMoveOnRandomPositions) {
         CDiagrama d;
         ASSERT_TRUE(Lee(d, fen.c_str()));
         const u64 esperada = PerftLlano(d, 1);
-        ASSERT_EQ(u64(CuentaLegales(d)), esperada) << fen;
-        ASSERT_EQ(u64(CuentaLegalesConLista(d)), esperada) << fen;
+        for (auto cuenta : cuentas) ASSERT_EQ(u64(cuenta(d)), esperada) << fen;
         ASSERT_EQ(Fen(d), fen);
         enJaque += d.EnJaque();
         alPaso += d.en_pasant != 0;
