@@ -17,6 +17,16 @@ inline s16 Suma(s16 total, int valor) { return s16(int(total) + valor); }
 
 }  // namespace
 
+// The checks every make ends with, written once for its two paths.
+#define VK_COMPRUEBA_SALIDA_MUEVE()                  \
+    do {                                             \
+        assert(board(t) != ninguna);                 \
+        assert(board(f) == ninguna);                 \
+        assert(en_pasant < 64);                      \
+        assert(board(PosReyes[blanco]) == rey);      \
+        assert(board(PosReyes[negro]) == rey);       \
+    } while (0)
+
 // Every field starts at zero, so no field of a new board is indeterminate.
 CDiagrama::CDiagrama() {
     memset(static_cast<void*>(this), 0, sizeof(*this));
@@ -43,6 +53,7 @@ void CDiagrama::PonPieza(int kind, int color, int sq) {
     ocupadas[color] |= b;
     clave ^= ClavePieza(sq, kind, color);
     numPiezas[color * 8 + kind]++;
+    firmaMaterial += UnidadFirma(color, kind);
     casillas[sq] = color * 8 + kind;
     pstApertura = Suma(pstApertura, tablaPosicional[0][color * 7 + kind][sq]);
     pstFinal = Suma(pstFinal, tablaPosicional[1][color * 7 + kind][sq]);
@@ -54,6 +65,7 @@ void CDiagrama::QuitaPieza(int kind, int color, int sq) {
     ocupadas[color] &= ~b;
     clave ^= ClavePieza(sq, kind, color);
     numPiezas[color * 8 + kind]--;
+    firmaMaterial -= UnidadFirma(color, kind);
     casillas[sq] = 0;
     pstApertura = Suma(pstApertura, -tablaPosicional[0][color * 7 + kind][sq]);
     pstFinal = Suma(pstFinal, -tablaPosicional[1][color * 7 + kind][sq]);
@@ -100,6 +112,45 @@ int CDiagrama::Mueve(const CJugada& j) {
     assert(board(PosReyes[negro]) == rey);
     assert(en_pasant < 64);
 
+    // The common word, a pawn or a piece other than the king moving or
+    // taking, goes the whole way inline; castling, promotions, en passant
+    // and king moves take the general path below.
+    if (corona == ninguna && !j.desglose.alpaso && Pieza != rey) {
+        const u64 desdeHasta = (u64(1) << f) | (u64(1) << t);
+        const s8* propiaA = tablaPosicional[0][c * 7 + Pieza];
+        const s8* propiaF = tablaPosicional[1][c * 7 + Pieza];
+        int sumaA = propiaA[t] - propiaA[f], sumaF = propiaF[t] - propiaF[f];
+        u64 k = clave ^ ClavePieza(f, Pieza, c) ^ ClavePieza(t, Pieza, c) ^ ClaveTurno(c) ^ ClaveTurno(opp);
+        if (captura != ninguna) {
+            const u64 b = u64(1) << t;
+            piezas[captura][opp] &= ~b;
+            ocupadas[opp] &= ~b;
+            numPiezas[opp * 8 + captura]--;
+            firmaMaterial -= UnidadFirma(opp, captura);
+            k ^= ClavePieza(t, captura, opp);
+            sumaA -= tablaPosicional[0][opp * 7 + captura][t];
+            sumaF -= tablaPosicional[1][opp * 7 + captura][t];
+            enroques |= bitTorre[t];
+        }
+        piezas[Pieza][c] ^= desdeHasta;
+        ocupadas[c] ^= desdeHasta;
+        casillas[f] = 0;
+        casillas[t] = c * 8 + Pieza;
+        clave = k;
+        pstApertura = Suma(pstApertura, sumaA);
+        pstFinal = Suma(pstFinal, sumaF);
+        en_pasant = 0;
+        if (Pieza == torre) {
+            enroques |= bitTorre[f];
+        } else if (Pieza == peon) {
+            if (t - f == 16) en_pasant = f + 8;
+            if (f - t == 16) en_pasant = f - 8;
+        }
+        ColorJuegan = opp;
+        VK_COMPRUEBA_SALIDA_MUEVE();
+        return 1;
+    }
+
     // The captured piece, or the rook of a castling move.
     if (captura != ninguna) {
         if (j.desglose.alpaso)
@@ -141,12 +192,7 @@ int CDiagrama::Mueve(const CJugada& j) {
 
     clave ^= ClaveTurno(c) ^ ClaveTurno(opp);
     ColorJuegan = opp;
-
-    assert(board(t) != ninguna);
-    assert(board(f) == ninguna);
-    assert(en_pasant < 64);
-    assert(board(PosReyes[blanco]) == rey);
-    assert(board(PosReyes[negro]) == rey);
+    VK_COMPRUEBA_SALIDA_MUEVE();
     return 1;
 }
 
@@ -189,6 +235,45 @@ void CDiagrama::DesMueve(const CJugada& j) {
     clave ^= ClaveTurno(opp) ^ ClaveTurno(mover);
     ColorJuegan = mover;
     if (k == rey) PosReyes[mover] = f;
+
+    assert(board(PosReyes[blanco]) == rey);
+    assert(board(PosReyes[negro]) == rey);
+    assert(en_pasant < 64);
+}
+
+// The common word goes back inline, as Mueve made it; the rest through the
+// general unmake, whose key and sums are then overwritten with the same.
+void CDiagrama::DesMueve(const CJugada& j, const CEstadoPrevio& antes) {
+    auto board = [this](int sq) { return casillas[sq] & 7; };
+    const int mover = ColorJuegan ^ 1, opp = ColorJuegan;
+    const int f = j.desglose.desde, t = j.desglose.hasta, k = j.desglose.pieza, x = j.desglose.captura;
+
+    assert(en_pasant < 64);
+    assert(j.desglose.captura != rey);
+
+    if (j.desglose.corona == ninguna && !j.desglose.alpaso && k != rey) {
+        const u64 desdeHasta = (u64(1) << f) | (u64(1) << t);
+        piezas[k][mover] ^= desdeHasta;
+        ocupadas[mover] ^= desdeHasta;
+        casillas[t] = 0;
+        casillas[f] = mover * 8 + k;
+        if (x != ninguna) {
+            const u64 b = u64(1) << t;
+            piezas[x][opp] |= b;
+            ocupadas[opp] |= b;
+            numPiezas[opp * 8 + x]++;
+            firmaMaterial += UnidadFirma(opp, x);
+            casillas[t] = opp * 8 + x;
+        }
+        ColorJuegan = mover;
+    } else {
+        DesMueve(j);
+    }
+    clave = antes.clave;
+    enroques = antes.enroques;
+    en_pasant = antes.en_pasant;
+    pstApertura = antes.pstApertura;
+    pstFinal = antes.pstFinal;
 
     assert(board(PosReyes[blanco]) == rey);
     assert(board(PosReyes[negro]) == rey);

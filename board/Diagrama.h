@@ -9,6 +9,19 @@
 #include "board/move.h"
 #include "board/types.h"
 
+// What unmaking cannot rebuild from the move word, or should not: the
+// castling rights and the en-passant square, which the word does not hold,
+// and the key and the piece-square sums, which are cheaper to put back than
+// to work out again. Taken just before the move is made.
+struct CEstadoPrevio {
+    u64 clave;
+    int enroques, en_pasant;
+    s16 pstApertura, pstFinal;
+};
+
+// What one piece of a colour and kind adds to CDiagrama::firmaMaterial.
+inline u64 UnidadFirma(int color, int kind) { return u64(1) << (4 * (color * 8 + kind)); }
+
 class CDiagrama {
 public:
     // --- the position ------------------------------------------------------
@@ -24,6 +37,10 @@ public:
     int en_pasant;     // square passed over by the last double push, 0 = none
     s16 pstApertura, pstFinal;  // wrap modulo 2^16
     int numPiezas[16];
+    // The same counts packed four bits each, numPiezas[i] at bit 4 * i: one
+    // word names the material on the board, for the evaluation to look it
+    // up by (no count goes past 10).
+    u64 firmaMaterial;
 
     // --- castling rooks -----------------------------------------------------
     // Chess960: castling rights in the FEN name rook files, castling is the
@@ -71,6 +88,10 @@ public:
     int Mueve(int j);
     void DesMueve(const CJugada& j);
     void DesMueve(int j);
+    CEstadoPrevio Estado() const { return {clave, enroques, en_pasant, pstApertura, pstFinal}; }
+    // Takes back j, made right after antes was taken: the whole board is
+    // then as it was, the fields of antes put back rather than rebuilt.
+    void DesMueve(const CJugada& j, const CEstadoPrevio& antes);
     void MueveNulo();
     // The single-piece steps: each keeps bitboards, occupancy, square codes,
     // counts, key and piece-square sums in step. Make and unmake use only these.

@@ -3,7 +3,7 @@
 #include "board/attacks.h"
 
 #include "board/Diagrama.h"
-#include "board/bitboard.h"
+#include "board/magia.h"
 
 u64 pieceAttacks[8][64];
 
@@ -51,6 +51,7 @@ void IniciaAtaques() {
                     Rayo(sq, df, dr, df && dr ? alfil : torre);
                 }
     }
+    IniciaMagia();
 }
 
 // Sliders first, each exact lookup only when an enemy slider lies on an
@@ -60,15 +61,9 @@ int CDiagrama::Atacada(int sq, int color) const {
     const u64 occ = ocupadas[blanco] | ocupadas[negro];
 
     const u64 rq = piezas[torre][them] | piezas[dama][them];
-    if (rq & pieceAttacks[torre][sq]) {
-        if (rankAttacks(occ, sq) & rq) return 1;
-        if (fileAttacks(occ, sq) & rq) return 1;
-    }
+    if ((rq & pieceAttacks[torre][sq]) && (AtaquesTorre(occ, sq) & rq)) return 1;
     const u64 bq = piezas[alfil][them] | piezas[dama][them];
-    if (bq & pieceAttacks[alfil][sq]) {
-        if (diagAttacks(occ, sq) & bq) return 1;
-        if (antidiagAttacks(occ, sq) & bq) return 1;
-    }
+    if ((bq & pieceAttacks[alfil][sq]) && (AtaquesAlfil(occ, sq) & bq)) return 1;
     if (color == blanco) {
         if (pieceAttacks[7][sq] & piezas[peon][negro]) return 1;
     } else {
@@ -80,11 +75,10 @@ int CDiagrama::Atacada(int sq, int color) const {
 }
 
 int CDiagrama::EsLegal(int jugada) {
-    const int c = ColorJuegan, enroquesAntes = enroques, enPasantAntes = en_pasant;
+    const int c = ColorJuegan;
+    const CEstadoPrevio antes = Estado();
     Mueve(jugada);
     const int atacado = Atacada(PosReyes[c], c);
-    DesMueve(jugada);
-    enroques = enroquesAntes;
-    en_pasant = enPasantAntes;
+    DesMueve(CJugada(u32(jugada)), antes);
     return !atacado;
 }

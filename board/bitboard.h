@@ -1,7 +1,8 @@
-// Bit utilities and the kindergarten slider lookups. Every slider step works
-// on the two 32-bit halves of a bitboard, so no 64-bit multiplication is
-// needed. They sit in the inner loops of move generation and evaluation, so
-// they are defined here, inline.
+// Bit utilities and the kindergarten slider lookups, one line at a time.
+// Every slider step works on the two 32-bit halves of a bitboard, so no
+// 64-bit multiplication is needed and only small tables. The hot paths take
+// whole rook and bishop sets from board/magia.h instead; these remain its
+// reference, and serve where one line is wanted (Chess960 castling).
 #pragma once
 #include "board/types.h"
 
@@ -34,11 +35,32 @@ inline int popFirstBit(u64& b) {
     return sq;
 }
 
+// Files compiled with the popcount instruction get their own popCount, in a
+// namespace of its own, so that no copy of the other kind can stand in for
+// it at link time (eval/variante.h compiles terms both ways).
+#if defined(__POPCNT__)
+inline namespace conInstruccionPopcnt {
+inline int popCount(u64 b) { return __builtin_popcountll(b); }
+}  // namespace conInstruccionPopcnt
+#else
+inline namespace sinInstruccionPopcnt {
 inline int popCount(u64 b) {
     b = b - ((b >> 1) & 0x5555555555555555ULL);
     b = (b & 0x3333333333333333ULL) + ((b >> 2) & 0x3333333333333333ULL);
     b = (b + (b >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
     return int((b * 0x0101010101010101ULL) >> 56);
+}
+}  // namespace sinInstruccionPopcnt
+#endif
+
+// The same for a set of a few bits, one step a bit: without the popcount
+// instruction this is cheaper than counting the whole word while the set
+// holds no more than three or four (with it, the compiler turns the loop
+// into the instruction).
+inline int popCountSparse(u64 b) {
+    int n = 0;
+    for (; b; b &= b - 1) n++;
+    return n;
 }
 
 // Highest set square; 0 for an empty set.

@@ -186,6 +186,7 @@ int CDiagrama::LeeFen(const char* texto, int espejo, const char** motivo) {
 
     en_pasant = 0;
     memset(numPiezas, 0, sizeof numPiezas);
+    firmaMaterial = 0;
     memset(casillas, 0, sizeof casillas);
     pstApertura = pstFinal = 0;
     enroques = 0;

@@ -35,6 +35,37 @@ if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$" OR NOT VARNAK_ARCH ST
   set(VARNAK_ARCH_USED "${VARNAK_ARCH}")
 endif()
 
+# --- Popcount chosen at load time ------------------------------------------
+# The x86-64 baseline has no popcount instruction, and the evaluation counts
+# bits at every node: the portable build compiles its bit-counting terms a
+# second time with the instruction and takes, when the program is loaded,
+# the copy the processor can run (eval/variante.h). Not in the sanitizer and
+# fuzz builds: the choice runs before a sanitizer has started.
+set(VARNAK_POPCNT_AT_LOAD OFF)
+if(VARNAK_ARCH STREQUAL "x86-64" AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i.86)$"
+   AND NOT VARNAK_PLAIN_BUILD)
+  check_cxx_compiler_flag(-mpopcnt VARNAK_HAS_MPOPCNT)
+  if(VARNAK_HAS_MPOPCNT)
+    set(VARNAK_POPCNT_AT_LOAD ON)
+  endif()
+endif()
+
+# Compiles the given sources of lib a second time with -mpopcnt into lib,
+# when the build chooses at load time; with no sources, only tells lib and
+# whatever links it that the choice is made.
+function(varnak_popcnt_copy lib)
+  if(NOT VARNAK_POPCNT_AT_LOAD)
+    return()
+  endif()
+  target_compile_definitions(${lib} PUBLIC VARNAK_POPCNT_AT_LOAD)
+  if(ARGN)
+    add_library(${lib}_popcnt OBJECT ${ARGN})
+    target_compile_options(${lib}_popcnt PRIVATE -mpopcnt)
+    target_compile_definitions(${lib}_popcnt PRIVATE VARNAK_POPCNT_AT_LOAD)
+    target_sources(${lib} PRIVATE $<TARGET_OBJECTS:${lib}_popcnt>)
+  endif()
+endfunction()
+
 # --- Whole-program optimisation ---------------------------------------
 set(VARNAK_LTO_USED OFF)
 if(VARNAK_LTO AND CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT VARNAK_PLAIN_BUILD)

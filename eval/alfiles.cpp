@@ -1,9 +1,10 @@
 // Bishops: mobility along both diagonals.
 #include "eval/terminos.h"
 #include "board/bitboard.h"
+#include "board/magia.h"
 #include "eval/parametros.h"
 
-void EvaluaAlfiles(const CDiagrama& d, CEvaluacion& ev) {
+void VARIANTE_POPCNT::EvaluaAlfiles(const CDiagrama& d, CEvaluacion& ev) {
     const u64 WB = d.piezas[alfil][blanco], BB = d.piezas[alfil][negro];
     if ((WB | BB) == 0) {
         ev.alfilesApertura = ev.alfilesFinal = 0;
@@ -15,11 +16,11 @@ void EvaluaAlfiles(const CDiagrama& d, CEvaluacion& ev) {
     int m = 0;
     for (u64 a = WB; a;) {
         int sq = popFirstBit(a);
-        m += popCount(diagAttacks(ev.ocupacion, sq) | antidiagAttacks(ev.ocupacion, sq));
+        m += popCount(AtaquesAlfil(ev.ocupacion, sq));
     }
     for (u64 a = BB; a;) {
         int sq = popFirstBit(a);
-        m -= popCount(diagAttacks(ev.ocupacion, sq) | antidiagAttacks(ev.ocupacion, sq));
+        m -= popCount(AtaquesAlfil(ev.ocupacion, sq));
     }
 
     ev.alfilesApertura = m * parametros.movilidadAlfil.mg;

@@ -4,7 +4,7 @@
 #include "board/bitboard.h"
 #include "eval/parametros.h"
 
-void EvaluaCaballos(const CDiagrama& d, CEvaluacion& ev) {
+void VARIANTE_POPCNT::EvaluaCaballos(const CDiagrama& d, CEvaluacion& ev) {
     const u64 WN = d.piezas[caballo][blanco], BN = d.piezas[caballo][negro];
     if ((WN | BN) == 0) {
         ev.caballosApertura = ev.caballosFinal = 0;

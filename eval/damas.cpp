@@ -1,9 +1,8 @@
 // Queens: mobility, open lines to the opponent's second rank, and the queen
 // on the seventh.
 #include "eval/terminos.h"
-#include "board/attacks.h"
 #include "board/bitboard.h"
-#include "board/entre.h"
+#include "board/magia.h"
 #include "board/mascaras.h"
 #include "eval/parametros.h"
 
@@ -11,37 +10,25 @@
 static const u64 OBJETIVOS_BLANCO = FILA_7 | (u64(1) << 40) | (u64(1) << 47);
 static const u64 OBJETIVOS_NEGRO = FILA_2 | (u64(1) << 16) | (u64(1) << 23);
 
-static int Movilidad(u64 ocupacion, int sq) {
-    return popCount(rankAttacks(ocupacion, sq) | fileAttacks(ocupacion, sq) | diagAttacks(ocupacion, sq) |
-                    antidiagAttacks(ocupacion, sq));
-}
-
-// Targets on the queen's empty-board lines with nothing standing between;
-// the target square itself may be occupied.
-static int Objetivos(u64 ocupacion, int sq, u64 objetivos) {
-    int n = 0;
-    for (u64 t = pieceAttacks[dama][sq] & objetivos; t;)
-        if ((entre[sq][popFirstBit(t)] & ocupacion) == 0) n++;
-    return n;
-}
-
-void EvaluaDamas(const CDiagrama& d, CEvaluacion& ev) {
+void VARIANTE_POPCNT::EvaluaDamas(const CDiagrama& d, CEvaluacion& ev) {
     const u64 WQ = d.piezas[dama][blanco], BQ = d.piezas[dama][negro];
     if ((WQ | BQ) == 0) {
         ev.damasApertura = ev.damasFinal = 0;
         return;
     }
 
+    // A target counts when nothing stands between it and the queen, whatever
+    // stands on it: the targets among the squares the queen attacks.
     int movilidad = 0, objetivos = 0;
     for (u64 q = WQ; q;) {
-        int sq = popFirstBit(q);
-        movilidad += Movilidad(ev.ocupacion, sq);
-        objetivos += Objetivos(ev.ocupacion, sq, OBJETIVOS_BLANCO);
+        const u64 a = AtaquesDama(ev.ocupacion, popFirstBit(q));
+        movilidad += popCount(a);
+        objetivos += popCount(a & OBJETIVOS_BLANCO);
     }
     for (u64 q = BQ; q;) {
-        int sq = popFirstBit(q);
-        movilidad -= Movilidad(ev.ocupacion, sq);
-        objetivos -= Objetivos(ev.ocupacion, sq, OBJETIVOS_NEGRO);
+        const u64 a = AtaquesDama(ev.ocupacion, popFirstBit(q));
+        movilidad -= popCount(a);
+        objetivos -= popCount(a & OBJETIVOS_NEGRO);
     }
 
     // The seventh only counts while there is something there to attack:

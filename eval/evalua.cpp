@@ -2,6 +2,21 @@
 // from white's side for the middle game and the endgame, blended by phase.
 #include "eval/terminos.h"
 #include "eval/finales.h"
+#include "eval/variante.h"
+
+namespace {
+
+#ifdef VARNAK_POPCNT_AT_LOAD
+using Posicional = void (*)(const CDiagrama&, CEvaluacion&);
+extern "C" Posicional EligeTerminosPosicionales() {
+    return EligePorPopcnt<Posicional>(conPopcnt::TerminosPosicionales, sinPopcnt::TerminosPosicionales);
+}
+void TerminosPosicionales(const CDiagrama& d, CEvaluacion& ev) __attribute__((ifunc("EligeTerminosPosicionales")));
+#else
+inline void TerminosPosicionales(const CDiagrama& d, CEvaluacion& ev) { VARIANTE_POPCNT::TerminosPosicionales(d, ev); }
+#endif
+
+}  // namespace
 
 int Evalua(const CDiagrama& d, CEvaluacion& ev) {
     Material(d, ev);
@@ -13,19 +28,7 @@ int Evalua(const CDiagrama& d, CEvaluacion& ev) {
     case finalNinguno: break;
     }
 
-    // The pawn term sets the occupancy and the pawn masks that the piece
-    // terms read, so it runs first.
-    EvaluaPeones(d, ev);
-    EvaluaCaballos(d, ev);
-    EvaluaAlfiles(d, ev);
-    EvaluaDamas(d, ev);
-    EvaluaTorres(d, ev);
-    EvaluaRey(d, ev);
-    ev.apertura += d.pstApertura + ev.peonesApertura + ev.caballosApertura + ev.alfilesApertura + ev.damasApertura +
-                   ev.torresApertura + ev.reyApertura;
-    ev.final += d.pstFinal + ev.peonesFinal + ev.caballosFinal + ev.alfilesFinal + ev.damasFinal + ev.torresFinal +
-                ev.reyFinal;
-
+    TerminosPosicionales(d, ev);
     ev.valor = 16 * Mezcla(ev) / DivisorAlfiles(d, ev);
     return d.ColorJuegan == blanco ? ev.valor : -ev.valor;
 }

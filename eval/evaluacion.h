@@ -9,7 +9,9 @@ struct CEvaluacion {
     int valor;  // the last result, white's view
     int casillaRey[2];
 
-    // Counts and the phase (CuentaMaterial).
+    // Counts and the phase (eval/material.cpp), side by side from
+    // menoresBlancos to pocasPiezas: the material table copies them as one
+    // run of bytes.
     u8 menoresBlancos, damasBlancas, caballosBlancos, caballosNegros, alfilesBlancos, alfilesNegros;
     u8 torres, menores, damas;
     s8 cuentaFase;

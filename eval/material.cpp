@@ -1,13 +1,35 @@
-// Material, game phase and the piece-pair terms.
+// Material, game phase and the piece-pair terms. All of them follow from the
+// piece counts alone, which repeat from node to node far more than
+// positions do: they are computed once per material in a small table of
+// each thread, keyed by the board's material word itself (so an entry
+// found is that material's own), and copied into the record from there.
+#include <cstddef>
+#include <cstring>
+
 #include "eval/terminos.h"
 #include "eval/parametros.h"
 
 namespace {
 
-void CuentaMaterial(const CDiagrama& d, CEvaluacion& ev) {
-    ev.casillaRey[blanco] = __builtin_ctzll(d.piezas[rey][blanco]);
-    ev.casillaRey[negro] = __builtin_ctzll(d.piezas[rey][negro]);
+// The counts and the phase are one run of bytes in the record, copied whole.
+const size_t kInicioCuentas = offsetof(CEvaluacion, menoresBlancos);
+const size_t kBytesCuentas = offsetof(CEvaluacion, pocasPiezas) + 1 - kInicioCuentas;
+static_assert(kBytesCuentas == 17, "the counts of CEvaluacion lie side by side, menoresBlancos to pocasPiezas");
 
+struct CEntradaMaterial {
+    u64 firma;   // the key: the board's firmaMaterial
+    int mg, eg;  // material and piece pairs, white's view
+    u8 cuentas[kBytesCuentas];
+};
+
+// Zeroed at the thread's start: a board always has its two kings, so no
+// material word is 0 and an empty slot never passes for a filled one.
+const int kEntradasMaterial = 64;
+thread_local CEntradaMaterial tablaMaterial[kEntradasMaterial];
+
+int IndiceMaterial(u64 firma) { return int((firma * 0x9E3779B97F4A7C15ull) >> 58); }
+
+void CuentaMaterial(const CDiagrama& d, CEvaluacion& ev) {
     ev.caballosBlancos = u8(d.numPiezas[blanco * 8 + caballo]);
     ev.caballosNegros = u8(d.numPiezas[negro * 8 + caballo]);
     ev.alfilesBlancos = u8(d.numPiezas[blanco * 8 + alfil]);
@@ -51,18 +73,42 @@ void ValoraMaterial(const CDiagrama& d, CEvaluacion& ev) {
 
     ev.materialApertura = mg;
     ev.materialFinal = eg;
-    ev.apertura += mg;
-    ev.final += eg;
+}
+
+const CEntradaMaterial& EntradaMaterial(const CDiagrama& d) {
+    CEntradaMaterial& e = tablaMaterial[IndiceMaterial(d.firmaMaterial)];
+    if (e.firma != d.firmaMaterial) {
+        CEvaluacion ev;
+        CuentaMaterial(d, ev);
+        ValoraMaterial(d, ev);
+        e.firma = d.firmaMaterial;
+        e.mg = ev.materialApertura;
+        e.eg = ev.materialFinal;
+        memcpy(e.cuentas, reinterpret_cast<const char*>(&ev) + kInicioCuentas, kBytesCuentas);
+    }
+    return e;
 }
 
 }  // namespace
 
-void Material(const CDiagrama& d, CEvaluacion& ev) {
-    ev.valor = 0;
-    ev.apertura = 0;
-    ev.final = 0;
+void MaterialContado(const CDiagrama& d, CEvaluacion& ev) {
     CuentaMaterial(d, ev);
     ValoraMaterial(d, ev);
+    ev.casillaRey[blanco] = __builtin_ctzll(d.piezas[rey][blanco]);
+    ev.casillaRey[negro] = __builtin_ctzll(d.piezas[rey][negro]);
+    ev.valor = 0;
+    ev.apertura = ev.materialApertura;
+    ev.final = ev.materialFinal;
+}
+
+void Material(const CDiagrama& d, CEvaluacion& ev) {
+    const CEntradaMaterial& e = EntradaMaterial(d);
+    memcpy(reinterpret_cast<char*>(&ev) + kInicioCuentas, e.cuentas, kBytesCuentas);
+    ev.casillaRey[blanco] = __builtin_ctzll(d.piezas[rey][blanco]);
+    ev.casillaRey[negro] = __builtin_ctzll(d.piezas[rey][negro]);
+    ev.valor = 0;
+    ev.materialApertura = ev.apertura = e.mg;
+    ev.materialFinal = ev.final = e.eg;
 }
 
 int EvaluaMaterial(const CDiagrama& d, CEvaluacion& ev) {

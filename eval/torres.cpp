@@ -3,6 +3,7 @@
 // and the rook on the seventh.
 #include "eval/terminos.h"
 #include "board/bitboard.h"
+#include "board/magia.h"
 #include "board/mascaras.h"
 #include "eval/parametros.h"
 
@@ -17,26 +18,33 @@ struct Suma {
 const u64 SQ_A1 = u64(1) << 0, SQ_B1 = u64(1) << 1, SQ_C1 = u64(1) << 2;
 const u64 SQ_F1 = u64(1) << 5, SQ_G1 = u64(1) << 6, SQ_H1 = u64(1) << 7;
 
-// The rook's score seen from its owner's side: every square and bitboard
-// given here is already turned for black (square XOR 56, bitboards flipped),
-// so that home rank, corners and "ahead" read as they do for white.
-//   sq: the rook, reyRival: the enemy king, propiosDelante: the squares that
-//   have an own pawn ahead of them on their file, peones: all pawns, reyes:
-//   both kings, enrocables: the own rooks that may still castle
-void Torre(Suma& s, int sq, int reyRival, u64 propiosDelante, u64 peones, u64 reyes, u64 enrocables) {
+// The corners of one colour's first rank, given as the first rank (shifted
+// down to rank 1 for black), where a rook would stand shut in by a king
+// (of either colour) beside it: h1 with a king on g1 or f1, a1 with one on
+// b1 or c1.
+u64 Esquinas(u64 reyesEnFila) {
+    return ((reyesEnFila & (SQ_G1 | SQ_F1)) ? SQ_H1 : 0) | ((reyesEnFila & (SQ_B1 | SQ_C1)) ? SQ_A1 : 0);
+}
+
+// One rook's score, from its owner's side: files are the same from either
+// side, so only what depends on the owner comes per colour.
+//   sq: the rook, reyRival: the enemy king, abiertas: the squares of files
+//   without pawns, propiosDelante: the squares with an own pawn ahead of them
+//   on their file, encerradas: the corners where an own rook is shut in
+__attribute__((always_inline)) inline void Torre(Suma& s, int sq, int reyRival, u64 abiertas, u64 propiosDelante,
+                                                 u64 encerradas) {
     const CParametros& p = parametros;
     int d = (sq & 7) - (reyRival & 7);
     bool cerca = d >= -1 && d <= 1;
     u64 bit = u64(1) << sq;
 
-    if ((peones & ColumnaDe(sq)) == 0) {
+    if (abiertas & bit) {
         s.Mas(p.torreAbierta);
         if (cerca) s.Mas(p.torreAbiertaRey);
     } else if ((propiosDelante & bit) == 0) {
         s.Mas(p.torreSemiabierta);
         if (cerca) s.Mas(p.torreSemiabiertaRey);
-    } else if (((bit == SQ_H1 && (reyes & (SQ_G1 | SQ_F1))) || (bit == SQ_A1 && (reyes & (SQ_B1 | SQ_C1)))) &&
-               !(enrocables & bit)) {
+    } else if (encerradas & bit) {
         s.Menos(p.torreEncerrada);
     }
 }
@@ -55,7 +63,7 @@ u64 Enrocables(const CDiagrama& d, int color) {
 
 }  // namespace
 
-void EvaluaTorres(const CDiagrama& d, CEvaluacion& ev) {
+void VARIANTE_POPCNT::EvaluaTorres(const CDiagrama& d, CEvaluacion& ev) {
     const u64 WR = d.piezas[torre][blanco], BR = d.piezas[torre][negro];
     if ((WR | BR) == 0) {
         ev.torresApertura = ev.torresFinal = 0;
@@ -64,22 +72,21 @@ void EvaluaTorres(const CDiagrama& d, CEvaluacion& ev) {
 
     const u64 todosPeones = d.piezas[peon][blanco] | d.piezas[peon][negro];
     const u64 reyes = d.piezas[rey][blanco] | d.piezas[rey][negro];
-    // Upside down for black's rooks; a bitboard turns by swapping its bytes.
-    const u64 peonesG = __builtin_bswap64(todosPeones), reyesG = __builtin_bswap64(reyes);
-    const u64 trasNegroG = __builtin_bswap64(ev.trasPeonNegro);
-    const u64 enrocablesB = Enrocables(d, blanco), enrocablesNG = __builtin_bswap64(Enrocables(d, negro));
+    const u64 abiertas = ~RellenoSur(RellenoNorte(todosPeones));
+    const u64 encerradasB = Esquinas(reyes & FILA_1) & ~Enrocables(d, blanco);
+    const u64 encerradasN = (Esquinas(reyes >> 56) << 56) & ~Enrocables(d, negro);
 
     int movilidad = 0;
     Suma blancas, negras;
     for (u64 t = WR; t;) {
         int sq = popFirstBit(t);
-        movilidad += popCount(rankAttacks(ev.ocupacion, sq) | fileAttacks(ev.ocupacion, sq));
-        Torre(blancas, sq, ev.casillaRey[negro], ev.trasPeonBlanco, todosPeones, reyes, enrocablesB);
+        movilidad += popCount(AtaquesTorre(ev.ocupacion, sq));
+        Torre(blancas, sq, ev.casillaRey[negro], abiertas, ev.trasPeonBlanco, encerradasB);
     }
     for (u64 t = BR; t;) {
         int sq = popFirstBit(t);
-        movilidad -= popCount(rankAttacks(ev.ocupacion, sq) | fileAttacks(ev.ocupacion, sq));
-        Torre(negras, sq ^ 56, ev.casillaRey[blanco] ^ 56, trasNegroG, peonesG, reyesG, enrocablesNG);
+        movilidad -= popCount(AtaquesTorre(ev.ocupacion, sq));
+        Torre(negras, sq, ev.casillaRey[blanco], abiertas, ev.trasPeonNegro, encerradasN);
     }
 
     int septima = 0;

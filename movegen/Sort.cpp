@@ -21,6 +21,7 @@ CSort::CSort(const CDiagrama& diagrama, ModoPicker modo, CJugada hash, CJugada k
     torresEnroque[ladoLargo] = diagrama.torreEnroque[ColorJuegan][ladoLargo];
     torresEnroque[ladoCorto] = diagrama.torreEnroque[ColorJuegan][ladoCorto];
     amenazadas = 0;
+    rivalListo = false;
     this->modo = modo;
     hashEntregada = false;
     if (modo == modoBusqueda) {

@@ -21,15 +21,21 @@ enum EtapaPicker {
 
 // Value of a piece kind for the exchange tests.
 extern const int valorPieza[7];
+// What MenorAtacante gives for a square no enemy piece but the king attacks.
+const int SIN_ATACANTE = 30000;
 
 class CSort {
 public:
-    u64 ataques[2][8][MAX_POR_TIPO + 1];  // [colour][kind][n]; [c][0][0] = union of c's non-pawn attacks
+    // [colour][kind][n]: the side to move's attack sets by kind, ending in 0,
+    // and [s][0][0] their union (PreparaAtaques); [c][rey][0] the king's of
+    // either colour; [o][0][0] the union of the enemy's non-pawn attacks
+    // (PreparaRival). The enemy's lists by kind are not kept.
+    u64 ataques[2][8][MAX_POR_TIPO + 1];
     u64 ocupadas[2];
     u64 piezas[8][2];
     u64 ataquesPeon[2];
-    int posiciones[2][8][MAX_POR_TIPO + 1];
-    u64 amenazadas;
+    int posiciones[2][8][MAX_POR_TIPO + 1];  // the squares of the lists of ataques
+    u64 amenazadas;  // own pieces under threat (PreparaRival)
     u64 lineasTorre;
     u64 lineasAlfil;
     ModoPicker modo;
@@ -44,7 +50,7 @@ public:
     bool ajedrez960;
     int torresEnroque[2];  // the side to move's castling rooks, by side (board/enroque.h)
     int PosReyes[2];
-    int numDamas[2], numTorres[2], numCaballos[2], numAlfiles[2];
+    int numDamas[2], numTorres[2], numCaballos[2], numAlfiles[2];  // the lists' lengths, side to move only
     CJugada lista[MAX_JUGADAS];
     // The hash move went out in its own stage, so its generated twin must not
     // go out again. A refused hash move removes nothing: its twin may be the
@@ -62,11 +68,18 @@ public:
     void PreparaLoteCapturas();
 
     void PreparaAtaques();
+    // The enemy's union and the threatened pieces, after PreparaAtaques;
+    // once a node, whoever asks first.
+    void PreparaRival();
+    bool rivalListo;
+    // Pieces of color other than pawns that attack casilla, given the
+    // square's diagonal and rook lines over the occupancy.
+    u64 AtacantesSinPeones(int casilla, int color, u64 diagonales, u64 lineas) const;
     int GeneraCapturas();
     int GeneraTranquilas();
     bool EsValida(CJugada jugada);
     // Chess960 castling on one side: every rule but the king's standing out
-    // of check, which the callers test first. Needs PreparaAtaques.
+    // of check, which the callers test first. Needs PreparaRival.
     bool PuedeEnrocar960(int lado) const;
     int GeneraEnroques960(int n);
 
@@ -77,9 +90,16 @@ public:
     int PesoCaptura(CJugada* jugada);
     int PesoTranquila(CJugada jugada);
 
-    int Atacantes(int casilla, int color);
-    int MenorAtacante(int casilla);
-    int Balance(int casilla);
+    // Pieces of color bearing on casilla, those lined up behind a first
+    // attacker included; the value of the cheapest enemy attacker
+    // (SIN_ATACANTE when there is none); own count minus the enemy's. The
+    // forms with the square's diagonal and rook lines over the occupancy
+    // let one lookup serve several counts.
+    int Atacantes(int casilla, int color) const;
+    int MenorAtacante(int casilla) const;
+    int CuentaAtacantes(int casilla, int color, u64 diagonales, u64 lineas) const;
+    int MenorAtacante(int casilla, u64 diagonales, u64 lineas) const;
+    int Balance(int casilla, u64 diagonales, u64 lineas) const;
     bool CapturaBuena(CJugada* jugada);
     bool EsSegura(CJugada jugada);
 

@@ -2,6 +2,7 @@
 // behaviour: equal weights go out in generation order.
 #include "board/attacks.h"
 #include "board/bitboard.h"
+#include "board/magia.h"
 #include "board/mascaras.h"
 #include "movegen/Sort.h"
 #include "movegen/anota.h"
@@ -17,15 +18,28 @@ int CSort::GeneraCapturas() {
         n = Anota(n, posiciones[s][caballo][i], ataques[s][caballo][i] & suyas, caballo, jaqueCaballo);
 
     // The king never takes on a square an enemy piece guards; a pawn's guard
-    // is left to the legality test.
-    n = Anota(n, PosReyes[s], ataques[s][rey][0] & suyas & ~ataques[o][0][0], rey, 0);
+    // is left to the legality test. Each victim's square is asked on its
+    // own: there are seldom any.
+    const u64 ocupacion = ocupadas[blanco] | ocupadas[negro];
+    u64 tomasRey = ataques[s][rey][0] & suyas;
+    for (u64 b = tomasRey; b;) {
+        const int t = popFirstBit(b);
+        if (AtacantesSinPeones(t, o, AtaquesAlfil(ocupacion, t), AtaquesTorre(ocupacion, t)))
+            tomasRey &= ~squareMask[t];
+    }
+    n = Anota(n, PosReyes[s], tomasRey, rey, 0);
 
     // Pawns in three passes: captures, en passant, push promotions.
     const u64 peones = piezas[peon][s];
     const u64 jaquePeon = CasillasDeJaque(peon);
     const int filaPeon = s == blanco ? 7 : peon;
     const int ultimaFila = s == blanco ? 7 : 0;
-    for (u64 bb = peones; bb;) {
+    // Only the pawns that have something to take: those that a pawn of the
+    // other colour on a victim's square would attack. They go in square
+    // order still, each with its victims in square order.
+    const u64 capturadores = s == blanco ? ((suyas & ~COLUMNA_A) >> 9) | ((suyas & ~COLUMNA_H) >> 7)
+                                         : ((suyas & ~COLUMNA_H) << 9) | ((suyas & ~COLUMNA_A) << 7);
+    for (u64 bb = peones & capturadores; bb;) {
         const int desde = popFirstBit(bb);
         u64 destinos = pieceAttacks[filaPeon][desde] & suyas;
         while (destinos) {

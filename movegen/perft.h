@@ -1,5 +1,6 @@
 // Leaf counts of the legal-move tree, with the engine's own generators and
-// the search's legality test (the mover's king not attacked after Mueve).
+// the search's legality test (the mover's king not attacked after Mueve);
+// the last ply's moves are counted, not made (movegen/hojas.h).
 #pragma once
 #include "board/Diagrama.h"
 #include "board/types.h"

@@ -1,9 +1,12 @@
-// Attack information of a node: every piece's attack set, the squares from
-// which a piece would check the enemy king, and the threatened own pieces.
-// Computed once per node and shared by the generators, the weights and the
-// exchange tests.
+// Attack information of a node: the side to move's attack sets, the squares
+// from which a piece would check the enemy king, both kings; then, when a
+// stage first needs them, the union of the enemy's attacks and the
+// threatened own pieces. The quiescence search and the capture stage never
+// ask for the enemy's union: the few squares they need to know about are
+// tested from the square itself.
 #include "board/attacks.h"
 #include "board/bitboard.h"
+#include "board/magia.h"
 #include "board/mascaras.h"
 #include "movegen/Sort.h"
 
@@ -51,22 +54,34 @@ void CSort::PreparaAtaques() {
     }
 
     const int k = PosReyes[o];
-    lineasTorre = rankAttacks(occ, k) | fileAttacks(occ, k);
-    lineasAlfil = diagAttacks(occ, k) | antidiagAttacks(occ, k);
+    lineasTorre = AtaquesTorre(occ, k);
+    lineasAlfil = AtaquesAlfil(occ, k);
 
-    for (int c = 0; c < 2; c++) {
-        u64 todos = ataques[c][rey][0];
-        todos |= ListaTipo(piezas[caballo][c], ataques[c][caballo], posiciones[c][caballo], numCaballos[c],
-                           [](int sq) { return pieceAttacks[caballo][sq]; });
-        todos |= ListaTipo(piezas[torre][c], ataques[c][torre], posiciones[c][torre], numTorres[c],
-                           [occ](int sq) { return rankAttacks(occ, sq) | fileAttacks(occ, sq); });
-        todos |= ListaTipo(piezas[alfil][c], ataques[c][alfil], posiciones[c][alfil], numAlfiles[c],
-                           [occ](int sq) { return diagAttacks(occ, sq) | antidiagAttacks(occ, sq); });
-        todos |= ListaTipo(piezas[dama][c], ataques[c][dama], posiciones[c][dama], numDamas[c], [occ](int sq) {
-            return rankAttacks(occ, sq) | fileAttacks(occ, sq) | diagAttacks(occ, sq) | antidiagAttacks(occ, sq);
-        });
-        ataques[c][0][0] = todos;
-    }
+    u64 todos = ataques[s][rey][0];
+    todos |= ListaTipo(piezas[caballo][s], ataques[s][caballo], posiciones[s][caballo], numCaballos[s],
+                       [](int sq) { return pieceAttacks[caballo][sq]; });
+    todos |= ListaTipo(piezas[torre][s], ataques[s][torre], posiciones[s][torre], numTorres[s],
+                       [occ](int sq) { return AtaquesTorre(occ, sq); });
+    todos |= ListaTipo(piezas[alfil][s], ataques[s][alfil], posiciones[s][alfil], numAlfiles[s],
+                       [occ](int sq) { return AtaquesAlfil(occ, sq); });
+    todos |= ListaTipo(piezas[dama][s], ataques[s][dama], posiciones[s][dama], numDamas[s],
+                       [occ](int sq) { return AtaquesDama(occ, sq); });
+    ataques[s][0][0] = todos;
+    rivalListo = false;
+}
+
+void CSort::PreparaRival() {
+    if (rivalListo) return;
+    rivalListo = true;
+    const int s = ColorJuegan;
+    const int o = s ^ 1;
+    const u64 occ = ocupadas[blanco] | ocupadas[negro];
+    u64 caballos = 0, alfiles = 0, torres = 0, damas = 0;
+    for (u64 b = piezas[caballo][o]; b;) caballos |= pieceAttacks[caballo][popFirstBit(b)];
+    for (u64 b = piezas[alfil][o]; b;) alfiles |= AtaquesAlfil(occ, popFirstBit(b));
+    for (u64 b = piezas[torre][o]; b;) torres |= AtaquesTorre(occ, popFirstBit(b));
+    for (u64 b = piezas[dama][o]; b;) damas |= AtaquesDama(occ, popFirstBit(b));
+    ataques[o][0][0] = ataques[o][rey][0] | caballos | alfiles | torres | damas;
 
     // Own pieces attacked by an enemy piece; pawn attacks alone threaten
     // nothing worth reordering for.
@@ -78,11 +93,13 @@ void CSort::PreparaAtaques() {
     amenazadas = (ataquesPeon[o] & ocupadas[s]) | (a & ~ataques[s][0][0]);
     // A rook or queen under attack may be lost to a cheaper attacker whatever
     // its defence.
-    if (a & (piezas[torre][s] | piezas[dama][s])) {
-        for (int n = 0; n < numCaballos[o]; n++) amenazadas |= ataques[o][caballo][n] & a;
-        for (int n = 0; n < numAlfiles[o]; n++) amenazadas |= ataques[o][alfil][n] & a;
-    }
-    if (a & piezas[dama][s]) {
-        for (int n = 0; n < numTorres[o]; n++) amenazadas |= ataques[o][torre][n] & a;
-    }
+    if (a & (piezas[torre][s] | piezas[dama][s])) amenazadas |= (caballos | alfiles) & a;
+    if (a & piezas[dama][s]) amenazadas |= torres & a;
+}
+
+u64 CSort::AtacantesSinPeones(int casilla, int color, u64 diagonales, u64 lineas) const {
+    return (pieceAttacks[caballo][casilla] & piezas[caballo][color]) |
+           (pieceAttacks[rey][casilla] & piezas[rey][color]) |
+           (diagonales & (piezas[alfil][color] | piezas[dama][color])) |
+           (lineas & (piezas[torre][color] | piezas[dama][color]));
 }

@@ -5,33 +5,10 @@
 #include "board/mascaras.h"
 #include "movegen/Sort.h"
 #include "movegen/anota.h"
-
-namespace {
-
-const int e1 = 4, e8 = 60;
-
-// One castling move: the rights bits that must be clear, the squares that
-// must be empty, the rook's corner and the squares the king may not cross or
-// reach while attacked.
-struct Enroque {
-    int color;
-    int bits;
-    u64 vacias;
-    int esquina;
-    u64 seguras;
-    int rey, destino;
-};
-
-const Enroque enroquesPosibles[4] = {
-    {blanco, 0x04 | 0x02, 0x60ULL, 7, 0x60ULL, e1, 6},
-    {blanco, 0x04 | 0x01, 0x0EULL, 0, 0x0CULL, e1, 2},
-    {negro, 0x08 | 0x20, 0x60ULL << 56, 63, 0x60ULL << 56, e8, 62},
-    {negro, 0x08 | 0x10, 0x0EULL << 56, 56, 0x0CULL << 56, e8, 58},
-};
-
-}  // namespace
+#include "movegen/enroque_estandar.h"
 
 int CSort::GeneraTranquilas() {
+    PreparaRival();
     const int s = ColorJuegan;
     const int o = s ^ 1;
     const u64 ocupacion = ocupadas[blanco] | ocupadas[negro];
@@ -47,7 +24,7 @@ int CSort::GeneraTranquilas() {
         // Rights are taken from the FEN as written, so the king must also
         // stand on its own square: a king elsewhere would be moved from an
         // empty e1.
-        for (const Enroque& e : enroquesPosibles) {
+        for (const EnroqueEstandar& e : ENROQUES_ESTANDAR) {
             if (e.color != s || casillaRey != e.rey || (enroques & e.bits) || (ocupacion & e.vacias) ||
                 !(piezas[torre][s] & squareMask[e.esquina]) || (atacadas & e.seguras))
                 continue;

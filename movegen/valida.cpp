@@ -22,6 +22,7 @@ bool CSort::EsValida(CJugada jugada) {
         const int lado = hasta > desde ? ladoCorto : ladoLargo;
         if (hasta != torresEnroque[lado]) return false;
         PreparaAtaques();
+        PreparaRival();
         return !((ataques[o][0][0] | ataquesPeon[o]) & squareMask[desde]) && PuedeEnrocar960(lado);
     }
     // An en-passant capture is never taken from the table; it goes out with
@@ -68,6 +69,7 @@ bool CSort::EsValida(CJugada jugada) {
         const u64 seguras = squareMask[e1] | squareMask[e1 + (corto ? 1 : -1)] | destino;
         if ((enroques & bits) || (ocupacion & vacias) || !(piezas[torre][s] & squareMask[esquina])) return false;
         PreparaAtaques();
+        PreparaRival();
         return !((ataques[o][0][0] | ataquesPeon[o]) & seguras);
     }
 

@@ -3,14 +3,6 @@
 // with its look at the limits; the repetition test.
 #include "search/Ajedrez.h"
 
-namespace {
-// What make and unmake cannot give back, packed in one word per path entry.
-const int kSquares = 64;
-inline int PathState(int enroques, int en_pasant) { return kSquares * enroques + en_pasant; }
-inline int CastlingOf(int state) { return state / kSquares; }
-inline int EnPassantOf(int state) { return state % kSquares; }
-}  // namespace
-
 // Called once more than kPollNodes nodes have passed since the last reading.
 // A limit that is reached sets stop; otherwise the count restarts from here.
 void CSearch::PollLimits() {
@@ -29,7 +21,7 @@ void CSearch::Push(u64 key) {
     pathKeys[ply] = key;
     ply++;
     if (seldepth < ply) seldepth = ply;
-    pathState[ply] = PathState(board.enroques, board.en_pasant);
+    pathState[ply] = board.Estado();
 }
 
 void CSearch::Pop() {
@@ -42,13 +34,10 @@ void CSearch::MakeMove(u32 move) {
     pathMoves[ply] = move;
 }
 
-// DesMueve cannot give back castling rights and the en-passant square; the
-// path saved them when the position was pushed.
-void CSearch::UnmakeMove() {
-    board.DesMueve(int(pathMoves[ply]));
-    board.enroques = CastlingOf(pathState[ply]);
-    board.en_pasant = EnPassantOf(pathState[ply]);
-}
+// The word alone cannot give back castling rights and the en-passant square,
+// and the key and piece-square sums are cheaper to put back than to undo:
+// the path saved all four when the position was pushed.
+void CSearch::UnmakeMove() { board.DesMueve(CJugada(pathMoves[ply]), pathState[ply]); }
 
 int CSearch::RepetitionCount(u64 key) const {
     int c = 0;

@@ -84,6 +84,7 @@ public:
     int Ply() const { return ply; }
     int Seldepth() const { return seldepth; }
     u64 PathKey(int i) const { return pathKeys[i]; }
+    const CEstadoPrevio& PathStateAt(int i) const { return pathState[i]; }
 
 private:
     // One root line of an iteration: its score and variation.
@@ -146,7 +147,7 @@ private:
     int ply;                     // length of the path
     u64 pathKeys[kPathSize];     // key of each position on it; 0 is the root
     u32 pathMoves[kPathSize];    // the move played from each
-    int pathState[kPathSize];    // castling bits and en-passant square on entering it, packed in one word
+    CEstadoPrevio pathState[kPathSize];  // what unmaking a move from it puts back (board/Diagrama.h)
 
     CDiagrama board;
     CKillers killers;

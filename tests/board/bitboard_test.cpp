@@ -55,7 +55,13 @@ TEST(PopCount, CountsEveryBit) {
     for (int i = 0; i < 5000; i++) {
         u64 b = rng();
         EXPECT_EQ(popCount(b), __builtin_popcountll(b));
+        // The sparse count gives the same for dense and sparse sets alike.
+        EXPECT_EQ(popCountSparse(b), __builtin_popcountll(b));
+        const u64 pocos = b & rng() & rng();
+        EXPECT_EQ(popCountSparse(pocos), __builtin_popcountll(pocos));
     }
+    EXPECT_EQ(popCountSparse(0), 0);
+    EXPECT_EQ(popCountSparse(~u64(0)), 64);
 }
 
 TEST(MostSignificantBit, HighestSquare) {

@@ -48,6 +48,7 @@ public:
     VK_CAMPO(pstApertura)
     VK_CAMPO(pstFinal)
     for (int i = 0; i < 16; i++) VK_CAMPO(numPiezas[i])
+    VK_CAMPO(firmaMaterial)
     VK_CAMPO(ajedrez960)
     for (int c = 0; c < 2; c++)
         for (int lado = 0; lado < 2; lado++) VK_CAMPO(torreEnroque[c][lado])
@@ -85,6 +86,9 @@ public:
     for (int i = 0; i < 16; i++)
         if (n[i] != d.numPiezas[i] && i != 0) return fail() << "numPiezas[" << i << "] " << d.numPiezas[i] << " vs " << n[i];
     if (d.numPiezas[0] || d.numPiezas[7] || d.numPiezas[8] || d.numPiezas[15]) return fail() << "numPiezas 0, 7, 8, 15";
+    u64 firma = 0;
+    for (int i = 1; i < 16; i++) firma |= u64(n[i]) << (4 * i);
+    if (firma != d.firmaMaterial) return fail() << "firmaMaterial " << std::hex << d.firmaMaterial << " vs " << firma;
     if (d.pstApertura != s16(apertura) || d.pstFinal != s16(final)) return fail() << "piece-square sums";
     if (d.ColorJuegan != blanco && d.ColorJuegan != negro) return fail() << "ColorJuegan";
     if (d.en_pasant < 0 || d.en_pasant > 63) return fail() << "en_pasant " << d.en_pasant;
@@ -146,9 +150,17 @@ u64 ClaveFresca(const CDiagrama& d) {
         if (castlings) *castlings += CJugada(j).desglose.pieza == rey && CJugada(j).desglose.alpaso;
         estados.push_back(d.enroques * 64 + d.en_pasant);
         jugadas.push_back(j);
+        const CDiagrama antes = d;
+        const CEstadoPrevio estado = d.Estado();
         d.Mueve(j);
         const ::testing::AssertionResult ok = Coherente(d);
         if (!ok) return ::testing::AssertionFailure() << "after " << Texto(j) << ": " << ok.message();
+        // Taken back with the state kept from before it, the move leaves
+        // the whole board as it found it.
+        CDiagrama deshecha = d;
+        deshecha.DesMueve(CJugada(j), estado);
+        const ::testing::AssertionResult igual = MismaPosicion(deshecha, antes);
+        if (!igual) return ::testing::AssertionFailure() << "unmaking " << Texto(j) << " with its state: " << igual.message();
         if (d.clave != ClaveFresca(d)) return ::testing::AssertionFailure() << "stale key after " << Texto(j);
         CDiagrama leido;
         leido.ajedrez960 = d.ajedrez960;

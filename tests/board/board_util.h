@@ -21,8 +21,9 @@
 u64 ClaveFresca(const CDiagrama& d);
 
 // One random game of up to maxPlies legal moves from the start: after each
-// move the board is consistent, its key fresh and its FEN read back; taking
-// the moves back gives the start again. With castleOften a legal castling is
+// move the board is consistent, its key fresh and its FEN read back, and
+// the move taken back with the state kept before it gives the board it was
+// made on; taking the moves back gives the start again. With castleOften a legal castling is
 // played half the times it is there, so that games castle often; castlings
 // counts the castlings played.
 ::testing::AssertionResult RandomGameUnwinds(const CDiagrama& start, std::mt19937& rng, int maxPlies,

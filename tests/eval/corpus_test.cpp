@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "eval/terminos.h"
+#include "eval/variante.h"
 #include "eval_util.h"
 
 namespace {
@@ -235,6 +237,43 @@ TEST(Corpus, PawnMasksMatchTheirDefinitions) {
         ASSERT_EQ(ev.trasPeonNegro, trasN) << fen;
         ASSERT_EQ(ev.ocupacion, d.ocupadas[blanco] | d.ocupadas[negro]) << fen;
     }
+}
+
+#ifdef VARNAK_POPCNT_AT_LOAD
+// What the positional terms write into the record: masks, occupancy, sums
+// and every term's share.
+std::vector<s64> Registro(const CEvaluacion& e) {
+    return {s64(e.noAlcanceBlanco), s64(e.noAlcanceNegro), s64(e.ataquePeonBlanco), s64(e.ataquePeonNegro),
+            s64(e.pasadosBlancos),  s64(e.pasadosNegros),  s64(e.trasPeonBlanco),   s64(e.trasPeonNegro),
+            s64(e.ocupacion),       e.apertura,            e.final,                 e.peonesApertura,
+            e.peonesFinal,          e.caballosApertura,    e.caballosFinal,         e.alfilesApertura,
+            e.alfilesFinal,         e.damasApertura,       e.damasFinal,            e.torresApertura,
+            e.torresFinal,          e.reyApertura,         e.reyFinal};
+}
+#endif
+
+// The two copies of the bit-counting terms (eval/variante.h) leave the same
+// record wherever the processor can run both.
+TEST(Corpus, BothWaysOfCountingBitsGiveTheSameRecord) {
+#ifndef VARNAK_POPCNT_AT_LOAD
+    GTEST_SKIP() << "this build compiles one way of counting bits";
+#else
+    if (!__builtin_cpu_supports("popcnt")) GTEST_SKIP() << "no popcount instruction on this processor";
+    int comparadas = 0;
+    for (const std::string& fen : Corpus()) {
+        CDiagrama d;
+        Desglosa(d, fen.c_str());
+        CEvaluacion a{}, b{};
+        Material(d, a);
+        Material(d, b);
+        if (ClasificaFinal(a) != finalNinguno) continue;
+        sinPopcnt::TerminosPosicionales(d, a);
+        conPopcnt::TerminosPosicionales(d, b);
+        ASSERT_EQ(Registro(a), Registro(b)) << fen;
+        comparadas++;
+    }
+    EXPECT_GT(comparadas, 300);
+#endif
 }
 
 }  // namespace

@@ -1,4 +1,9 @@
 // Material, phase and the piece pairs.
+#include <random>
+#include <string>
+#include <vector>
+
+#include "eval/terminos.h"
 #include "eval_util.h"
 
 namespace {
@@ -94,6 +99,61 @@ TEST(Material, MaterialOnlyEstimate) {
         EXPECT_EQ(ev.valor, d.ColorJuegan == blanco ? c.valor : -c.valor) << c.fen;
         EXPECT_EQ(EvaluaMaterial(d), c.valor) << c.fen;
     }
+}
+
+// A board with random material (up to eight pawns, two knights, bishops and
+// rooks and a queen a side, and now and then a promoted queen), on random
+// squares.
+std::string MaterialAlAzar(std::mt19937& rng) {
+    char c[64] = {};
+    auto libre = [&](int desde, int hasta) {
+        for (;;) {
+            const int sq = desde + int(rng() % unsigned(hasta - desde));
+            if (!c[sq]) return sq;
+        }
+    };
+    c[libre(0, 64)] = 'K';
+    c[libre(0, 64)] = 'k';
+    for (int color = 0; color < 2; color++) {
+        const int peones = int(rng() % 9);
+        for (int i = 0; i < peones; i++) c[libre(8, 56)] = color ? 'p' : 'P';
+        const int maximo[4] = {2, 2, 2, 1};
+        for (int k = 0; k < 4; k++)
+            for (int i = int(rng() % unsigned(maximo[k] + 1)); i > 0; i--) c[libre(0, 64)] = (color ? "nbrq" : "NBRQ")[k];
+        if (peones < 8 && rng() % 6 == 0) c[libre(0, 64)] = color ? 'q' : 'Q';
+    }
+    std::string fen;
+    for (int fila = 7; fila >= 0; fila--) {
+        for (int col = 0; col < 8; col++) fen += c[fila * 8 + col] ? c[fila * 8 + col] : '1';
+        if (fila) fen += '/';
+    }
+    return fen + " w - -";
+}
+
+std::vector<int> Campos(const CEvaluacion& e) {
+    return {e.casillaRey[blanco], e.casillaRey[negro], e.menoresBlancos, e.damasBlancas, e.caballosBlancos,
+            e.caballosNegros,     e.alfilesBlancos,    e.alfilesNegros,  e.torres,       e.menores,
+            e.damas,              e.cuentaFase,        e.peones,         e.menoresNegros, e.damasNegras,
+            e.peonesBlancos,      e.peonesNegros,      e.fase,           e.pocasPiezas,  e.apertura,
+            e.final,              e.materialApertura,  e.materialFinal,  e.valor};
+}
+
+// The thread's material table against counting afresh, over many more
+// materials than it has slots, twice through, so that slots are taken over
+// and entries found again.
+TEST(Material, TheTableGivesWhatCountingGives) {
+    std::mt19937 rng(31);
+    std::vector<std::string> fens;
+    for (int i = 0; i < 400; i++) fens.push_back(MaterialAlAzar(rng));
+    for (int vuelta = 0; vuelta < 2; vuelta++)
+        for (const std::string& fen : fens) {
+            CDiagrama d;
+            ASSERT_EQ(d.LeeFen(fen.c_str()), 1) << fen;
+            CEvaluacion tabla{}, contado{};
+            Material(d, tabla);
+            MaterialContado(d, contado);
+            ASSERT_EQ(Campos(tabla), Campos(contado)) << fen;
+        }
 }
 
 }  // namespace

@@ -104,6 +104,10 @@ TEST(Piezas, King) {
         {"7k/8/8/8/8/8/5PP1/7K w - -", 24, -8, "h1 counts g2 (4) but not f2: n=4 -36/+12; black h8 n=0 +60/-20"},
         {"4k3/8/8/8/8/3PPP2/8/4K3 w - -", 24, -8, "e1: e3 2, d3 1, f3 1, n=4 against n=0"},
         {"4k3/8/8/8/8/8/8/R3K3 w - -", 13, 4, "black e8 on a pawnless file against a rook; both shelters empty"},
+        // The squares beside an edge king that would wrap round to the far
+        // file do not count: n=0 against n=0.
+        {"4k3/p7/8/8/8/8/K6P/8 w - -", 0, 0, "a2 does not count h2"},
+        {"4k3/p7/8/8/P7/8/7K/8 w - -", 0, 0, "h2 does not count a4"},
     };
     CompruebaTermino(terminoRey, casos);
 }

@@ -2,6 +2,10 @@
 // prepared picker.
 #include <gtest/gtest.h>
 
+#include "board/attacks.h"
+#include "board/bitboard.h"
+#include "board/magia.h"
+#include "tests/movegen/azar.h"
 #include "tests/movegen/comun.h"
 
 namespace {
@@ -128,6 +132,108 @@ TEST(Intercambio, EsSegura) {
         {"4k3/4p3/8/8/8/3N4/8/4K3 b - - 0 1", "e7e5", true},
     };
     for (const CasoJuicio& c : casos) Juzga(c, false);
+}
+
+// The counting rules piece by piece, as the exchange tests first counted:
+// each piece's own attack set over the occupancy (the line lookups), and
+// behind each slider that reaches the square, the pieces whose attack sets
+// reach the slider and whose empty-board lines hold the square.
+struct CPieza {
+    int casilla;
+    u64 ataques;
+};
+
+std::vector<CPieza> Piezas(const CDiagrama& d, int kind, int color) {
+    const u64 occ = d.ocupadas[blanco] | d.ocupadas[negro];
+    std::vector<CPieza> v;
+    for (u64 b = d.piezas[kind][color]; b;) {
+        const int sq = popFirstBit(b);
+        u64 a = 0;
+        if (kind == peon) a = pieceAttacks[color == blanco ? 7 : peon][sq];
+        if (kind == caballo || kind == rey) a = pieceAttacks[kind][sq];
+        if (kind == alfil || kind == dama) a |= diagAttacks(occ, sq) | antidiagAttacks(occ, sq);
+        if (kind == torre || kind == dama) a |= rankAttacks(occ, sq) | fileAttacks(occ, sq);
+        v.push_back({sq, a});
+    }
+    return v;
+}
+
+int AtacantesPiezaAPieza(const CDiagrama& d, int casilla, int c) {
+    const u64 b = u64(1) << casilla;
+    auto detras = [&](const CPieza& primero, std::initializer_list<int> kinds) {
+        int n = 0;
+        for (int k : kinds)
+            for (const CPieza& p : Piezas(d, k, c))
+                if ((p.ataques & (u64(1) << primero.casilla)) && (pieceAttacks[k][p.casilla] & b)) n++;
+        return n;
+    };
+    int cuenta = 0;
+    for (int k : {peon, caballo, rey})
+        for (const CPieza& p : Piezas(d, k, c)) cuenta += (p.ataques & b) != 0;
+    for (const CPieza& p : Piezas(d, alfil, c))
+        if (p.ataques & b) cuenta += 1 + detras(p, {dama});
+    for (const CPieza& p : Piezas(d, torre, c))
+        if (p.ataques & b) cuenta += 1 + detras(p, {dama, torre});
+    for (const CPieza& p : Piezas(d, dama, c))
+        if (p.ataques & b) cuenta += 1 + detras(p, {alfil, torre});
+    return cuenta;
+}
+
+int MenorAtacantePiezaAPieza(const CDiagrama& d, int casilla) {
+    const int o = d.ColorJuegan ^ 1;
+    for (int k : {peon, caballo, alfil, torre, dama})
+        for (const CPieza& p : Piezas(d, k, o))
+            if (p.ataques & (u64(1) << casilla)) return valorPieza[k];
+    return SIN_ATACANTE;
+}
+
+TEST(Intercambio, CountsAgreeWithThePieceByPieceRuleOnRandomPositions) {
+    int detras = 0, posiciones = 0;
+    for (const std::string& fen : PosicionesAlAzar(2024, 3, 60)) {
+        CDiagrama d;
+        ASSERT_TRUE(Lee(d, fen.c_str()));
+        CSort sort(d, modoBusqueda);
+        sort.PreparaAtaques();
+        for (int sq = 0; sq < 64; sq++) {
+            for (int c = blanco; c <= negro; c++) {
+                const int esperada = AtacantesPiezaAPieza(d, sq, c);
+                ASSERT_EQ(sort.Atacantes(sq, c), esperada) << fen << " square " << sq << " colour " << c;
+                int directos = 0;
+                for (int k = peon; k <= rey; k++)
+                    for (const CPieza& p : Piezas(d, k, c)) directos += (p.ataques >> sq) & 1;
+                detras += esperada > directos;
+            }
+            ASSERT_EQ(sort.MenorAtacante(sq), MenorAtacantePiezaAPieza(d, sq)) << fen << " square " << sq;
+        }
+        posiciones++;
+    }
+    EXPECT_GT(posiciones, 3000) << posiciones;
+    // The pieces behind a first attacker, the rule's subtle part, came up often.
+    EXPECT_GT(detras, 5000) << detras << " in " << posiciones;
+}
+
+// The unions of every piece's attacks but the pawns', as the picker keeps
+// them for both sides once the enemy's is asked for, and the test of one
+// square from its own lines, against the pieces' own attack sets.
+TEST(Intercambio, AttackUnionsAndSquareTestsAgreeWithEveryPiece) {
+    for (const std::string& fen : PosicionesAlAzar(2025, 2, 60)) {
+        CDiagrama d;
+        ASSERT_TRUE(Lee(d, fen.c_str()));
+        CSort sort(d, modoBusqueda);
+        sort.PreparaAtaques();
+        sort.PreparaRival();
+        const u64 occ = d.ocupadas[blanco] | d.ocupadas[negro];
+        for (int c = blanco; c <= negro; c++) {
+            u64 union_ = 0;
+            for (int k = caballo; k <= rey; k++)
+                for (const CPieza& p : Piezas(d, k, c)) union_ |= p.ataques;
+            ASSERT_EQ(sort.ataques[c][0][0], union_) << fen << " colour " << c;
+            for (int sq = 0; sq < 64; sq++) {
+                const bool atacada = sort.AtacantesSinPeones(sq, c, AtaquesAlfil(occ, sq), AtaquesTorre(occ, sq)) != 0;
+                ASSERT_EQ(atacada, ((union_ >> sq) & 1) != 0) << fen << " square " << sq << " colour " << c;
+            }
+        }
+    }
 }
 
 }  // namespace

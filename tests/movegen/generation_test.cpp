@@ -280,6 +280,7 @@ TEST(Generacion, ThreatenedPieces) {
         ASSERT_TRUE(Lee(d, c.fen));
         CSort sort(d, modoBusqueda);
         sort.PreparaAtaques();
+        sort.PreparaRival();
         u64 esperado = 0;
         for (int sq : c.amenazadas) esperado |= squareMask[sq];
         EXPECT_EQ(sort.amenazadas, esperado);

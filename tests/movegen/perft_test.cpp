@@ -2,7 +2,13 @@
 // path against a plain count that makes every move of the GeneraJugadas list.
 #include <gtest/gtest.h>
 
+#include "board/attacks.h"
+#include "board/bitboard.h"
+#include "board/entre.h"
+#include "movegen/hojas.h"
+#include "movegen/hojas_bits.h"
 #include "movegen/perft.h"
+#include "tests/movegen/azar.h"
 #include "tests/movegen/comun.h"
 #include "tests/movegen/posiciones.h"
 
@@ -62,6 +68,47 @@ TEST(Perft, CountingPathAgreesWithMakingEveryListedMove) {
         EXPECT_EQ(Fen(d), antes);
         EXPECT_EQ(d.GetHash(), clave);
     }
+}
+
+// The count of the last ply, from attack sets and pins where it can, held
+// against making every listed word, over positions of random games: with
+// and without check, pins, en passant, castling and promotions among them.
+// Also positions only an illegal history reaches, which the FEN reader
+// takes: kings side by side, the side not to move in check.
+TEST(Perft, LeafCountAgreesWithMakingEveryListedMoveOnRandomPositions) {
+    int enJaque = 0, conClavada = 0, alPaso = 0;
+    // The count the perft uses, the list's, and each copy of the count from
+    // attack sets that this build has and this processor can run.
+    std::vector<int (*)(CDiagrama&)> cuentas = {CuentaLegales, CuentaLegalesConLista, VARIANTE_POPCNT::CuentaPorBits};
+#ifdef VARNAK_POPCNT_AT_LOAD
+    if (__builtin_cpu_supports("popcnt")) cuentas.push_back(conPopcnt::CuentaPorBits);
+#endif
+    std::vector<std::string> fens = PosicionesAlAzar(77, 4, 80);
+    for (const char* ilegal : {"8/8/8/8/8/2kK4/8/8 w - - 0 1", "8/8/8/8/3Kk3/8/8/n6R b - - 0 1",
+                               "4k3/8/8/8/8/8/8/4RK2 w - - 0 1"}) {
+        CDiagrama d;
+        ASSERT_TRUE(Lee(d, ilegal));
+        fens.push_back(Fen(d));
+    }
+    for (const std::string& fen : fens) {
+        CDiagrama d;
+        ASSERT_TRUE(Lee(d, fen.c_str()));
+        const u64 esperada = PerftLlano(d, 1);
+        for (auto cuenta : cuentas) ASSERT_EQ(u64(cuenta(d)), esperada) << fen;
+        ASSERT_EQ(Fen(d), fen);
+        enJaque += d.EnJaque();
+        alPaso += d.en_pasant != 0;
+        const int s = d.ColorJuegan, o = s ^ 1, rey = d.PosReyes[s];
+        for (u64 b = (pieceAttacks[alfil][rey] & (d.piezas[alfil][o] | d.piezas[dama][o])) |
+                     (pieceAttacks[torre][rey] & (d.piezas[torre][o] | d.piezas[dama][o]));
+             b;) {
+            const u64 medio = entre[rey][popFirstBit(b)] & (d.ocupadas[blanco] | d.ocupadas[negro]);
+            conClavada += medio && !(medio & (medio - 1)) && (medio & d.ocupadas[s]);
+        }
+    }
+    EXPECT_GT(enJaque, 300);
+    EXPECT_GT(conClavada, 300);
+    EXPECT_GT(alPaso, 100);
 }
 
 TEST(Perft, RootDivisionFollowsTheListAndSkipsIllegalMoves) {

@@ -182,6 +182,8 @@ TEST_F(GameTest, PathPushPopAndSeldepth) {
     EXPECT_EQ(search.Seldepth(), 2);
     EXPECT_EQ(search.PathKey(0), 111u);
     EXPECT_EQ(search.PathKey(1), 222u);
+    EXPECT_EQ(search.PathStateAt(2).enroques, 0);
+    EXPECT_EQ(search.PathStateAt(2).en_pasant, 20);
     search.Pop();
     search.Pop();
     search.Pop();  // never below the root

@@ -1,0 +1,66 @@
+// The perft leaf count: through the generators' list where the attack sets
+// cannot give it (in check, Chess960), and the dispatch to the copy of the
+// count from attack sets that the processor can run.
+#include "movegen/hojas.h"
+
+#include "board/attacks.h"
+#include "board/bitboard.h"
+#include "board/entre.h"
+#include "movegen/Sort.h"
+#include "movegen/hojas_bits.h"
+
+namespace {
+
+// Own pieces that stand alone between the king and an enemy slider.
+u64 Clavadas(const CSort& sort, int s, int rey) {
+    const int o = s ^ 1;
+    const u64 ocupacion = sort.ocupadas[blanco] | sort.ocupadas[negro];
+    u64 clavadas = 0;
+    u64 atacantes = ((sort.piezas[torre][o] | sort.piezas[dama][o]) & pieceAttacks[torre][rey]) |
+                    ((sort.piezas[alfil][o] | sort.piezas[dama][o]) & pieceAttacks[alfil][rey]);
+    while (atacantes) {
+        const u64 medio = entre[rey][popFirstBit(atacantes)] & ocupacion;
+        if (medio && !(medio & (medio - 1))) clavadas |= medio & sort.ocupadas[s];
+    }
+    return clavadas;
+}
+
+}  // namespace
+
+int CuentaLegalesConLista(CDiagrama& d) {
+    CSort sort(d, modoBusqueda);
+    sort.PreparaAtaques();
+    sort.tope = sort.GeneraCapturas();
+    sort.GeneraTranquilas();
+    // Out of check, a king step the generator allows is legal unless a pawn
+    // guards the square, castling has been checked in full, and a piece
+    // that is not pinned cannot uncover its king: only pinned pieces and en
+    // passant go through the board.
+    const int s = sort.ColorJuegan, o = s ^ 1;
+    const int casillaRey = sort.PosReyes[s];
+    const bool enJaque = ((sort.ataques[o][0][0] | sort.ataquesPeon[o]) & squareMask[casillaRey]) != 0;
+    const u64 dudosas = enJaque ? ~u64(0) : Clavadas(sort, s, casillaRey);
+    int total = 0;
+    for (int i = 0; i < sort.tope; i++) {
+        const CJugada w = sort.lista[i];
+        const CDesglose& j = w.desglose;
+        if (j.captura == rey) continue;
+        if (!enJaque && j.pieza == rey) {
+            // A Chess960 castling names its rook's square, not the king's.
+            total += j.alpaso || !(sort.ataquesPeon[o] & squareMask[j.hasta]);
+        } else if (j.alpaso || (dudosas & squareMask[j.desde])) {
+            total += d.EsLegal(int(w.jugada));
+        } else {
+            total++;
+        }
+    }
+    return total;
+}
+
+#ifdef VARNAK_POPCNT_AT_LOAD
+using Cuenta = int (*)(CDiagrama&);
+extern "C" Cuenta EligeCuentaLegales() { return EligePorPopcnt<Cuenta>(conPopcnt::CuentaPorBits, sinPopcnt::CuentaPorBits); }
+int CuentaLegales(CDiagrama& d) __attribute__((ifunc("EligeCuentaLegales")));
+#else
+int CuentaLegales(CDiagrama& d) { return VARIANTE_POPCNT::CuentaPorBits(d); }
+#endif
