@@ -1,4 +1,5 @@
-// The board's construction and reset, its key, and making and unmaking moves.
+// Diagrama.cpp holds CDiagrama's construction and reset, its key, and making
+// and unmaking moves, with the piece-square table whose sums it keeps.
 // The assertions here stay on in every build: a failed one names this file,
 // the function and the condition, and ends the program.
 #undef NDEBUG
@@ -27,6 +28,9 @@ inline s16 Suma(s16 total, int valor) { return s16(int(total) + valor); }
         assert(board(PosReyes[negro]) == rey);       \
     } while (0)
 
+// Filled by the evaluation at start (board/psq.h); the board only reads it.
+s8 tablaPosicional[2][14][64];
+
 // Every field starts at zero, so no field of a new board is indeterminate.
 CDiagrama::CDiagrama() {
     memset(static_cast<void*>(this), 0, sizeof(*this));
@@ -34,14 +38,14 @@ CDiagrama::CDiagrama() {
     IniciaAtaques();
 }
 
-void CDiagrama::PosicionInicial() { LeeFen(FEN_INICIAL); }
+void CDiagrama::PosicionInicial() { LeeFen(kFenInicial); }
 
 void CDiagrama::FijaTorresEnroque(const int (&torres)[2][2]) {
     memset(bitTorre, 0, sizeof bitTorre);
     for (int c = 0; c < 2; c++)
         for (int lado = ladoLargo; lado <= ladoCorto; lado++) {
             torreEnroque[c][lado] = torres[c][lado];
-            bitTorre[torres[c][lado]] |= u8(ENROQUE_TORRE[c][lado]);
+            bitTorre[torres[c][lado]] |= u8(kEnroqueTorre[c][lado]);
         }
 }
 
@@ -98,7 +102,10 @@ u64 CDiagrama::GetHash() {
 
 // --- make and unmake ------------------------------------------------------------
 
-// In the checks below, board(sq) is the kind on sq, so a king of either colour reads as rey.
+// In the checks below, board(sq) is the kind on sq, so a king of either
+// colour reads as rey. The name says less than it should, but a failed check
+// prints its condition word for word ("board(PosReyes[blanco]) == rey"), and
+// those texts are what scripts and bug reports match on: keep it.
 int CDiagrama::Mueve(const CJugada& j) {
     auto board = [this](int sq) { return casillas[sq] & 7; };
     const int c = ColorJuegan, opp = c ^ 1;
@@ -178,7 +185,7 @@ int CDiagrama::Mueve(const CJugada& j) {
     if (captura != ninguna) enroques |= bitTorre[t];
     switch (Pieza) {
         case rey:
-            enroques |= ENROQUES_COLOR[c];
+            enroques |= kEnroquesColor[c];
             PosReyes[c] = t;
             break;
         case torre:
@@ -293,7 +300,7 @@ int CDiagrama::Enroca960(const CJugada& j) {
     if (desdeRey != hastaRey) TrasladaPieza(rey, c, desdeRey, hastaRey);
     PonPieza(torre, c, hastaTorre);
     en_pasant = 0;
-    enroques |= ENROQUES_COLOR[c];
+    enroques |= kEnroquesColor[c];
     PosReyes[c] = hastaRey;
     clave ^= ClaveTurno(c) ^ ClaveTurno(c ^ 1);
     ColorJuegan = c ^ 1;

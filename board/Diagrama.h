@@ -1,8 +1,9 @@
-// One chess position with all its redundant forms kept in step: bitboards by
-// kind and colour, occupancy by colour, the square array, king squares,
-// piece counts, the two running piece-square sums (over board/psq.h) and
-// the cached key. Nothing else: move lists, ordering hints and evaluation
-// state belong to the libraries above.
+// Diagrama.h holds the position, CDiagrama: one chess position with all its
+// redundant forms kept in step: bitboards by kind and colour, occupancy by
+// colour, the square array, king squares, piece counts, the two running
+// piece-square sums (over board/psq.h) and the cached key. Nothing else:
+// move lists, ordering hints and evaluation state belong to the libraries
+// above.
 #pragma once
 #include "board/enroque.h"
 #include "board/fen.h"
@@ -78,7 +79,7 @@ public:
     int LeeFen(const char* texto, int espejo = 0, const char** motivo = nullptr);
     // Four fields, each followed by a space, into the caller's buffer, which
     // it returns.
-    const char* EscribeFen(char (&fen)[LARGO_FEN]) const;
+    const char* EscribeFen(char (&fen)[kLargoFen]) const;
 
     // --- key ----------------------------------------------------------------
     u64 GetHash();

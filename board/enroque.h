@@ -12,13 +12,13 @@ enum LadoEnroque { ladoLargo = 0, ladoCorto = 1 };
 // The bits of enroques, each set once its right is lost: one per castling
 // rook (it has moved or been taken) and one per king (both rights of its
 // colour).
-const int ENROQUE_TORRE[2][2] = {{0x01, 0x02}, {0x10, 0x20}};  // [colour][side]
-const int ENROQUE_REY[2] = {0x04, 0x08};
+const int kEnroqueTorre[2][2] = {{0x01, 0x02}, {0x10, 0x20}};  // [colour][side]
+const int kEnroqueRey[2] = {0x04, 0x08};
 // Every castling bit of a colour: what a king move sets.
-const int ENROQUES_COLOR[2] = {0x07, 0x38};
+const int kEnroquesColor[2] = {0x07, 0x38};
 
 // The bits that must be clear for a right to be held.
-inline int BitsDerecho(int color, int lado) { return ENROQUE_REY[color] | ENROQUE_TORRE[color][lado]; }
+inline int BitsDerecho(int color, int lado) { return kEnroqueRey[color] | kEnroqueTorre[color][lado]; }
 
 inline int PrimeraFila(int color) { return color == blanco ? 0 : 56; }  // the a-file square of it
 inline int EsquinaEnroque(int color, int lado) { return PrimeraFila(color) + (lado == ladoCorto ? 7 : 0); }

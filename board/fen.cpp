@@ -209,7 +209,7 @@ int CDiagrama::LeeFen(const char* texto, int espejo, const char** motivo) {
     return 1;
 }
 
-const char* CDiagrama::EscribeFen(char (&fen)[LARGO_FEN]) const {
+const char* CDiagrama::EscribeFen(char (&fen)[kLargoFen]) const {
     static const char letras[2][8] = {" PNBRQK", " pnbrqk"};
     char* w = fen;
 

@@ -4,9 +4,9 @@
 
 // The reader stops after the en-passant field, so the move counters are
 // there only for the programs that read this text elsewhere.
-const char* const FEN_INICIAL = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+const char* const kFenInicial = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
 // Eight ranks of at most eight characters and seven slashes, then " w ",
 // up to four castling letters, a space, a square and a space, and the
 // terminator.
-const int LARGO_FEN = 8 * 8 + 7 + 3 + 4 + 1 + 2 + 1 + 1;
+const int kLargoFen = 8 * 8 + 7 + 3 + 4 + 1 + 2 + 1 + 1;

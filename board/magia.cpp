@@ -13,7 +13,7 @@ CMagia magiaAlfil[64];
 // every blocker set of the square to an index whose entry holds its attacks.
 // Any multiplier that passes would do; these are kept so that every build
 // has the same table.
-const u64 MULTIPLICADOR_TORRE[64] = {
+const u64 kMultiplicadorTorre[64] = {
     0x0080002040008014ull, 0x0100104000290081ull, 0x0280100020008008ull, 0x0680055000080180ull,
     0xA100029100080004ull, 0x0200040102008810ull, 0x0600010A00140588ull, 0x2880010000402080ull,
     0x0C80800090284000ull, 0x0C01400020005009ull, 0x0008802003811001ull, 0x0106000844201200ull,
@@ -31,7 +31,7 @@ const u64 MULTIPLICADOR_TORRE[64] = {
     0x2114402082090012ull, 0x10C4110040082281ull, 0x4884408021100A02ull, 0x0004040821001001ull,
     0x0042000408201102ull, 0x8401000802040001ull, 0x4000209041020804ull, 0x0000004789040122ull,
 };
-const u64 MULTIPLICADOR_ALFIL[64] = {
+const u64 kMultiplicadorAlfil[64] = {
     0x2040103400848010ull, 0x0604842084050040ull, 0x8010044080200001ull, 0x0008208020E00400ull,
     0x40440421400A0180ull, 0xAB10822060021200ull, 0x000404A228A0013Cull, 0x0222020901080230ull,
     0x0000400888010040ull, 0x8062200800908080ull, 0x2001410242004000ull, 0x0001082A41000100ull,
@@ -115,6 +115,6 @@ u64* Llena(CMagia (&magias)[64], const u64 (&multiplicadores)[64], const Direcci
 }  // namespace
 
 void IniciaMagia() {
-    u64* libre = Llena(magiaTorre, MULTIPLICADOR_TORRE, kDireccionesTorre, tabla);
-    Llena(magiaAlfil, MULTIPLICADOR_ALFIL, kDireccionesAlfil, libre);
+    u64* libre = Llena(magiaTorre, kMultiplicadorTorre, kDireccionesTorre, tabla);
+    Llena(magiaAlfil, kMultiplicadorAlfil, kDireccionesAlfil, libre);
 }

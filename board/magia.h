@@ -26,8 +26,8 @@ extern CMagia magiaTorre[64];
 extern CMagia magiaAlfil[64];
 
 // The multipliers of the stored constants, for the test that finds them again.
-extern const u64 MULTIPLICADOR_TORRE[64];
-extern const u64 MULTIPLICADOR_ALFIL[64];
+extern const u64 kMultiplicadorTorre[64];
+extern const u64 kMultiplicadorAlfil[64];
 
 // Fills the table and the entries; IniciaAtaques calls it, once a process.
 void IniciaMagia();

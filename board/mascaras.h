@@ -3,22 +3,22 @@
 #pragma once
 #include "board/types.h"
 
-const u64 COLUMNA_A = 0x0101010101010101ull;
-const u64 COLUMNA_H = 0x8080808080808080ull;
-const u64 FILA_1 = 0x00000000000000FFull;
-const u64 FILA_2 = FILA_1 << 8;
-const u64 FILA_3 = FILA_1 << 16;
-const u64 FILA_4 = FILA_1 << 24;
-const u64 FILA_5 = FILA_1 << 32;
-const u64 FILA_6 = FILA_1 << 40;
-const u64 FILA_7 = FILA_1 << 48;
-const u64 FILA_8 = FILA_1 << 56;
+const u64 kColumnaA = 0x0101010101010101ull;
+const u64 kColumnaH = 0x8080808080808080ull;
+const u64 kFila1 = 0x00000000000000FFull;
+const u64 kFila2 = kFila1 << 8;
+const u64 kFila3 = kFila1 << 16;
+const u64 kFila4 = kFila1 << 24;
+const u64 kFila5 = kFila1 << 32;
+const u64 kFila6 = kFila1 << 40;
+const u64 kFila7 = kFila1 << 48;
+const u64 kFila8 = kFila1 << 56;
 
 // Light squares b1, d1, ..., a2, ...; a1 is dark.
-const u64 CASILLAS_CLARAS = 0x55AA55AA55AA55AAull;
-const u64 CASILLAS_OSCURAS = 0xAA55AA55AA55AA55ull;
+const u64 kCasillasClaras = 0x55AA55AA55AA55AAull;
+const u64 kCasillasOscuras = 0xAA55AA55AA55AA55ull;
 
-inline u64 ColumnaDe(int sq) { return COLUMNA_A << (sq & 7); }
+inline u64 ColumnaDe(int sq) { return kColumnaA << (sq & 7); }
 
 // x with every square of it copied towards rank 8.
 inline u64 RellenoNorte(u64 x) {

@@ -3,7 +3,7 @@
 
 #include "board/Diagrama.h"
 
-const char* TextoJugada(CJugada jugada, char (&texto)[LARGO_TEXTO_JUGADA]) {
+const char* TextoJugada(CJugada jugada, char (&texto)[kLargoTextoJugada]) {
     const int desde = jugada.desglose.desde, hasta = jugada.desglose.hasta, corona = jugada.desglose.corona;
     texto[0] = char('a' + (desde & 7));
     texto[1] = char('1' + (desde >> 3));

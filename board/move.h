@@ -27,10 +27,10 @@ union CJugada {
 static_assert(sizeof(CJugada) == 4, "a move is one 32-bit word");
 
 // Low 23 bits: the move proper, without its ordering weight.
-const u32 MASCARA_JUGADA = 0x7FFFFF;
+const u32 kMascaraJugada = 0x7FFFFF;
 
 inline u32 PesoDe(u32 w) { return w >> 23; }
-inline u32 ConPeso(u32 w, u32 peso) { return (w & MASCARA_JUGADA) | (peso << 23); }
+inline u32 ConPeso(u32 w, u32 peso) { return (w & kMascaraJugada) | (peso << 23); }
 
 // Builds a word from its fields; peso 0.
 inline u32 HazJugada(int desde, int hasta, int pieza, int captura = 0, int corona = 0, int alpaso = 0,
@@ -40,10 +40,10 @@ inline u32 HazJugada(int desde, int hasta, int pieza, int captura = 0, int coron
 }
 
 // Four square characters, a promotion letter and the terminator.
-const int LARGO_TEXTO_JUGADA = 6;
+const int kLargoTextoJugada = 6;
 
 // Coordinate text (e2e4, e7e8q) into the caller's buffer, which it returns.
-const char* TextoJugada(CJugada jugada, char (&texto)[LARGO_TEXTO_JUGADA]);
+const char* TextoJugada(CJugada jugada, char (&texto)[kLargoTextoJugada]);
 
 // True for a capture, a check or a promotion.
 inline bool EsTactica(CJugada jugada) { return (jugada.jugada & 0x000F7000) != 0; }

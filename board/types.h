@@ -19,8 +19,8 @@ enum Tipo { ninguna = 0, peon = 1, caballo = 2, alfil = 3, torre = 4, dama = 5, 
 // side with promoted pieces counted against missing pawns; the worst such
 // position (nine queens, two of every other piece, a king that may castle)
 // generates 323 pseudo-legal words, and the list also holds a terminating 0.
-const int MAX_JUGADAS = 384;
+const int kMaxJugadas = 384;
 
 // Pieces of one kind and colour the attack arrays hold: ten knights, bishops
 // or rooks (two plus eight promotions), nine queens.
-const int MAX_POR_TIPO = 10;
+const int kMaxPorTipo = 10;

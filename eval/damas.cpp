@@ -7,8 +7,8 @@
 #include "eval/parametros.h"
 
 // a6, h6 and the seventh rank for white; a3, h3 and the second rank for black.
-static const u64 OBJETIVOS_BLANCO = FILA_7 | (u64(1) << 40) | (u64(1) << 47);
-static const u64 OBJETIVOS_NEGRO = FILA_2 | (u64(1) << 16) | (u64(1) << 23);
+static const u64 kObjetivosBlanco = kFila7 | (u64(1) << 40) | (u64(1) << 47);
+static const u64 kObjetivosNegro = kFila2 | (u64(1) << 16) | (u64(1) << 23);
 
 void VARIANTE_POPCNT::EvaluaDamas(const CDiagrama& d, CEvaluacion& ev) {
     const u64 WQ = d.piezas[dama][blanco], BQ = d.piezas[dama][negro];
@@ -23,19 +23,19 @@ void VARIANTE_POPCNT::EvaluaDamas(const CDiagrama& d, CEvaluacion& ev) {
     for (u64 q = WQ; q;) {
         const u64 a = AtaquesDama(ev.ocupacion, popFirstBit(q));
         movilidad += popCount(a);
-        objetivos += popCount(a & OBJETIVOS_BLANCO);
+        objetivos += popCount(a & kObjetivosBlanco);
     }
     for (u64 q = BQ; q;) {
         const u64 a = AtaquesDama(ev.ocupacion, popFirstBit(q));
         movilidad -= popCount(a);
-        objetivos -= popCount(a & OBJETIVOS_NEGRO);
+        objetivos -= popCount(a & kObjetivosNegro);
     }
 
     // The seventh only counts while there is something there to attack:
     // pawns on their home rank or the king on its back rank.
     int septima = 0;
-    if (((d.piezas[peon][negro] & FILA_7) || (d.piezas[rey][negro] & FILA_8)) && (WQ & FILA_7)) septima++;
-    if (((d.piezas[peon][blanco] & FILA_2) || (d.piezas[rey][blanco] & FILA_1)) && (BQ & FILA_2)) septima--;
+    if (((d.piezas[peon][negro] & kFila7) || (d.piezas[rey][negro] & kFila8)) && (WQ & kFila7)) septima++;
+    if (((d.piezas[peon][blanco] & kFila2) || (d.piezas[rey][blanco] & kFila1)) && (BQ & kFila2)) septima--;
 
     ev.damasApertura = movilidad * parametros.movilidadDama.mg + objetivos * parametros.damaHaciaSeptima.mg +
                     septima * parametros.damaSeptima.mg;

@@ -10,7 +10,7 @@ namespace {
 // pawns, which is never looked up, so an empty slot never passes for a
 // filled one. One table a thread keeps the searches of different threads
 // from ever writing to the same entry.
-thread_local CEstructuraPeones tabla[ENTRADAS_ESTRUCTURA];
+thread_local CEstructuraPeones tabla[kEntradasEstructura];
 
 bool MasDeUno(u64 b) { return (b & (b - 1)) != 0; }
 
@@ -24,8 +24,8 @@ int IndiceEstructura(u64 blancos, u64 negros) {
 void CalculaEstructura(u64 WP, u64 BP, CEstructuraPeones& e) {
     e.blancos = WP;
     e.negros = BP;
-    e.ataqueBlanco = ((WP & ~COLUMNA_H) << 9) | ((WP & ~COLUMNA_A) << 7);
-    e.ataqueNegro = ((BP >> 9) & ~COLUMNA_H) | ((BP >> 7) & ~COLUMNA_A);
+    e.ataqueBlanco = ((WP & ~kColumnaH) << 9) | ((WP & ~kColumnaA) << 7);
+    e.ataqueNegro = ((BP >> 9) & ~kColumnaH) | ((BP >> 7) & ~kColumnaA);
     e.noAlcanceBlanco = ~RellenoNorte(e.ataqueBlanco);
     e.noAlcanceNegro = ~RellenoSur(e.ataqueNegro);
     e.pasadosBlancos = WP & ~RellenoSur(BP) & ~RellenoSur(e.ataqueNegro);
@@ -51,9 +51,9 @@ void CalculaEstructura(u64 WP, u64 BP, CEstructuraPeones& e) {
     // advance; with a single pawn on a side the notion means nothing.
     if (MasDeUno(WP) && MasDeUno(BP)) {
         const u64 libres = ~(WP | BP);
-        u64 retrasadosB = WP & (FILA_2 | FILA_3 | FILA_4) & ~e.ataqueNegro & ~e.pasadosBlancos & ~e.ataqueBlanco &
+        u64 retrasadosB = WP & (kFila2 | kFila3 | kFila4) & ~e.ataqueNegro & ~e.pasadosBlancos & ~e.ataqueBlanco &
                           ((e.ataqueNegro & e.noAlcanceBlanco & libres) >> 8);
-        u64 retrasadosN = BP & (FILA_7 | FILA_6 | FILA_5) & ~e.ataqueBlanco & ~e.pasadosNegros & ~e.ataqueNegro &
+        u64 retrasadosN = BP & (kFila7 | kFila6 | kFila5) & ~e.ataqueBlanco & ~e.pasadosNegros & ~e.ataqueNegro &
                           ((e.ataqueBlanco & e.noAlcanceNegro & libres) << 8);
         int nb = popCount(retrasadosB) - popCount(retrasadosN);
         mg -= nb * parametros.peonRetrasado.mg;

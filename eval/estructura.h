@@ -20,7 +20,7 @@ struct CEstructuraPeones {
 };
 
 // Slots of the table; the entry of a structure is the one at its index.
-const int ENTRADAS_ESTRUCTURA = 256;
+const int kEntradasEstructura = 256;
 int IndiceEstructura(u64 blancos, u64 negros);
 
 // The computation itself, into e (key included). Needs a pawn on the board:

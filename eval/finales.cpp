@@ -16,7 +16,7 @@ FinalEspecial ClasificaFinal(const CEvaluacion& ev) {
 int DivisorAlfiles(const CDiagrama& d, const CEvaluacion& ev) {
     if (ev.fase <= 13 || ev.alfilesBlancos != 1 || ev.alfilesNegros != 1) return 16;
     const u64 WB = d.piezas[alfil][blanco], BB = d.piezas[alfil][negro];
-    bool opuestos = ((WB & CASILLAS_CLARAS) && (BB & CASILLAS_OSCURAS)) ||
-                    ((WB & CASILLAS_OSCURAS) && (BB & CASILLAS_CLARAS));
+    bool opuestos = ((WB & kCasillasClaras) && (BB & kCasillasOscuras)) ||
+                    ((WB & kCasillasOscuras) && (BB & kCasillasClaras));
     return opuestos ? ev.fase + 17 : 16;
 }

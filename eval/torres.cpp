@@ -15,15 +15,15 @@ struct Suma {
     void Menos(PesoPar w) { mg -= w.mg, eg -= w.eg; }
 };
 
-const u64 SQ_A1 = u64(1) << 0, SQ_B1 = u64(1) << 1, SQ_C1 = u64(1) << 2;
-const u64 SQ_F1 = u64(1) << 5, SQ_G1 = u64(1) << 6, SQ_H1 = u64(1) << 7;
+const u64 kSqA1 = u64(1) << 0, kSqB1 = u64(1) << 1, kSqC1 = u64(1) << 2;
+const u64 kSqF1 = u64(1) << 5, kSqG1 = u64(1) << 6, kSqH1 = u64(1) << 7;
 
 // The corners of one colour's first rank, given as the first rank (shifted
 // down to rank 1 for black), where a rook would stand shut in by a king
 // (of either colour) beside it: h1 with a king on g1 or f1, a1 with one on
 // b1 or c1.
 u64 Esquinas(u64 reyesEnFila) {
-    return ((reyesEnFila & (SQ_G1 | SQ_F1)) ? SQ_H1 : 0) | ((reyesEnFila & (SQ_B1 | SQ_C1)) ? SQ_A1 : 0);
+    return ((reyesEnFila & (kSqG1 | kSqF1)) ? kSqH1 : 0) | ((reyesEnFila & (kSqB1 | kSqC1)) ? kSqA1 : 0);
 }
 
 // One rook's score, from its owner's side: files are the same from either
@@ -73,7 +73,7 @@ void VARIANTE_POPCNT::EvaluaTorres(const CDiagrama& d, CEvaluacion& ev) {
     const u64 todosPeones = d.piezas[peon][blanco] | d.piezas[peon][negro];
     const u64 reyes = d.piezas[rey][blanco] | d.piezas[rey][negro];
     const u64 abiertas = ~RellenoSur(RellenoNorte(todosPeones));
-    const u64 encerradasB = Esquinas(reyes & FILA_1) & ~Enrocables(d, blanco);
+    const u64 encerradasB = Esquinas(reyes & kFila1) & ~Enrocables(d, blanco);
     const u64 encerradasN = (Esquinas(reyes >> 56) << 56) & ~Enrocables(d, negro);
 
     int movilidad = 0;
@@ -90,8 +90,8 @@ void VARIANTE_POPCNT::EvaluaTorres(const CDiagrama& d, CEvaluacion& ev) {
     }
 
     int septima = 0;
-    if (((d.piezas[peon][negro] & FILA_7) || (d.piezas[rey][negro] & FILA_8)) && (WR & FILA_7)) septima++;
-    if (((d.piezas[peon][blanco] & FILA_2) || (d.piezas[rey][blanco] & FILA_1)) && (BR & FILA_2)) septima--;
+    if (((d.piezas[peon][negro] & kFila7) || (d.piezas[rey][negro] & kFila8)) && (WR & kFila7)) septima++;
+    if (((d.piezas[peon][blanco] & kFila2) || (d.piezas[rey][blanco] & kFila1)) && (BR & kFila2)) septima--;
 
     const CParametros& p = parametros;
     ev.torresApertura = movilidad * p.movilidadTorre.mg + blancas.mg - negras.mg + septima * p.torreSeptima.mg;

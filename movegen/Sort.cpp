@@ -1,5 +1,5 @@
-// Construction of the picker, the two pickers, the selection step, the
-// removal of the hash move's twin and the weighting loops. The capacity
+// Sort.cpp holds CSort's construction, the two pickers, the selection step,
+// the removal of the hash move's twin and the weighting loops. The capacity
 // assertions stay on in every build: a failed one names this file.
 #undef NDEBUG
 #include "movegen/Sort.h"
@@ -97,7 +97,7 @@ CJugada CSort::Siguiente() {
         etapa = etapaCapturas;
         if (EsValida(jugadaHash)) {
             hashEntregada = true;
-            lista[indice] = ConPeso(jugadaHash, PESO_HASH);
+            lista[indice] = ConPeso(jugadaHash, kPesoHash);
             return lista[indice++];
         }
         // Refused: the captures are generated in this same call.
@@ -112,7 +112,7 @@ CJugada CSort::Siguiente() {
         [[fallthrough]];
     case etapaBuenas: {
         Selecciona();
-        if (indice < tope && PesoDe(lista[indice]) > UMBRAL_CAPTURAS_BUENAS) return lista[indice++];
+        if (indice < tope && PesoDe(lista[indice]) > kUmbralCapturasBuenas) return lista[indice++];
         // The good captures are used up: the quiet moves join the rest. The
         // captures still waiting were weighed in the capture stage and would
         // get the same weights again (nothing they depend on has changed),
@@ -147,17 +147,17 @@ CJugada CSort::SiguienteQ() {
 }
 
 void CSort::CalculaPeso(CJugada* lista, int tope) {
-    assert(tope < MAX_JUGADAS);
-    const u32 hash = jugadaHash.jugada & MASCARA_JUGADA;
-    const u32 k1 = killer1.jugada & MASCARA_JUGADA;
-    const u32 k2 = killer2.jugada & MASCARA_JUGADA;
+    assert(tope < kMaxJugadas);
+    const u32 hash = jugadaHash.jugada & kMascaraJugada;
+    const u32 k1 = killer1.jugada & kMascaraJugada;
+    const u32 k2 = killer2.jugada & kMascaraJugada;
     for (int i = 0; i < tope; i++) {
-        u32 m = lista[i].jugada & MASCARA_JUGADA;
+        u32 m = lista[i].jugada & kMascaraJugada;
         int peso;
         if (m == hash)
-            peso = PESO_HASH;
+            peso = kPesoHash;
         else if (m == k1 || m == k2)
-            peso = PESO_KILLER;
+            peso = kPesoKiller;
         else if (lista[i].desglose.captura + lista[i].desglose.corona != 0)
             peso = PesoCaptura(&lista[i]);
         else
@@ -167,6 +167,6 @@ void CSort::CalculaPeso(CJugada* lista, int tope) {
 }
 
 void CSort::CalculaPesoQ(CJugada* lista, int tope) {
-    assert(tope < MAX_JUGADAS);
+    assert(tope < kMaxJugadas);
     for (int i = 0; i < tope; i++) lista[i] = ConPeso(lista[i], PesoCaptura(&lista[i]));
 }

@@ -1,6 +1,7 @@
-// The per-node move generator and picker. Every search node builds one on
-// its own stack frame; it copies the board's bitboards, prepares attack
-// information, generates moves in batches and hands out the heaviest first.
+// Sort.h holds the picker, CSort: the per-node move generator and picker.
+// Every search node builds one on its own stack frame; it copies the board's
+// bitboards, prepares attack information, generates moves in batches and hands
+// out the heaviest first.
 #pragma once
 #include "board/Diagrama.h"
 #include "board/move.h"
@@ -22,7 +23,7 @@ enum EtapaPicker {
 // Value of a piece kind for the exchange tests.
 extern const int valorPieza[7];
 // What MenorAtacante gives for a square no enemy piece but the king attacks.
-const int SIN_ATACANTE = 30000;
+const int kSinAtacante = 30000;
 
 class CSort {
 public:
@@ -30,11 +31,11 @@ public:
     // and [s][0][0] their union (PreparaAtaques); [c][rey][0] the king's of
     // either colour; [o][0][0] the union of the enemy's non-pawn attacks
     // (PreparaRival). The enemy's lists by kind are not kept.
-    u64 ataques[2][8][MAX_POR_TIPO + 1];
+    u64 ataques[2][8][kMaxPorTipo + 1];
     u64 ocupadas[2];
     u64 piezas[8][2];
     u64 ataquesPeon[2];
-    int posiciones[2][8][MAX_POR_TIPO + 1];  // the squares of the lists of ataques
+    int posiciones[2][8][kMaxPorTipo + 1];  // the squares of the lists of ataques
     u64 amenazadas;  // own pieces under threat (PreparaRival)
     u64 lineasTorre;
     u64 lineasAlfil;
@@ -51,7 +52,7 @@ public:
     int torresEnroque[2];  // the side to move's castling rooks, by side (board/enroque.h)
     int PosReyes[2];
     int numDamas[2], numTorres[2], numCaballos[2], numAlfiles[2];  // the lists' lengths, side to move only
-    CJugada lista[MAX_JUGADAS];
+    CJugada lista[kMaxJugadas];
     // The hash move went out in its own stage, so its generated twin must not
     // go out again. A refused hash move removes nothing: its twin may be the
     // only way out of the position.
@@ -92,7 +93,7 @@ public:
 
     // Pieces of color bearing on casilla, those lined up behind a first
     // attacker included; the value of the cheapest enemy attacker
-    // (SIN_ATACANTE when there is none); own count minus the enemy's. The
+    // (kSinAtacante when there is none); own count minus the enemy's. The
     // forms with the square's diagonal and rook lines over the occupancy
     // let one lookup serve several counts.
     int Atacantes(int casilla, int color) const;

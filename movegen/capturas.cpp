@@ -37,8 +37,8 @@ int CSort::GeneraCapturas() {
     // Only the pawns that have something to take: those that a pawn of the
     // other colour on a victim's square would attack. They go in square
     // order still, each with its victims in square order.
-    const u64 capturadores = s == blanco ? ((suyas & ~COLUMNA_A) >> 9) | ((suyas & ~COLUMNA_H) >> 7)
-                                         : ((suyas & ~COLUMNA_H) << 9) | ((suyas & ~COLUMNA_A) << 7);
+    const u64 capturadores = s == blanco ? ((suyas & ~kColumnaA) >> 9) | ((suyas & ~kColumnaH) >> 7)
+                                         : ((suyas & ~kColumnaH) << 9) | ((suyas & ~kColumnaA) << 7);
     for (u64 bb = peones & capturadores; bb;) {
         const int desde = popFirstBit(bb);
         u64 destinos = pieceAttacks[filaPeon][desde] & suyas;
@@ -66,7 +66,7 @@ int CSort::GeneraCapturas() {
     }
 
     const u64 vacias = ~(ocupadas[blanco] | ocupadas[negro]);
-    const u64 septima = s == blanco ? FILA_7 : FILA_2;
+    const u64 septima = s == blanco ? kFila7 : kFila2;
     const int avance = s == blanco ? 8 : -8;
     for (u64 bb = peones & septima; bb;) {
         const int desde = popFirstBit(bb);

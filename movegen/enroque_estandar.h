@@ -16,7 +16,7 @@ struct EnroqueEstandar {
 
 const int kE1 = 4, kE8 = 60;
 
-const EnroqueEstandar ENROQUES_ESTANDAR[4] = {
+const EnroqueEstandar kEnroquesEstandar[4] = {
     {blanco, 0x04 | 0x02, 0x60ULL, 7, 0x60ULL, kE1, 6},
     {blanco, 0x04 | 0x01, 0x0EULL, 0, 0x0CULL, kE1, 2},
     {negro, 0x08 | 0x20, 0x60ULL << 56, 63, 0x60ULL << 56, kE8, 62},

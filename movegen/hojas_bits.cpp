@@ -72,11 +72,11 @@ int VARIANTE_POPCNT::CuentaPorBits(CDiagrama& d) {
 
     // Pawns: the free ones as whole sets, each pinned one along its pin.
     const u64 vacias = ~ocupacion, victimas = d.ocupadas[o] & ~suyas[rey][o];
-    const u64 ultimaFila = s == blanco ? FILA_8 : FILA_1;
+    const u64 ultimaFila = s == blanco ? kFila8 : kFila1;
     auto avances = [s](u64 p) { return s == blanco ? p << 8 : p >> 8; };
-    auto izquierda = [s](u64 p) { return s == blanco ? (p & ~COLUMNA_A) << 7 : (p & ~COLUMNA_A) >> 9; };
-    auto derecha = [s](u64 p) { return s == blanco ? (p & ~COLUMNA_H) << 9 : (p & ~COLUMNA_H) >> 7; };
-    const u64 terceraFila = s == blanco ? FILA_3 : FILA_6;
+    auto izquierda = [s](u64 p) { return s == blanco ? (p & ~kColumnaA) << 7 : (p & ~kColumnaA) >> 9; };
+    auto derecha = [s](u64 p) { return s == blanco ? (p & ~kColumnaH) << 9 : (p & ~kColumnaH) >> 7; };
+    const u64 terceraFila = s == blanco ? kFila3 : kFila6;
     const u64 peones = suyas[peon][s];
     const u64 libres = peones & ~clavadas;
     const u64 uno = avances(libres) & vacias;
@@ -92,7 +92,7 @@ int VARIANTE_POPCNT::CuentaPorBits(CDiagrama& d) {
 
     for (u64 b = pieceAttacks[rey][casillaRey] & destinos; b;) n += !d.Atacada(popFirstBit(b), s);
     // Out of check already: the two squares beside the king are left.
-    for (const EnroqueEstandar& e : ENROQUES_ESTANDAR) {
+    for (const EnroqueEstandar& e : kEnroquesEstandar) {
         if (e.color != s || casillaRey != e.rey || (d.enroques & e.bits) || (ocupacion & e.vacias) ||
             !(suyas[torre][s] & squareMask[e.esquina]))
             continue;

@@ -7,6 +7,9 @@
 #include "board/magia.h"
 #include "movegen/Sort.h"
 
+// The king's value is out of reach of any exchange, so no rule ever trades it.
+const int valorPieza[7] = {0, 100, 300, 300, 500, 900, 999999};
+
 // Every count starts from the target square's own lines over the board's
 // occupancy: a slider attacks the square exactly when it stands on them.
 // Behind a first attacker only two things are checked: the second piece
@@ -53,7 +56,7 @@ int CSort::MenorAtacante(int casilla, u64 diagonales, u64 lineas) const {
     if (diagonales & piezas[alfil][o]) return valorPieza[alfil];
     if (lineas & piezas[torre][o]) return valorPieza[torre];
     if ((diagonales | lineas) & piezas[dama][o]) return valorPieza[dama];
-    return SIN_ATACANTE;
+    return kSinAtacante;
 }
 
 int CSort::Balance(int casilla, u64 diagonales, u64 lineas) const {

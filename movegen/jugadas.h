@@ -5,7 +5,7 @@
 
 struct CListaJugadas {
     int n;
-    u32 jugadas[MAX_JUGADAS];
+    u32 jugadas[kMaxJugadas];
 };
 
 // Every pseudo-legal word of the side to move, weighted, in the order the

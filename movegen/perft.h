@@ -14,5 +14,5 @@ struct CDivision {
 };
 
 // One entry per legal root move, in the order of GeneraJugadas, with the
-// leaves below it; returns the number of entries (at most MAX_JUGADAS).
+// leaves below it; returns the number of entries (at most kMaxJugadas).
 int PerftRaiz(CDiagrama& diagrama, int profundidad, CDivision* division);

@@ -40,8 +40,8 @@ void CSort::PreparaAtaques() {
 
     const u64 pb = piezas[peon][blanco];
     const u64 pn = piezas[peon][negro];
-    ataquesPeon[blanco] = ((pb & ~COLUMNA_H) << 9) | ((pb & ~COLUMNA_A) << 7);
-    ataquesPeon[negro] = ((pn & ~COLUMNA_A) >> 9) | ((pn & ~COLUMNA_H) >> 7);
+    ataquesPeon[blanco] = ((pb & ~kColumnaH) << 9) | ((pb & ~kColumnaA) << 7);
+    ataquesPeon[negro] = ((pn & ~kColumnaA) >> 9) | ((pn & ~kColumnaH) >> 7);
 
     for (int c = 0; c < 2; c++) {
         u64 rb = piezas[rey][c];

@@ -24,7 +24,7 @@ int CSort::GeneraTranquilas() {
         // Rights are taken from the FEN as written, so the king must also
         // stand on its own square: a king elsewhere would be moved from an
         // empty e1.
-        for (const EnroqueEstandar& e : ENROQUES_ESTANDAR) {
+        for (const EnroqueEstandar& e : kEnroquesEstandar) {
             if (e.color != s || casillaRey != e.rey || (enroques & e.bits) || (ocupacion & e.vacias) ||
                 !(piezas[torre][s] & squareMask[e.esquina]) || (atacadas & e.seguras))
                 continue;
@@ -43,8 +43,8 @@ int CSort::GeneraTranquilas() {
         n = AnotaTranquilas(n, posiciones[s][dama][i], ataques[s][dama][i] & vacias, dama, jaqueDama);
 
     // Pawns on their seventh rank promote and are written by GeneraCapturas.
-    const u64 septima = s == blanco ? FILA_7 : FILA_2;
-    const u64 inicial = s == blanco ? FILA_2 : FILA_7;
+    const u64 septima = s == blanco ? kFila7 : kFila2;
+    const u64 inicial = s == blanco ? kFila2 : kFila7;
     const int avance = s == blanco ? 8 : -8;
     const u64 jaquePeon = CasillasDeJaque(peon);
     for (u64 bb = piezas[peon][s] & ~septima; bb;) {

@@ -48,7 +48,7 @@ bool Acceptable(const PositionText& p, bool chess960, const char** reason) {
     }
     CDiagrama scratch;
     scratch.ajedrez960 = chess960;
-    scratch.LeeFen(FEN_INICIAL);
+    scratch.LeeFen(kFenInicial);
     return scratch.LeeFen(p.text, 0, reason) == 1;
 }
 
@@ -58,7 +58,7 @@ void CUci::Position() {
     PositionText p;
     const char* word = GetToken();
     if (word && !strcmp(word, "startpos")) {
-        p.Add(FEN_INICIAL, true);
+        p.Add(kFenInicial, true);
         word = GetToken();
     } else if (word && !strcmp(word, "fen")) {
         // Up to six fields; a shorter FEN may be followed by "moves" directly.
@@ -72,7 +72,7 @@ void CUci::Position() {
         for (; fields < 6; fields++) p.Add("", fields < 4);
     } else {
         // Any other word keeps the current position; it may itself be "moves".
-        char current[LARGO_FEN];
+        char current[kLargoFen];
         partida_.gameBoard.EscribeFen(current);
         for (size_t n = strlen(current); n > 0 && current[n - 1] == ' ';) current[--n] = 0;
         p.Add(current, true);

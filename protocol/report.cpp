@@ -12,7 +12,7 @@
 namespace {
 
 // A move's text; the null move of a position without one is "0000".
-const char* MoveText(u32 move, char (&text)[LARGO_TEXTO_JUGADA]) {
+const char* MoveText(u32 move, char (&text)[kLargoTextoJugada]) {
     if (move == 0) return "0000";
     return TextoJugada(CJugada(move), text);
 }
@@ -33,7 +33,7 @@ void CUciListener::Report(const CSearchReport& r) {
     int used = 0;
     pv[0] = 0;
     for (int i = 0; i < r.pvLength; i++) {
-        char text[LARGO_TEXTO_JUGADA];
+        char text[kLargoTextoJugada];
         const int n = snprintf(pv + used, sizeof pv - size_t(used), " %s", MoveText(r.pv[i], text));
         if (n < 0 || used + n >= int(sizeof pv)) {
             pv[used] = 0;
@@ -49,7 +49,7 @@ void CUciListener::Report(const CSearchReport& r) {
 }
 
 void CUciListener::BestMove(u32 move, u32 ponder) {
-    char text[LARGO_TEXTO_JUGADA], reply[LARGO_TEXTO_JUGADA];
+    char text[kLargoTextoJugada], reply[kLargoTextoJugada];
     if (ponder)
         Print("bestmove %s ponder %s\n", MoveText(move, text), MoveText(ponder, reply));
     else

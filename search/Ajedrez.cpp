@@ -146,13 +146,13 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, CVariation& pv, bool nullOk
             if (board.PeonASeptima(m)) {
                 e = 1;
             } else if (reductionOk && legal > kLateMoveCount && (m.jugada & kCaptureOrCheck) == 0 &&
-                       PesoDe(m.jugada) <= PESO_TRANQUILA) {
+                       PesoDe(m.jugada) <= kPesoTranquila) {
                 // A quiet move, no check, that the picker found nothing to
                 // speak for: not the table's move, a killer, a safe check or
                 // a threatened piece's escape.
                 e = -1;
                 reduced = true;
-            } else if (futile && legal > 1 && !EsTactica(m) && PesoDe(m.jugada) < PESO_KILLER) {
+            } else if (futile && legal > 1 && !EsTactica(m) && PesoDe(m.jugada) < kPesoKiller) {
                 // Neither the table's move nor a killer.
                 continue;
             }

@@ -24,7 +24,7 @@ void CanonicalCastling(CDiagrama& b) {
 
 // In Chess960 an alias becomes the king taking its castling rook, when the
 // right is held (otherwise it names no move).
-const char* CastlingAlias(const char* text, const CDiagrama& b, char (&buffer)[LARGO_TEXTO_JUGADA]) {
+const char* CastlingAlias(const char* text, const CDiagrama& b, char (&buffer)[kLargoTextoJugada]) {
     static const char* const kShort[] = {"0-0", "O-O", "00", "OO"};
     static const char* const kLong[] = {"0-0-0", "O-O-O", "000", "OOO"};
     const int side = b.ColorJuegan;
@@ -71,7 +71,7 @@ CPartida::~CPartida() {
 void CPartida::NewGame() {
     gameBoard.ColorJuegan = blanco;
     gameBoard.ajedrez960 = options.chess960;
-    gameBoard.LeeFen(FEN_INICIAL, 0);
+    gameBoard.LeeFen(kFenInicial, 0);
     readyFlag = 1;
     Stop();
     record.Restart(gameBoard.GetHash());
@@ -90,7 +90,7 @@ int CPartida::SetPosition(const char* text) {
 }
 
 int CPartida::PlayMoveText(const char* text) {
-    char alias[LARGO_TEXTO_JUGADA];
+    char alias[kLargoTextoJugada];
     int result = MueveTexto(gameBoard, CastlingAlias(text, gameBoard, alias));
     gameBoard.clave = 0;
     CanonicalCastling(gameBoard);

@@ -7,7 +7,7 @@ CKillers::CKillers() : slot_(0) { Clear(); }
 void CKillers::Clear() { memset(moves_, 0, sizeof moves_); }
 
 void CKillers::Store(int ply, int color, u32 move) {
-    const u32 m = move & MASCARA_JUGADA;
+    const u32 m = move & kMascaraJugada;
     u32* slots = moves_[ply][color];
     if (m == slots[0] || m == slots[1]) return;
     slot_++;

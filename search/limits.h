@@ -5,7 +5,7 @@
 #include "search/timeman.h"
 
 // The most root moves a "searchmoves" list keeps.
-const int kMaxSearchMoves = MAX_JUGADAS;
+const int kMaxSearchMoves = kMaxJugadas;
 
 struct CLimits {
     int maxDepth = 0;    // 0: none

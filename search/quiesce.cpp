@@ -27,7 +27,7 @@ int CSearch::Quiesce(int alpha, int beta) {
             return r;
         }
         // Only the captures and promotions the exchange test approves.
-        if (PesoDe(m.jugada) < PESO_CAPTURA_APROBADA) continue;
+        if (PesoDe(m.jugada) < kPesoCapturaAprobada) continue;
         MakeMove(m.jugada);
         if (board.Atacada(board.PosReyes[side], side)) {
             UnmakeMove();

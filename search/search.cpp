@@ -38,7 +38,7 @@ void CSearch::Begin() {
     nodes = 0;
     nodesAtCheck = 0;
     polling = false;
-    char fen[LARGO_FEN];
+    char fen[kLargoFen];
     board.ajedrez960 = game_.gameBoard.ajedrez960;
     board.LeeFen(game_.gameBoard.EscribeFen(fen), 0);
     BeginIteration(0);

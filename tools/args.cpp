@@ -18,7 +18,7 @@ bool JoinArgs(int argc, char** argv, char* out, int cap) {
 }
 
 bool TakeFlag960(int& argc, char**& argv) {
-    if (argc < 1 || strcmp(argv[0], FLAG_960)) return false;
+    if (argc < 1 || strcmp(argv[0], kFlag960)) return false;
     argc--;
     argv++;
     return true;

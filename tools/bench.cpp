@@ -25,7 +25,7 @@ const int kMaxDepth = 65;
 // Openings, middlegames with castling rights, promotions and checks, endgames
 // down to bare kings, a checkmate and a stalemate.
 const char* const kPositions[] = {
-    FEN_INICIAL,
+    kFenInicial,
     "rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR w KQkq c6 0 2",
     "r1bqkbnr/pppp1ppp/2n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 3 3",
     "rnbqkb1r/ppp2ppp/4pn2/3p4/2PP4/2N5/PP2PPPP/R1BQKBNR w KQkq - 2 4",

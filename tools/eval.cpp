@@ -17,7 +17,7 @@
 // Openings, middle games, endings and the special endings, fixed so that
 // figures compare from one build to the next.
 static const char* const posicionesVelocidad[] = {
-    FEN_INICIAL,
+    kFenInicial,
     "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4",
     "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
     "r2q1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R1BQ1RK1 b - - 0 9",

@@ -38,7 +38,7 @@ int ToolPerft(int argc, char** argv) {
         return 2;
     }
     char fen[1024];
-    const char* texto = FEN_INICIAL;
+    const char* texto = kFenInicial;
     if (argc > 1) {
         if (!JoinArgs(argc - 1, argv + 1, fen, sizeof fen)) {
             fprintf(stderr, "perft: FEN text too long\n");
@@ -54,11 +54,11 @@ int ToolPerft(int argc, char** argv) {
         fprintf(stderr, "perft: FEN refused: %s\n", motivo ? motivo : "unreadable");
         return 2;
     }
-    CDivision division[MAX_JUGADAS];
+    CDivision division[kMaxJugadas];
     const int n = PerftRaiz(diagrama, profundidad, division);
     u64 total = profundidad == 0 ? 1 : 0;
     for (int i = 0; i < n; i++) {
-        char texto[LARGO_TEXTO_JUGADA];
+        char texto[kLargoTextoJugada];
         printf("%s: %" PRIu64 "\n", TextoJugada(division[i].jugada, texto), division[i].nodos);
         total += division[i].nodos;
     }

@@ -26,7 +26,7 @@ int ToolShow(int argc, char** argv) {
         return 2;
     }
     DibujaPantalla(d);
-    char texto[LARGO_FEN];
+    char texto[kLargoFen];
     printf("%s\n", d.EscribeFen(texto));
     return 0;
 }

@@ -14,8 +14,8 @@ int ToolBench(CPartida& partida, int argc, char** argv);
 bool JoinArgs(int argc, char** argv, char* out, int cap);
 
 // The flag that asks a tool to read its FEN as a Chess960 position.
-const char* const FLAG_960 = "--960";
-// Takes a leading FLAG_960 off the arguments; true when there was one.
+const char* const kFlag960 = "--960";
+// Takes a leading kFlag960 off the arguments; true when there was one.
 bool TakeFlag960(int& argc, char**& argv);
 // The FEN's castling field names a rook by its file (Shredder-FEN, "HAha"):
 // only a Chess960 position is written so.

@@ -226,9 +226,9 @@ TEST(EscribeFen, TheLongestTextFillsTheBuffer) {
     d.casillas[56] = d.casillas[63] = negro * 8 + torre;
     d.enroques = 0;
     d.en_pasant = 20;
-    char fen[LARGO_FEN];
+    char fen[kLargoFen];
     EXPECT_EQ(d.EscribeFen(fen), fen);
-    EXPECT_EQ(strlen(fen), size_t(LARGO_FEN - 1));
+    EXPECT_EQ(strlen(fen), size_t(kLargoFen - 1));
     EXPECT_EQ(std::string(fen).substr(8 * 8 + 7), " w KQkq e3 ");
 }
 

@@ -101,9 +101,9 @@ u64 Busca(Xorshift& rng, u64 mascara, u64 (*lineas)(u64, int), int sq) {
 TEST_F(Magia, TheSeededSearchFindsTheStoredMultipliers) {
     Xorshift rng{0x56A2A4B0C0FFEEull};
     for (int sq = 0; sq < 64; sq++)
-        ASSERT_EQ(Busca(rng, magiaTorre[sq].mascara, LineasTorre, sq), MULTIPLICADOR_TORRE[sq]) << "rook " << sq;
+        ASSERT_EQ(Busca(rng, magiaTorre[sq].mascara, LineasTorre, sq), kMultiplicadorTorre[sq]) << "rook " << sq;
     for (int sq = 0; sq < 64; sq++)
-        ASSERT_EQ(Busca(rng, magiaAlfil[sq].mascara, LineasAlfil, sq), MULTIPLICADOR_ALFIL[sq]) << "bishop " << sq;
+        ASSERT_EQ(Busca(rng, magiaAlfil[sq].mascara, LineasAlfil, sq), kMultiplicadorAlfil[sq]) << "bishop " << sq;
 }
 
 }  // namespace

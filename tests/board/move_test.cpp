@@ -19,7 +19,7 @@ TEST(CJugada, BitFieldsFromBitZeroUp) {
     k.desglose.captura = 4, k.desglose.jaque = 1, k.desglose.pieza = 6, k.desglose.peso = 511;
     EXPECT_EQ(k.jugada, 63u | (1u << 6) | (5u << 12) | (1u << 15) | (4u << 16) | (1u << 19) | (6u << 20) | (511u << 23));
     EXPECT_EQ(PesoDe(k), 511u);
-    EXPECT_EQ(ConPeso(k, 3) & MASCARA_JUGADA, k.jugada & MASCARA_JUGADA);
+    EXPECT_EQ(ConPeso(k, 3) & kMascaraJugada, k.jugada & kMascaraJugada);
     EXPECT_EQ(PesoDe(ConPeso(k, 3)), 3u);
 }
 
@@ -33,13 +33,13 @@ TEST(TextoJugada, CoordinateText) {
     EXPECT_EQ(Texto(ConPeso(HazJugada(0, 63, dama), 400)), "a1h8");
     // The text goes into the caller's buffer, which comes back; each buffer
     // keeps its own text.
-    char a[LARGO_TEXTO_JUGADA], b[LARGO_TEXTO_JUGADA];
+    char a[kLargoTextoJugada], b[kLargoTextoJugada];
     EXPECT_EQ(TextoJugada(HazJugada(0, 1, torre), a), a);
     EXPECT_EQ(TextoJugada(HazJugada(2, 3, torre), b), b);
     EXPECT_STREQ(a, "a1b1");
     EXPECT_STREQ(b, "c1d1");
     // A promotion uses every byte.
-    EXPECT_EQ(strlen(TextoJugada(HazJugada(52, 60, peon, 0, dama), a)), size_t(LARGO_TEXTO_JUGADA - 1));
+    EXPECT_EQ(strlen(TextoJugada(HazJugada(52, 60, peon, 0, dama), a)), size_t(kLargoTextoJugada - 1));
 }
 
 TEST(EsTactica, CapturesChecksAndPromotions) {
@@ -53,7 +53,7 @@ TEST(EsTactica, CapturesChecksAndPromotions) {
 TEST(CJugada, WeightIsNotPartOfTheMove) {
     const u32 a = HazJugada(6, 21, caballo), b = ConPeso(a, 77);
     EXPECT_NE(a, b);
-    EXPECT_EQ(a & MASCARA_JUGADA, b & MASCARA_JUGADA);
+    EXPECT_EQ(a & kMascaraJugada, b & kMascaraJugada);
 }
 
 TEST(PeonASeptima, PawnsReachingTheSeventh) {

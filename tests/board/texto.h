@@ -6,11 +6,11 @@
 #include "board/move.h"
 
 inline std::string Texto(CJugada jugada) {
-    char texto[LARGO_TEXTO_JUGADA];
+    char texto[kLargoTextoJugada];
     return TextoJugada(jugada, texto);
 }
 
 inline std::string Fen(const CDiagrama& d) {
-    char fen[LARGO_FEN];
+    char fen[kLargoFen];
     return d.EscribeFen(fen);
 }

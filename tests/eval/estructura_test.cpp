@@ -39,7 +39,7 @@ std::vector<std::vector<Estructura>> PorSlot() {
         blancos.push_back(rng() & rng() & 0x00000000FFFFFF00ull);
         negros.push_back(rng() & rng() & 0x00FFFFFF00000000ull);
     }
-    std::vector<std::vector<Estructura>> slots(ENTRADAS_ESTRUCTURA);
+    std::vector<std::vector<Estructura>> slots(kEntradasEstructura);
     for (u64 b : blancos)
         for (u64 n : negros)
             if (b | n) slots[IndiceEstructura(b, n)].push_back({b, n});

@@ -123,7 +123,7 @@ TEST(EsValida960, AcceptsTheGeneratedMovesAndLittleElse) {
     std::mt19937 azar(960);
     const size_t generadas = palabras.size();
     for (size_t i = 0; i < generadas; i++) palabras.push_back(palabras[i] ^ (1u << (azar() % 23)));
-    const u32 sinJaque = MASCARA_JUGADA & ~(1u << 19);
+    const u32 sinJaque = kMascaraJugada & ~(1u << 19);
     for (const CasoPerft960& c : casos) {
         SCOPED_TRACE(c.fen);
         CDiagrama d;

@@ -43,5 +43,5 @@ inline CJugada EnLista(const CListaJugadas& l, const std::string& texto) {
 
 // The word the generators write for this text in this position, or 0.
 inline CJugada Generada(const CDiagrama& d, const std::string& texto) {
-    return EnLista(Lista(d), texto) & MASCARA_JUGADA;
+    return EnLista(Lista(d), texto) & kMascaraJugada;
 }

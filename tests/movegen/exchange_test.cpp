@@ -184,7 +184,7 @@ int MenorAtacantePiezaAPieza(const CDiagrama& d, int casilla) {
     for (int k : {peon, caballo, alfil, torre, dama})
         for (const CPieza& p : Piezas(d, k, o))
             if (p.ataques & (u64(1) << casilla)) return valorPieza[k];
-    return SIN_ATACANTE;
+    return kSinAtacante;
 }
 
 TEST(Intercambio, CountsAgreeWithThePieceByPieceRuleOnRandomPositions) {

@@ -145,7 +145,7 @@ TEST(Generacion, CastlingConditions) {
     ASSERT_GE(l.size(), 2u);
     EXPECT_EQ(Texto(l[0]), std::string("e8g8"));
     EXPECT_EQ(Texto(l[1]), std::string("e8c8"));
-    EXPECT_EQ(l[0] & MASCARA_JUGADA, HazJugada(60, 62, rey));
+    EXPECT_EQ(l[0] & kMascaraJugada, HazJugada(60, 62, rey));
 }
 
 TEST(Generacion, EnPassantNeverWrapsAroundTheBoard) {

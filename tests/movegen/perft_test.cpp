@@ -115,7 +115,7 @@ TEST(Perft, RootDivisionFollowsTheListAndSkipsIllegalMoves) {
     CDiagrama d;
     // The knight on d2 is pinned: its moves are listed but not legal.
     ASSERT_TRUE(Lee(d, "4k3/3r4/8/8/8/8/3N4/3K4 w - - 0 1"));
-    static CDivision division[MAX_JUGADAS];
+    static CDivision division[kMaxJugadas];
     const int n = PerftRaiz(d, 2, division);
     std::vector<std::string> listadas, raiz;
     u64 total = 0;
@@ -138,7 +138,7 @@ TEST(Perft, RootDivisionFollowsTheListAndSkipsIllegalMoves) {
 TEST(Perft, KingCaptureCountsAsNoMove) {
     CDiagrama d;
     ASSERT_TRUE(Lee(d, "4k3/8/8/8/8/8/8/4RK2 w - - 0 1"));
-    static CDivision division[MAX_JUGADAS];
+    static CDivision division[kMaxJugadas];
     const int n = PerftRaiz(d, 2, division);
     EXPECT_EQ(n, 14);
     for (int i = 0; i < n; i++) EXPECT_NE(std::string(Texto(division[i].jugada)), "e1e8");

@@ -23,7 +23,7 @@ TEST(Picker, ValidHashMoveComesFirstBeforeAnythingIsGenerated) {
     const CJugada e2e4 = Generada(d, "e2e4");
     CSort sort(d, modoBusqueda, ConPeso(e2e4, 77));
     CJugada w = sort.Siguiente();
-    EXPECT_EQ(w & MASCARA_JUGADA, e2e4.jugada);
+    EXPECT_EQ(w & kMascaraJugada, e2e4.jugada);
     EXPECT_EQ(PesoDe(w), 496u);
     EXPECT_EQ(sort.etapa, etapaCapturas);
     EXPECT_EQ(sort.tope, 0);  // no generator has run
@@ -40,14 +40,14 @@ TEST(Picker, HashCaptureIsRemovedFromTheCaptures) {
     ASSERT_TRUE(Lee(d, fen));
     const CListaJugadas lista = Lista(d);
     const int total = lista.n;
-    const CJugada hash = EnLista(lista, "d5e6") & MASCARA_JUGADA;
+    const CJugada hash = EnLista(lista, "d5e6") & kMascaraJugada;
     ASSERT_NE(hash, 0u);
     CSort sort(d, modoBusqueda, hash);
     std::vector<CJugada> l = Reparto(sort);
     EXPECT_EQ(int(l.size()), total);
     EXPECT_EQ(Cuenta(l, "d5e6"), 1);
-    EXPECT_EQ(l[0] & MASCARA_JUGADA, hash.jugada);
-    EXPECT_EQ(sort.lista[0] & MASCARA_JUGADA, hash.jugada);
+    EXPECT_EQ(l[0] & kMascaraJugada, hash.jugada);
+    EXPECT_EQ(sort.lista[0] & kMascaraJugada, hash.jugada);
     // Positions 1 to 5 go out heaviest first, earliest on ties.
     for (int i = 2; i <= 5; i++) EXPECT_GE(PesoDe(l[i - 1]), PesoDe(l[i])) << i;
 }
@@ -215,8 +215,8 @@ TEST(Picker, GeneraJugadasInCheckListsPseudoLegalMoves) {
     // The capture, ten rook moves and three king steps.
     EXPECT_EQ(l.n, 1 + 10 + 3);
     for (int i = 0; i < l.n; i++) {
-        EXPECT_NE(PesoDe(l.jugadas[i]), PESO_HASH) << Texto(l.jugadas[i]);
-        EXPECT_NE(PesoDe(l.jugadas[i]), PESO_KILLER) << Texto(l.jugadas[i]);
+        EXPECT_NE(PesoDe(l.jugadas[i]), kPesoHash) << Texto(l.jugadas[i]);
+        EXPECT_NE(PesoDe(l.jugadas[i]), kPesoKiller) << Texto(l.jugadas[i]);
     }
 }
 

@@ -12,7 +12,7 @@ namespace {
 TEST(Stockfish, DivisionsAgreeAtDepthThree) {
     if (!CStockfish::Existe()) GTEST_SKIP() << CStockfish::kRuta << " is not installed";
     CStockfish oraculo;
-    static CDivision division[MAX_JUGADAS];
+    static CDivision division[kMaxJugadas];
     for (const char* fen : kPosicionesVariadas) {
         SCOPED_TRACE(fen);
         CDiagrama d;
@@ -35,7 +35,7 @@ TEST(Stockfish, Chess960DivisionsAgreeAtDepthThree) {
     if (!CStockfish::Existe()) GTEST_SKIP() << CStockfish::kRuta << " is not installed";
     CStockfish oraculo;
     oraculo.Chess960();
-    static CDivision division[MAX_JUGADAS];
+    static CDivision division[kMaxJugadas];
     const std::vector<CasoPerft960> casos = LeePerft960();
     ASSERT_FALSE(casos.empty());
     for (const CasoPerft960& c : casos) {

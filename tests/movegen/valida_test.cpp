@@ -110,7 +110,7 @@ TEST(EsValida, ForeignWordsPassOnlyAsMovesOfThisPosition) {
         palabras.push_back(palabras[i] ^ (1u << (azar() % 23)));
         palabras.push_back(azar());
     }
-    const u32 sinJaque = MASCARA_JUGADA & ~(1u << 19);
+    const u32 sinJaque = kMascaraJugada & ~(1u << 19);
     int aceptadas = 0;
     for (const char* fen : kPosicionesVariadas) {
         SCOPED_TRACE(fen);

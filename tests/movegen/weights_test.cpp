@@ -142,7 +142,7 @@ TEST(Pesos, WeightingKeepsTheLow23Bits) {
     std::vector<CJugada> antes(sort.lista, sort.lista + sort.tope);
     sort.CalculaPeso(sort.lista, sort.tope);
     for (int i = 0; i < sort.tope; i++) {
-        EXPECT_EQ(sort.lista[i] & MASCARA_JUGADA, antes[i].jugada);
+        EXPECT_EQ(sort.lista[i] & kMascaraJugada, antes[i].jugada);
         EXPECT_GE(PesoDe(sort.lista[i]), 17u);
     }
 }
@@ -150,8 +150,8 @@ TEST(Pesos, WeightingKeepsTheLow23Bits) {
 TEST(PesosDeathTest, ListCapacityIsAsserted) {
     CDiagrama d;
     CSort sort(d, modoQuiescencia);
-    EXPECT_DEATH(sort.CalculaPeso(sort.lista, MAX_JUGADAS), "Sort.cpp.*CalculaPeso.*tope < MAX_JUGADAS");
-    EXPECT_DEATH(sort.CalculaPesoQ(sort.lista, MAX_JUGADAS), "Sort.cpp.*CalculaPesoQ.*tope < MAX_JUGADAS");
+    EXPECT_DEATH(sort.CalculaPeso(sort.lista, kMaxJugadas), "Sort.cpp.*CalculaPeso.*tope < kMaxJugadas");
+    EXPECT_DEATH(sort.CalculaPesoQ(sort.lista, kMaxJugadas), "Sort.cpp.*CalculaPesoQ.*tope < kMaxJugadas");
 }
 
 }  // namespace

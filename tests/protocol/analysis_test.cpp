@@ -194,7 +194,7 @@ TEST(LimitStrength, SeesLessAndAnswersLegally) {
         const std::string answer = LastLine(run.out);
         ASSERT_EQ(answer.compare(0, 9, "bestmove "), 0) << elo << "\n" << run.out;
         CDiagrama board;
-        ASSERT_EQ(board.LeeFen(FEN_INICIAL), 1);
+        ASSERT_EQ(board.LeeFen(kFenInicial), 1);
         ASSERT_EQ(MueveTexto(board, "e2e4"), 0);
         const u32 move = BuscaJugada(board, answer.substr(9).c_str());
         EXPECT_TRUE(move != 0 && board.EsLegal(int(move))) << answer;

@@ -131,7 +131,7 @@ TEST_F(GoLimits, SearchMovesKeepsTheLegalOnes) {
     for (const auto& c : cases) {
         GoLine(kOpening, c.line);
         std::vector<std::string> got;
-        char text[LARGO_TEXTO_JUGADA];
+        char text[kLargoTextoJugada];
         for (int i = 0; i < parsed.numSearchMoves; i++)
             got.push_back(TextoJugada(CJugada(parsed.searchMoves[i]), text));
         EXPECT_EQ(got, c.moves) << c.line;

@@ -40,16 +40,16 @@ std::vector<std::string> Words(const std::string& text) {
 }
 
 std::vector<std::string> LegalMoves(CDiagrama& board) {
-    CDivision division[MAX_JUGADAS];
+    CDivision division[kMaxJugadas];
     int n = PerftRaiz(board, 1, division);
     std::vector<std::string> moves;
-    char texto[LARGO_TEXTO_JUGADA];
+    char texto[kLargoTextoJugada];
     for (int i = 0; i < n; i++) moves.push_back(TextoJugada(division[i].jugada, texto));
     return moves;
 }
 
 std::string Fen(const CDiagrama& board) {
-    char fen[LARGO_FEN];
+    char fen[kLargoFen];
     return board.EscribeFen(fen);
 }
 
@@ -170,7 +170,7 @@ TEST(Polyglot, RelaysLegalMovesAndTheEnginesThinkingOnAClock) {
 
     send("new\npost\nlevel 0 0:05 0\n");
     CDiagrama board;
-    ASSERT_TRUE(board.LeeFen(FEN_INICIAL, 0));
+    ASSERT_TRUE(board.LeeFen(kFenInicial, 0));
     int clockCs = kClockCs;
     std::vector<int> clocksSent;
     for (int i = 0; i < kEngineMoves; i++) {

@@ -12,7 +12,7 @@
 
 // A move word's text, "0000" for none, as the protocol prints it.
 inline std::string MoveText(u32 move) {
-    char text[LARGO_TEXTO_JUGADA];
+    char text[kLargoTextoJugada];
     return move ? TextoJugada(CJugada(move), text) : "0000";
 }
 

@@ -116,7 +116,7 @@ TEST_F(SearchTest, MateInOneAndBeingMated) {
 // the answer.
 TEST_F(SearchTest, EarlyIterationsReportOnlyTheResultTheyAnswerWith) {
     for (int depth = 1; depth <= 4; depth++) {
-        Prepare(FEN_INICIAL);
+        Prepare(kFenInicial);
         Think(depth);
         ASSERT_EQ(listener.reports.size(), 1u) << depth;
         EXPECT_EQ(listener.reports[0].depth, depth);
@@ -124,10 +124,10 @@ TEST_F(SearchTest, EarlyIterationsReportOnlyTheResultTheyAnswerWith) {
         EXPECT_TRUE(IsVariation(listener.pvs[0])) << listener.pvs[0];
         EXPECT_EQ(listener.pvs[0].substr(0, listener.pvs[0].find(' ')), listener.bestMoves[0]);
     }
-    Prepare(FEN_INICIAL);
+    Prepare(kFenInicial);
     Think(5);
     std::vector<CSearchReport> atFive = listener.reports;
-    Prepare(FEN_INICIAL);
+    Prepare(kFenInicial);
     Think(6);
     ASSERT_FALSE(atFive.empty());
     // The depth-5 search prints what the depth-6 one printed up to its fifth

@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(ThreadsTest, StopEndsARunningSearch) {
-    StartUnlimited(FEN_INICIAL, false);
+    StartUnlimited(kFenInicial, false);
     EXPECT_TRUE(partida.Thinking());
     partida.Stop();
     partida.WaitThinking();
@@ -47,12 +47,12 @@ TEST_F(ThreadsTest, StopEndsARunningSearch) {
 // A "stop" given before the search exists is forgotten by it; one given
 // after the start is never lost, however soon it comes.
 TEST_F(ThreadsTest, StopBeforeAndRightAfterTheStart) {
-    Prepare(FEN_INICIAL);
+    Prepare(kFenInicial);
     partida.Stop();
     Think(4);
     EXPECT_EQ(search.IterationDepth(), 5);  // ran its four iterations
     for (int i = 0; i < 20; i++) {
-        Prepare(FEN_INICIAL);
+        Prepare(kFenInicial);
         ASSERT_TRUE(partida.StartThinking(limits));
         partida.Stop();
         partida.WaitThinking();
@@ -137,7 +137,7 @@ TEST_F(ThreadsTest, StartStopStress) {
         partida.SetThreads(kThreads[round % 6]);
         if (round % 5 == 0) partida.ClearHash();
         if (round % 7 == 0) partida.ResizeHash(4 + round % 3);
-        Prepare(round % 2 ? kMiddlegame : FEN_INICIAL);
+        Prepare(round % 2 ? kMiddlegame : kFenInicial);
         limits.infinite = round % 3 == 0;
         ASSERT_TRUE(partida.StartThinking(limits));
         std::this_thread::sleep_for(std::chrono::milliseconds(round % 4));

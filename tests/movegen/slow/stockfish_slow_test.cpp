@@ -33,7 +33,7 @@ TEST(StockfishLento, Chess960DataFileAgrees) {
     if (!CStockfish::Existe()) GTEST_SKIP() << CStockfish::kRuta << " is not installed";
     CStockfish oraculo;
     oraculo.Chess960();
-    static CDivision division[MAX_JUGADAS];
+    static CDivision division[kMaxJugadas];
     const std::vector<CasoPerft960> casos = LeePerft960();
     ASSERT_GE(casos.size(), 20u);
     for (const CasoPerft960& c : casos) {
