@@ -73,8 +73,7 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, CVariation& pv, bool nullOk
     // Transposition table: its bounds cut only in null-window nodes, never on
     // the principal variation and never in check.
     u32 data = 0, hashMove = 0;
-    HashEntry* const bucket = hash.BucketOf(key);
-    hash.Probe(bucket, key, data, hashMove);
+    hash.Probe(key, data, hashMove);
     const bool nullWindow = alphaIn + 1 == betaIn;
     if (nullWindow && data != 0 && data != kHashVoided && !inCheck && HashDepth(data) >= depth) {
         const int s = HashScore(data);
@@ -96,11 +95,10 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, CVariation& pv, bool nullOk
     CVariation child;
     if (nullOk && depth > 1 && !inCheck && nullWindow && board.CuentaPiezasJuegan() > 0) {
         board.MueveNulo();
-        if (depth > kNullMoveReduction) __builtin_prefetch(hash.BucketOf(board.GetHash()));
         int value = -PVS(Max(depth - kNullMoveReduction, 0), -beta, -beta + 1, child, false);
         board.MueveNulo();
         if (value >= beta) {
-            hash.Store(bucket, key, HashData(beta, kHashLower, depth), hashMove);
+            hash.Store(key, HashData(beta, kHashLower, depth), hashMove);
             return beta;
         }
     }
@@ -133,7 +131,7 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, CVariation& pv, bool nullOk
         if (m.desglose.captura == rey) {
             // King capture: the move that led here was illegal.
             const int r = MatedAt(ply);
-            if (beta <= r) hash.Store(bucket, key, HashData(beta, kHashLower, depth), m.jugada);
+            if (beta <= r) hash.Store(key, HashData(beta, kHashLower, depth), m.jugada);
             Pop();
             return r;
         }
@@ -163,10 +161,6 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, CVariation& pv, bool nullOk
         // Make the move; one that leaves its own king attacked is taken back
         // unsearched.
         MakeMove(m.jugada);
-        // A child with depth left probes the table first thing: its bucket
-        // is on its way from memory while the legality test and the child's
-        // first steps run. (A child at the horizon never probes.)
-        if (depth - 1 + e > 0) __builtin_prefetch(hash.BucketOf(board.GetHash()));
         if (board.Atacada(board.PosReyes[side], side)) {
             UnmakeMove();
             if (stop) break;
@@ -217,7 +211,7 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, CVariation& pv, bool nullOk
         // Cutoff: a quiet move that refutes becomes a killer.
         if (value >= beta) {
             if (m.desglose.captura == 0) killers.Store(ply, side, m.jugada);
-            hash.Store(bucket, key, HashData(beta, kHashLower, depth), m.jugada);
+            hash.Store(key, HashData(beta, kHashLower, depth), m.jugada);
             Pop();
             assert(beta > -30000 && beta < 30000);
             return value;
@@ -246,6 +240,6 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, CVariation& pv, bool nullOk
     // beta only, so a node that failed low under a wide window is stored as
     // exact. Every node count the engine is known by comes from this rule.
     const u32 bound = beta - result <= 1 ? kHashUpper : kHashExact;
-    hash.Store(bucket, key, HashData(result, bound, depth), bestMove);
+    hash.Store(key, HashData(result, bound, depth), bestMove);
     return result;
 }

@@ -82,9 +82,10 @@ static inline void Put(u32& w, u32 v) { __atomic_store_n(&w, v, __ATOMIC_RELAXED
 // The entry of the key, or a reserved one; null when the bucket is full with
 // entries of this search (unless a store may replace the shallowest of them).
 // Entry 0 of bucket 0 is never handed out.
-HashEntry* CHashTable::Find(HashEntry* bucket, u64 key, bool storing) {
+HashEntry* CHashTable::Find(u64 key, bool storing) {
     const u32 low = u32(key);
     const u32 high = u32(key >> 32);
+    HashEntry* bucket = buckets + 4 * (key % u64(numBuckets));
     HashEntry* victim = nullptr;
     int best = -1;
     for (int k = 0; k < 4; k++) {
@@ -115,15 +116,15 @@ HashEntry* CHashTable::Find(HashEntry* bucket, u64 key, bool storing) {
     return victim == buckets ? nullptr : victim;
 }
 
-void CHashTable::Probe(HashEntry* bucket, u64 key, u32& data, u32& move) {
-    HashEntry* e = Find(bucket, key, false);
+void CHashTable::Probe(u64 key, u32& data, u32& move) {
+    HashEntry* e = Find(key, false);
     if (!e) return;
     move = Get(e->move);
     data = Get(e->data) & ((1u << kHashGenerationShift) - 1);
 }
 
-void CHashTable::Store(HashEntry* bucket, u64 key, u32 data, u32 move) {
-    HashEntry* e = Find(bucket, key, true);
+void CHashTable::Store(u64 key, u32 data, u32 move) {
+    HashEntry* e = Find(key, true);
     if (!e) return;
     Put(e->keyLow, u32(key));
     Put(e->keyHigh, u32(key >> 32));

@@ -61,17 +61,10 @@ public:
     void NewSearch();
     // Leaves data and move untouched when it yields no entry; data comes
     // without its generation bits.
-    void Probe(u64 key, u32& data, u32& move) { Probe(BucketOf(key), key, data, move); }
+    void Probe(u64 key, u32& data, u32& move);
     // data as HashData makes it; a shallower result never replaces a deeper
     // one of the same search, but its move does.
-    void Store(u64 key, u32 data, u32 move) { Store(BucketOf(key), key, data, move); }
-
-    // The bucket a key lives in. The division is the dearest step of a
-    // probe, so a node finds its bucket once and hands it to every probe and
-    // store it makes; the same pointer serves for a prefetch.
-    HashEntry* BucketOf(u64 key) const { return buckets + 4 * (key % u64(numBuckets)); }
-    void Probe(HashEntry* bucket, u64 key, u32& data, u32& move);
-    void Store(HashEntry* bucket, u64 key, u32 data, u32 move);
+    void Store(u64 key, u32 data, u32 move);
     // Permille of the table holding data of the current search, from a
     // sample of its first thousand entries, as UCI's "hashfull" reports it.
     int HashFull() const;
@@ -83,6 +76,6 @@ public:
     bool replaceShallowest = false;
 
 private:
-    HashEntry* Find(HashEntry* bucket, u64 key, bool storing);
+    HashEntry* Find(u64 key, bool storing);
     bool Replace(int n);
 };
