@@ -9,6 +9,7 @@
 CSort::CSort(const CDiagrama& diagrama, ModoPicker modo, CJugada hash, CJugada killer1, CJugada killer2) {
     ocupadas[blanco] = diagrama.ocupadas[blanco];
     ocupadas[negro] = diagrama.ocupadas[negro];
+    casillasTablero = diagrama.casillas;
     for (int c = 0; c < 2; c++) {
         piezas[ninguna][c] = 0;
         for (int k = peon; k <= rey; k++) piezas[k][c] = diagrama.piezas[k][c];

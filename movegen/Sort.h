@@ -34,6 +34,9 @@ public:
     u64 ataques[2][8][kMaxPorTipo + 1];
     u64 ocupadas[2];
     u64 piezas[8][2];
+    // The board's own squares, read where a kind is wanted: the picker is
+    // used only while the board stands at the position it was built on.
+    const int* casillasTablero;
     u64 ataquesPeon[2];
     int posiciones[2][8][kMaxPorTipo + 1];  // the squares of the lists of ataques
     u64 amenazadas;  // own pieces under threat (PreparaRival)
@@ -118,13 +121,7 @@ public:
     int AnotaCoronas(int n, int desde, int hasta, int captura);
 };
 
-inline int CSort::TipoEn(int sq) const {
-    const u64 b = u64(1) << sq;
-    if (!((ocupadas[blanco] | ocupadas[negro]) & b)) return ninguna;
-    for (int k = peon; k < rey; k++)
-        if ((piezas[k][blanco] | piezas[k][negro]) & b) return k;
-    return rey;
-}
+inline int CSort::TipoEn(int sq) const { return casillasTablero[sq] & 7; }
 
 inline int CSort::ColorEn(int sq) const {
     const u64 b = u64(1) << sq;
