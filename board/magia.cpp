@@ -55,8 +55,8 @@ namespace {
 struct Direccion {
     int df, dr;
 };
-const Direccion kDireccionesTorre[4] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-const Direccion kDireccionesAlfil[4] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+constexpr Direccion kDireccionesTorre[4] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+constexpr Direccion kDireccionesAlfil[4] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
 
 constexpr bool EnTablero(int f, int r) { return f >= 0 && f < 8 && r >= 0 && r < 8; }
 
