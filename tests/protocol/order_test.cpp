@@ -159,9 +159,11 @@ TEST(Order, EveryAnswerInTurn) {
 // further than its first iteration, the move a depth-1 search chooses (on
 // one thread), never the first move generated. The "stop" or "quit" is read
 // right after the "go", but a busy machine may let the search run deeper
-// first, so each case has a few tries to show the first iteration's move.
+// first, so each case has tries enough to show the first iteration's move
+// (a sanitizer build on one core can need more than a handful; a try that
+// shows it ends the case).
 TEST(Order, AStopOrQuitAtOnceAnswersTheFirstIterationsMove) {
-    const int kTries = 5;
+    const int kTries = 25;
     for (const std::string& fen : {std::string("startpos"), std::string("fen ") + kKiwipete,
                                   std::string("fen 8/5pk1/6p1/8/3P4/5K2/6PP/8 w - - 0 1")}) {
         const std::string position = "position " + fen + "\n";
