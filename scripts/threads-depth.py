@@ -14,7 +14,7 @@ With no FEN the built-in set (--set) is searched: "issue" (the six positions
 of the threads issue), "bench" (the middlegames of the bench list) or "all"
 (both). A FEN may carry its own depth after a '|': "FEN|12".
 
-  scripts/threads-depth.py --engine build/varnak --depth 13 --threads 1,4,8
+  scripts/threads-depth.py --engine build/varnak --depth 13 --threads 1,4,8 --repeat 3
   scripts/threads-depth.py --engine build/varnak --movetime 5000 --threads 1,2,4,8,14 --set issue
 
 The depth table shows, for each position and thread count, the median time
@@ -91,7 +91,7 @@ def field(info, name):
 
 
 def search(engine_path, fen, threads, hash_mb, go):
-    """One search in a fresh process: seconds to the bestmove, its last report's depth and node rate, the move."""
+    """One search in a fresh process: seconds to the bestmove, its last report's depth, node rate and nodes, the move."""
     e = Engine(engine_path)
     try:
         e.send("uci")
@@ -112,7 +112,8 @@ def search(engine_path, fen, threads, hash_mb, go):
     last = infos[-1] if infos else ""
     depth = int(field(last, "depth") or 0)
     nps = int(field(last, "nps") or 0)
-    return seconds, depth, nps, lines[-1].split()[1]
+    nodes = int(field(last, "nodes") or 0)
+    return seconds, depth, nps, lines[-1].split()[1], nodes
 
 
 def main():
@@ -124,6 +125,7 @@ def main():
     ap.add_argument("--hash", type=int, default=64)
     ap.add_argument("--repeat", type=int, default=1, help="runs per search; the median is kept")
     ap.add_argument("--set", default="all", choices=sorted(SETS))
+    ap.add_argument("--nodes", action="store_true", help="depth mode: show the median nodes (millions) beside each time")
     ap.add_argument("--only", default="", help="comma-separated names from the set")
     ap.add_argument("fens", nargs="*")
     a = ap.parse_args()
@@ -138,7 +140,9 @@ def main():
     print("# %s, Hash %d, %s, %d run(s) each, load %s" %
           (a.engine, a.hash, "movetime %d" % a.movetime if a.movetime else "depth %d" % a.depth, a.repeat,
            " ".join("%.1f" % x for x in os.getloadavg())), flush=True)
-    header = "%-12s" % "position" + "".join("%12s" % ("%d thr" % t) for t in counts)
+    header = "%-12s" % "position" + "".join("%15s" % ("%d thr" % t) for t in counts)
+    if a.nodes and not a.movetime:
+        header += "   (seconds, nodes)"
     print(header, flush=True)
     totals = {t: 0.0 for t in counts}
     rates = {t: [] for t in counts}
@@ -157,25 +161,28 @@ def main():
             if a.movetime:
                 nps = statistics.median(r[2] for r in runs[t])
                 rates[t].append(nps)
-                row += "%12s" % ("%.2fM" % (nps / 1e6))
+                row += "%15s" % ("%.2fM" % (nps / 1e6))
             else:
                 totals[t] += sec
-                row += "%12s" % ("%.2f%s" % (sec, "!" if short else ""))
+                cell = "%.2f%s" % (sec, "!" if short else "")
+                if a.nodes:
+                    cell += " %.1fM" % (statistics.median(r[4] for r in runs[t]) / 1e6)
+                row += "%15s" % cell
         print(row, flush=True)
     if a.movetime:
         row = "%-12s" % "median"
         ref = statistics.median(rates[counts[0]])
         for t in counts:
             m = statistics.median(rates[t])
-            row += "%12s" % ("%.2fM x%.2f" % (m / 1e6, m / ref))
+            row += "%15s" % ("%.2fM x%.2f" % (m / 1e6, m / ref))
         print(row)
         row = "%-12s" % "per thread"
         for t in counts:
-            row += "%12s" % ("%.2f" % (statistics.median(rates[t]) / ref / t))
+            row += "%15s" % ("%.2f" % (statistics.median(rates[t]) / ref / t))
         print(row)
     else:
-        print("%-12s" % "total" + "".join("%12.2f" % totals[t] for t in counts))
-        print("%-12s" % "share" + "".join("%12.2f" % (totals[t] / totals[counts[0]]) for t in counts))
+        print("%-12s" % "total" + "".join("%15.2f" % totals[t] for t in counts))
+        print("%-12s" % "share" + "".join("%15.2f" % (totals[t] / totals[counts[0]]) for t in counts))
     print("# load at the end %s" % " ".join("%.1f" % x for x in os.getloadavg()))
 
 
