@@ -67,6 +67,12 @@ public:
     // The path and counters for one iteration of this depth from the root.
     void BeginIteration(int depth);
     CDiagrama& Board() { return board; }
+    // A node budget from now on (0: none), looked at every kPollNodes
+    // nodes as a "go nodes" search past its first iteration looks at it.
+    void LimitNodes(s64 budget) {
+        nodeLimit_ = budget;
+        polling = budget > 0;
+    }
     int PVS(int depth, int alpha, int beta, CVariation& pv, bool nullOk);
     int Quiesce(int alpha, int beta);
     // bestMove := the first legal move of the board's move list (among
