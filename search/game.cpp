@@ -160,6 +160,7 @@ bool CPartida::StartThinking(const CLimits& limits) {
     stopRequested_ = false;
     stopArmed_ = false;
     exhausted_ = false;
+    depthReached_ = false;
     record.Index();
     hash.NewSearch();
     // With helpers the table fills many times faster, and every thread
@@ -181,6 +182,7 @@ void CPartida::RunMain() {
     }
     for (auto& h : helpers_) h->RequestStop();
     for (int i = 1; i < threads_.Count(); i++) threads_.Wait(i);
+    AnswerFromHelpers();
     // Infinite analysis answers only when told to, even once it has nothing
     // more to search; so does pondering, whatever limit ended it, until the
     // expected reply comes.
@@ -218,7 +220,31 @@ void CPartida::Stop() {
 void CPartida::ArmStop() {
     std::lock_guard<std::mutex> guard(stopLock_);
     stopArmed_ = true;
-    if (stopRequested_) search_.RequestStop();
+    if (stopRequested_ || depthReached_) search_.RequestStop();
+}
+
+// Threads that share a table reach a depth at different times, and the
+// first to complete it has a result as good as the main search's would be:
+// waiting for the main search to get there too only wastes the others. With
+// several lines or weakened play the answer needs the main search's own
+// lines, which no helper searches.
+void CPartida::HelperCompleted(int depth) {
+    if (limits_.maxDepth == 0 || depth < limits_.maxDepth || options.multiPV > 1 || options.limitStrength) return;
+    std::lock_guard<std::mutex> guard(stopLock_);
+    depthReached_ = true;
+    if (stopArmed_) search_.RequestStop();
+}
+
+void CPartida::AnswerFromHelpers() {
+    if (limits_.maxDepth == 0 || search_.LastComplete().depth >= limits_.maxDepth || options.multiPV > 1 ||
+        options.limitStrength)
+        return;
+    const CSearch* best = nullptr;
+    for (const auto& h : helpers_)
+        if (h->LastComplete().depth >= limits_.maxDepth &&
+            (!best || h->LastComplete().depth > best->LastComplete().depth))
+            best = h.get();
+    if (best) search_.Adopt(best->LastComplete());
 }
 
 void CPartida::WaitThinking() {

@@ -34,6 +34,15 @@ public:
 
     const int index;
 
+    // What a report tells: the iteration's depth and reach, and the score
+    // and variation of a single-line search.
+    struct CResultLine {
+        int depth;
+        int seldepth;
+        int score;
+        CVariation pv;
+    };
+
     // --- a search, as the game runs it ----------------------------------------
     // A new search: not stopped, no nodes yet; sharing says whether other
     // threads search beside this one.
@@ -44,7 +53,7 @@ public:
     // A helper's iterative deepening on the same position, silent and without
     // limits of its own: depth by depth beside the main search, on the moves
     // the other threads are not busy with first, it fills the shared table
-    // until it is stopped.
+    // until it is stopped or has completed the depth asked for.
     void Help();
     // Every node returns at once from now on.
     void RequestStop() { stop = 1; }
@@ -59,6 +68,13 @@ public:
     // Before the answer: the result it comes from, if no report has told it
     // yet (or told it only before a "ponderhit").
     void ReportUnshownResult();
+    // The last iteration this search completed (depth 0: none yet), which
+    // the answer may come from when several threads search. A helper writes
+    // it while it runs; the main search reads it once the helper has ended.
+    const CResultLine& LastComplete() const { return lastComplete_; }
+    // The main search answers with another thread's completed iteration: it
+    // becomes the result reported before the answer, and the answer.
+    void Adopt(const CResultLine& result);
     void ClearKillers() { killers.Clear(); }
 
     // --- the pieces of a search, for the game's tests -------------------------
@@ -95,14 +111,6 @@ public:
 private:
     // One root line of an iteration: its score and variation.
     struct CLine {
-        int score;
-        CVariation pv;
-    };
-    // What a report tells: the iteration's depth and reach, and the score
-    // and variation of a single-line search.
-    struct CResultLine {
-        int depth;
-        int seldepth;
         int score;
         CVariation pv;
     };
@@ -175,4 +183,5 @@ private:
     bool hasResult_ = false;
     bool resultShown_ = false;
     bool resultShownAfterPonderHit_ = false;
+    CResultLine lastComplete_ = CResultLine();
 };

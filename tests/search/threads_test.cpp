@@ -128,6 +128,36 @@ TEST_F(ThreadsTest, HelpersSearchAndStopWithTheMainSearch) {
     EXPECT_EQ(partida.TotalNodes(), search.Nodes());
 }
 
+// With helpers, whichever thread completes the depth first may give the
+// answer: it is always a result of exactly that depth, reported before the
+// answer, whose first move is the answer and second the reply it expects.
+TEST_F(ThreadsTest, FixedDepthWithHelpersAnswersAtThatDepth) {
+    const struct {
+        const char* fen;
+        int threads, depth;
+    } kCases[] = {
+        {kMiddlegame, 2, 7}, {kMiddlegame, 4, 8}, {kMiddlegame, 8, 8},
+        {FEN_INICIAL, 4, 9}, {"8/5pk1/6p1/8/3P4/5K2/6PP/8 w - - 0 1", 8, 12}, {kBackRankMate, 4, 6},
+    };
+    for (const auto& c : kCases) {
+        for (int run = 0; run < 3; run++) {
+            partida.SetThreads(c.threads);
+            Prepare(c.fen);
+            partida.options.ponder = true;
+            Think(c.depth);
+            ASSERT_EQ(listener.bestMoves.size(), 1u) << c.fen;
+            ASSERT_FALSE(listener.reports.empty()) << c.fen;
+            EXPECT_EQ(listener.reports.back().depth, c.depth) << c.fen << " on " << c.threads;
+            const std::string& pv = listener.pvs.back();
+            EXPECT_EQ(pv.substr(0, pv.find(' ')), listener.bestMoves[0]) << c.fen << " on " << c.threads;
+            const size_t second = pv.find(' ');
+            const std::string reply =
+                second == std::string::npos ? "" : pv.substr(second + 1, pv.find(' ', second + 1) - second - 1);
+            EXPECT_EQ(listener.ponders[0], reply) << c.fen << " on " << c.threads;
+        }
+    }
+}
+
 // Searches started and stopped in quick succession, with the table cleared
 // and resized and the threads changed between them: nothing may hang, race
 // or leak (the sanitizer builds run this too).
