@@ -117,9 +117,9 @@ private:
     // Called by a helper that has completed an iteration of this depth: a
     // search to a fixed depth is then done, whichever thread got there.
     void HelperCompleted(int depth);
-    // After the helpers have ended: a search to a fixed depth that a helper
-    // completed before the main search answers with the helper's result.
-    void AnswerFromHelpers();
+    // After the helpers have ended: the answer is the result the threads
+    // vote for (of the depth asked for, when one was).
+    void ChooseAnswer();
     // Chance for weakened play, from a generator seeded by the clock.
     u32 Random();
 

@@ -182,7 +182,7 @@ void CPartida::RunMain() {
     }
     for (auto& h : helpers_) h->RequestStop();
     for (int i = 1; i < threads_.Count(); i++) threads_.Wait(i);
-    AnswerFromHelpers();
+    ChooseAnswer();
     // Infinite analysis answers only when told to, even once it has nothing
     // more to search; so does pondering, whatever limit ended it, until the
     // expected reply comes.
@@ -235,16 +235,29 @@ void CPartida::HelperCompleted(int depth) {
     if (stopArmed_) search_.RequestStop();
 }
 
-void CPartida::AnswerFromHelpers() {
-    if (limits_.maxDepth == 0 || search_.LastComplete().depth >= limits_.maxDepth || options.multiPV > 1 ||
-        options.limitStrength)
-        return;
-    const CSearch* best = nullptr;
-    for (const auto& h : helpers_)
-        if (h->LastComplete().depth >= limits_.maxDepth &&
-            (!best || h->LastComplete().depth > best->LastComplete().depth))
-            best = h.get();
-    if (best) search_.Adopt(best->LastComplete());
+// A helper's deeper or better result is as much an answer as the main
+// search's; several threads that agree on a move make it the safer one.
+void CPartida::ChooseAnswer() {
+    if (helpers_.empty() || options.multiPV > 1 || options.limitStrength) return;
+    // A fixed depth is answered only by a result of that depth.
+    const int least = limits_.maxDepth > 0 ? limits_.maxDepth : 1;
+    CThreadResult results[kMaxThreads];
+    const CSearch* from[kMaxThreads];
+    int n = 0;
+    // The main search's answer so far, at the depth of its last complete iteration.
+    if (search_.LastComplete().depth >= least) {
+        results[n] = CThreadResult{search_.LastComplete().depth, search_.AnswerScore(), search_.BestMove() & kMoveName};
+        from[n++] = &search_;
+    }
+    for (const auto& h : helpers_) {
+        const CSearch::CResultLine& r = h->LastComplete();
+        if (r.depth < least) continue;
+        results[n] = CThreadResult{r.depth, r.score, r.pv.First() & kMoveName};
+        from[n++] = h.get();
+    }
+    if (n == 0) return;
+    const CSearch* chosen = from[VoteResult(results, n)];
+    if (chosen != &search_) search_.Adopt(chosen->LastComplete());
 }
 
 void CPartida::WaitThinking() {

@@ -10,8 +10,6 @@
 
 namespace {
 
-// Low 15 bits: squares and promotion, what names a move in its position.
-const u32 kMoveName = 0x7FFF;
 // Under a clock, five iterations that all end in a mate score are enough:
 // deeper ones find the same mate.
 const int kMateIterationsEnough = 5;

@@ -22,6 +22,9 @@ const int kFirstReportedIteration = 5;
 // look: often enough to stop within a fraction of a millisecond, seldom
 // enough that reading the clock costs nothing measurable.
 const int kPollNodes = 300;
+// Low 15 bits of a move word: squares and promotion, what names a move in
+// its position (the rest says what the move does, and how the picker rated it).
+const u32 kMoveName = 0x7FFF;
 
 // Aligned to a cache line, so that searches running on different threads
 // never write to one line.
@@ -75,6 +78,9 @@ public:
     // The main search answers with another thread's completed iteration: it
     // becomes the result reported before the answer, and the answer.
     void Adopt(const CResultLine& result);
+    // The score of the answer so far (of a better move found in an
+    // unfinished iteration, if there is one).
+    int AnswerScore() const { return result_.score; }
     void ClearKillers() { killers.Clear(); }
 
     // --- the pieces of a search, for the game's tests -------------------------

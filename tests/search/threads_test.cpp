@@ -158,6 +158,26 @@ TEST_F(ThreadsTest, FixedDepthWithHelpersAnswersAtThatDepth) {
     }
 }
 
+// The vote weighs depth and score; the first result is the main search's.
+TEST(VoteResult, DepthScoreAndAgreement) {
+    const u32 a2a3 = 1, b2b3 = 2, e2e4 = 3, h1h8 = 4;
+    const struct {
+        const char* what;
+        std::vector<CThreadResult> results;
+        int chosen;
+    } kCases[] = {
+        {"one thread", {{9, -40, e2e4}}, 0},
+        {"a tie keeps the main search", {{10, 0, a2a3}, {10, 0, b2b3}}, 0},
+        {"the same move: its deepest thread", {{10, 30, e2e4}, {11, 25, e2e4}, {11, 35, e2e4}}, 1},
+        {"two threads outvote one", {{12, 20, a2a3}, {12, 20, b2b3}, {12, 22, b2b3}}, 1},
+        {"a lone deeper and worse move loses", {{12, 50, a2a3}, {12, 48, a2a3}, {13, 10, b2b3}}, 0},
+        {"a deeper and better one wins", {{12, 10, a2a3}, {13, 60, b2b3}}, 1},
+        {"a mate found outweighs all", {{12, 30, a2a3}, {12, 30, a2a3}, {12, 30, a2a3}, {11, 29990, h1h8}}, 3},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(VoteResult(c.results.data(), int(c.results.size())), c.chosen) << c.what;
+}
+
 // Searches started and stopped in quick succession, with the table cleared
 // and resized and the threads changed between them: nothing may hang, race
 // or leak (the sanitizer builds run this too).
