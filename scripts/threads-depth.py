@@ -16,6 +16,11 @@ of the threads issue), "bench" (the middlegames of the bench list) or "all"
 
   scripts/threads-depth.py --engine build/varnak --depth 13 --threads 1,4,8 --repeat 3
   scripts/threads-depth.py --engine build/varnak --movetime 5000 --threads 1,2,4,8,14 --set issue
+  scripts/threads-depth.py --engine old/varnak --engine build/varnak --depth 11 --only qgd8,kid6
+
+Several --engine binaries are interleaved search by search (every engine at
+a thread count, then the next count) and shown side by side, A, B, ...: a
+change of load on the machine then touches each alike.
 
 The depth table shows, for each position and thread count, the median time
 (seconds), and a total per thread count with its share of the first count's
@@ -118,7 +123,8 @@ def search(engine_path, fen, threads, hash_mb, go):
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    ap.add_argument("--engine", default="build/varnak")
+    ap.add_argument("--engine", action="append", help="binary to search with (default build/varnak); several "
+                    "are interleaved search by search, and shown side by side as A, B, ...")
     ap.add_argument("--depth", type=int, default=13)
     ap.add_argument("--movetime", type=int, default=0, help="node rate mode: go movetime MS instead of go depth")
     ap.add_argument("--threads", default="1,4,8", help="comma-separated thread counts; the first is the reference")
@@ -129,6 +135,7 @@ def main():
     ap.add_argument("--only", default="", help="comma-separated names from the set")
     ap.add_argument("fens", nargs="*")
     a = ap.parse_args()
+    engines = a.engine or ["build/varnak"]
     counts = [int(t) for t in a.threads.split(",")]
     if a.fens:
         positions = [("fen%d" % (i + 1), f) for i, f in enumerate(a.fens)]
@@ -137,52 +144,58 @@ def main():
         if a.only:
             keep = set(a.only.split(","))
             positions = [p for p in positions if p[0] in keep]
+    label = {e: chr(ord("A") + i) for i, e in enumerate(engines)}
+    many = len(engines) > 1
     print("# %s, Hash %d, %s, %d run(s) each, load %s" %
-          (a.engine, a.hash, "movetime %d" % a.movetime if a.movetime else "depth %d" % a.depth, a.repeat,
+          (", ".join("%s=%s" % (label[e], e) for e in engines) if many else engines[0], a.hash,
+           "movetime %d" % a.movetime if a.movetime else "depth %d" % a.depth, a.repeat,
            " ".join("%.1f" % x for x in os.getloadavg())), flush=True)
-    header = "%-12s" % "position" + "".join("%15s" % ("%d thr" % t) for t in counts)
+    # Columns: every thread count, and under it every engine.
+    cols = [(t, e) for t in counts for e in engines]
+    name_of = lambda c: "%d thr%s" % (c[0], " " + label[c[1]] if many else "")
+    header = "%-12s" % "position" + "".join("%15s" % name_of(c) for c in cols)
     if a.nodes and not a.movetime:
         header += "   (seconds, nodes)"
     print(header, flush=True)
-    totals = {t: 0.0 for t in counts}
-    rates = {t: [] for t in counts}
+    totals = {c: 0.0 for c in cols}
+    rates = {c: [] for c in cols}
     for name, spec in positions:
         fen, _, own = spec.partition("|")
         depth = int(own) if own else a.depth
         go = "go movetime %d" % a.movetime if a.movetime else "go depth %d" % depth
-        runs = {t: [] for t in counts}
+        runs = {c: [] for c in cols}
         for _ in range(a.repeat):
-            for t in counts:
-                runs[t].append(search(a.engine, fen.strip(), t, a.hash, go))
+            for c in cols:
+                runs[c].append(search(c[1], fen.strip(), c[0], a.hash, go))
         row = "%-12s" % name
-        for t in counts:
-            sec = statistics.median(r[0] for r in runs[t])
-            short = any(not a.movetime and r[1] < depth for r in runs[t])
+        for c in cols:
+            sec = statistics.median(r[0] for r in runs[c])
+            short = any(not a.movetime and r[1] < depth for r in runs[c])
             if a.movetime:
-                nps = statistics.median(r[2] for r in runs[t])
-                rates[t].append(nps)
+                nps = statistics.median(r[2] for r in runs[c])
+                rates[c].append(nps)
                 row += "%15s" % ("%.2fM" % (nps / 1e6))
             else:
-                totals[t] += sec
+                totals[c] += sec
                 cell = "%.2f%s" % (sec, "!" if short else "")
                 if a.nodes:
-                    cell += " %.1fM" % (statistics.median(r[4] for r in runs[t]) / 1e6)
+                    cell += " %.1fM" % (statistics.median(r[4] for r in runs[c]) / 1e6)
                 row += "%15s" % cell
         print(row, flush=True)
+    # Shares and ratios are each engine's own against its first thread count.
     if a.movetime:
         row = "%-12s" % "median"
-        ref = statistics.median(rates[counts[0]])
-        for t in counts:
-            m = statistics.median(rates[t])
-            row += "%15s" % ("%.2fM x%.2f" % (m / 1e6, m / ref))
+        for c in cols:
+            m = statistics.median(rates[c])
+            row += "%15s" % ("%.2fM x%.2f" % (m / 1e6, m / statistics.median(rates[(counts[0], c[1])])))
         print(row)
         row = "%-12s" % "per thread"
-        for t in counts:
-            row += "%15s" % ("%.2f" % (statistics.median(rates[t]) / ref / t))
+        for c in cols:
+            row += "%15s" % ("%.2f" % (statistics.median(rates[c]) / statistics.median(rates[(counts[0], c[1])]) / c[0]))
         print(row)
     else:
-        print("%-12s" % "total" + "".join("%15.2f" % totals[t] for t in counts))
-        print("%-12s" % "share" + "".join("%15.2f" % (totals[t] / totals[counts[0]]) for t in counts))
+        print("%-12s" % "total" + "".join("%15.2f" % totals[c] for c in cols))
+        print("%-12s" % "share" + "".join("%15.2f" % (totals[c] / totals[(counts[0], c[1])]) for c in cols))
     print("# load at the end %s" % " ".join("%.1f" % x for x in os.getloadavg()))
 
 
