@@ -2,6 +2,7 @@
 
 #include "board/attacks.h"
 #include "board/bitboard.h"
+#include "board/entre.h"
 #include "movegen/Sort.h"
 #include "movegen/hojas.h"
 #include "movegen/jugadas.h"
@@ -20,6 +21,25 @@ inline bool Haz(CDiagrama& d, CJugada w, const CEstadoPrevio& antes) {
     return false;
 }
 
+// The squares whose piece may uncover the mover's king: every square when
+// the king is in check, else the own pieces standing alone between the king
+// and an enemy slider on its line. A move from any other square, by a piece
+// other than the king and not en passant, cannot leave the king attacked.
+u64 Dudosas(const CDiagrama& d) {
+    const int s = d.ColorJuegan, o = s ^ 1;
+    const int rey = d.PosReyes[s];
+    if (d.Atacada(rey, s)) return ~u64(0);
+    const u64 ocupacion = d.ocupadas[blanco] | d.ocupadas[negro];
+    u64 clavadas = 0;
+    u64 tiradores = ((d.piezas[torre][o] | d.piezas[dama][o]) & pieceAttacks[torre][rey]) |
+                    ((d.piezas[alfil][o] | d.piezas[dama][o]) & pieceAttacks[alfil][rey]);
+    while (tiradores) {
+        const u64 medio = entre[rey][popFirstBit(tiradores)] & ocupacion;
+        if (!(medio & (medio - 1))) clavadas |= medio & d.ocupadas[s];
+    }
+    return clavadas;
+}
+
 // Below the root no weights are needed, so the generators fill the list
 // directly and the picker's stages are skipped.
 u64 Cuenta(CDiagrama& d, int profundidad) {
@@ -29,10 +49,18 @@ u64 Cuenta(CDiagrama& d, int profundidad) {
     sort.tope = sort.GeneraCapturas();
     sort.GeneraTranquilas();
     const CEstadoPrevio antes = d.Estado();
+    const int color = d.ColorJuegan;
+    const u64 dudosas = Dudosas(d);
     u64 total = 0;
     for (int i = 0; i < sort.tope; i++) {
         CJugada w = sort.lista[i];
-        if (!Haz(d, w, antes)) continue;
+        const CDesglose& j = w.desglose;
+        if (j.captura == rey) continue;
+        d.Mueve(w);
+        if ((j.pieza == rey || j.alpaso || (dudosas & squareMask[j.desde])) && d.Atacada(d.PosReyes[color], color)) {
+            d.DesMueve(w, antes);
+            continue;
+        }
         total += Cuenta(d, profundidad - 1);
         d.DesMueve(w, antes);
     }
