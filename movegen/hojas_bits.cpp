@@ -91,14 +91,19 @@ int VARIANTE_POPCNT::CuentaPorBits(CDiagrama& d) {
     }
 
     for (u64 b = pieceAttacks[rey][casillaRey] & destinos; b;) n += !d.Atacada(popFirstBit(b), s);
-    // Out of check already: the two squares beside the king are left.
-    for (const EnroqueEstandar& e : kEnroquesEstandar) {
-        if (e.color != s || casillaRey != e.rey || (d.enroques & e.bits) || (ocupacion & e.vacias) ||
-            !(suyas[torre][s] & squareMask[e.esquina]))
-            continue;
-        bool segura = true;
-        for (u64 b = e.seguras; b && segura;) segura = !d.Atacada(popFirstBit(b), s);
-        n += segura;
+    // Out of check already: the two squares beside the king are left. Each
+    // castling is read from the table as a constant, the empty squares asked
+    // first: they are what most often stops it.
+    auto enroque = [&](const EnroqueEstandar& e) {
+        if ((ocupacion & e.vacias) || (d.enroques & e.bits) || !(suyas[torre][s] & squareMask[e.esquina])) return 0;
+        for (u64 b = e.seguras; b;)
+            if (d.Atacada(popFirstBit(b), s)) return 0;
+        return 1;
+    };
+    if (s == blanco) {
+        if (casillaRey == kE1) n += enroque(kEnroquesEstandar[0]) + enroque(kEnroquesEstandar[1]);
+    } else {
+        if (casillaRey == kE8) n += enroque(kEnroquesEstandar[2]) + enroque(kEnroquesEstandar[3]);
     }
 
     const int ep = d.en_pasant;
