@@ -21,6 +21,69 @@ inline bool Haz(CDiagrama& d, CJugada w, const CEstadoPrevio& antes) {
     return false;
 }
 
+// Perft's own make and unmake of the common word, a pawn or a piece other
+// than the king moving or taking: below the root nothing reads the key or
+// the piece-square sums, so they are left as they were, and the unmake puts
+// back what CEstadoPrevio holds as the board's own does. Every other word
+// goes through the board. The board in between is the board's make's in
+// all but those fields.
+inline bool Comun(const CDesglose& j) { return j.corona == ninguna && !j.alpaso && j.pieza != rey; }
+
+inline void HazLigera(CDiagrama& d, CJugada w) {
+    const CDesglose& j = w.desglose;
+    if (!Comun(j)) {
+        d.Mueve(w);
+        return;
+    }
+    const int c = d.ColorJuegan, o = c ^ 1, f = j.desde, t = j.hasta, pieza = j.pieza, x = j.captura;
+    if (x != ninguna) {
+        d.piezas[x][o] &= ~squareMask[t];
+        d.ocupadas[o] &= ~squareMask[t];
+        d.numPiezas[o * 8 + x]--;
+        d.firmaMaterial -= UnidadFirma(o, x);
+        d.enroques |= d.bitTorre[t];
+    }
+    const u64 desdeHasta = squareMask[f] | squareMask[t];
+    d.piezas[pieza][c] ^= desdeHasta;
+    d.ocupadas[c] ^= desdeHasta;
+    d.casillas[f] = 0;
+    d.casillas[t] = c * 8 + pieza;
+    d.en_pasant = 0;
+    if (pieza == torre) {
+        d.enroques |= d.bitTorre[f];
+    } else if (pieza == peon && (t - f == 16 || f - t == 16)) {
+        d.en_pasant = (f + t) / 2;
+    }
+    d.ColorJuegan = o;
+}
+
+inline void DeshazLigera(CDiagrama& d, CJugada w, const CEstadoPrevio& antes) {
+    const CDesglose& j = w.desglose;
+    if (!Comun(j)) {
+        d.DesMueve(w, antes);
+        return;
+    }
+    const int o = d.ColorJuegan, c = o ^ 1, f = j.desde, t = j.hasta, pieza = j.pieza, x = j.captura;
+    const u64 desdeHasta = squareMask[f] | squareMask[t];
+    d.piezas[pieza][c] ^= desdeHasta;
+    d.ocupadas[c] ^= desdeHasta;
+    d.casillas[f] = c * 8 + pieza;
+    d.casillas[t] = 0;
+    if (x != ninguna) {
+        d.piezas[x][o] |= squareMask[t];
+        d.ocupadas[o] |= squareMask[t];
+        d.numPiezas[o * 8 + x]++;
+        d.firmaMaterial += UnidadFirma(o, x);
+        d.casillas[t] = o * 8 + x;
+    }
+    d.ColorJuegan = c;
+    d.clave = antes.clave;
+    d.enroques = antes.enroques;
+    d.en_pasant = antes.en_pasant;
+    d.pstApertura = antes.pstApertura;
+    d.pstFinal = antes.pstFinal;
+}
+
 // The squares whose piece may uncover the mover's king: every square when
 // the king is in check, else the own pieces standing alone between the king
 // and an enemy slider on its line. A move from any other square, by a piece
@@ -56,13 +119,13 @@ u64 Cuenta(CDiagrama& d, int profundidad) {
         CJugada w = sort.lista[i];
         const CDesglose& j = w.desglose;
         if (j.captura == rey) continue;
-        d.Mueve(w);
+        HazLigera(d, w);
         if ((j.pieza == rey || j.alpaso || (dudosas & squareMask[j.desde])) && d.Atacada(d.PosReyes[color], color)) {
-            d.DesMueve(w, antes);
+            DeshazLigera(d, w, antes);
             continue;
         }
         total += Cuenta(d, profundidad - 1);
-        d.DesMueve(w, antes);
+        DeshazLigera(d, w, antes);
     }
     return total;
 }
