@@ -5,6 +5,8 @@
 // a king step is legal when its square is not attacked (with the king not
 // in check, no slider's ray runs through the square it leaves). En passant
 // can uncover the king along its rank in ways no pin shows, so it is made.
+#include <type_traits>
+
 #include "board/attacks.h"
 #include "board/bitboard.h"
 #include "board/entre.h"
@@ -57,18 +59,30 @@ int VARIANTE_POPCNT::CuentaPorBits(CDiagrama& d) {
     const u64 destinos = ~propias & ~suyas[rey][o];
     int n = 0;
     for (u64 b = suyas[caballo][s] & ~clavadas; b;) n += popCount(pieceAttacks[caballo][popFirstBit(b)] & destinos);
-    for (u64 b = suyas[alfil][s] | suyas[dama][s]; b;) {
-        const int sq = popFirstBit(b);
-        u64 a = AtaquesAlfil(ocupacion, sq) & destinos;
-        if (clavadas & squareMask[sq]) a &= linea[sq];
-        n += popCount(a);
-    }
-    for (u64 b = suyas[torre][s] | suyas[dama][s]; b;) {
-        const int sq = popFirstBit(b);
-        u64 a = AtaquesTorre(ocupacion, sq) & destinos;
-        if (clavadas & squareMask[sq]) a &= linea[sq];
-        n += popCount(a);
-    }
+    // A queen's two lines are disjoint and counted in one go. Most positions
+    // have no pin, and then no set is cut down to its line.
+    auto sliders = [&](auto hayClavadas) {
+        auto cuenta = [&](int sq, u64 a) {
+            a &= destinos;
+            if (hayClavadas && (clavadas & squareMask[sq])) a &= linea[sq];
+            return popCount(a);
+        };
+        int m = 0;
+        for (u64 b = suyas[alfil][s]; b;) {
+            const int sq = popFirstBit(b);
+            m += cuenta(sq, AtaquesAlfil(ocupacion, sq));
+        }
+        for (u64 b = suyas[torre][s]; b;) {
+            const int sq = popFirstBit(b);
+            m += cuenta(sq, AtaquesTorre(ocupacion, sq));
+        }
+        for (u64 b = suyas[dama][s]; b;) {
+            const int sq = popFirstBit(b);
+            m += cuenta(sq, AtaquesAlfil(ocupacion, sq) | AtaquesTorre(ocupacion, sq));
+        }
+        return m;
+    };
+    n += clavadas ? sliders(std::true_type()) : sliders(std::false_type());
 
     // Pawns: the free ones as whole sets, each pinned one along its pin.
     const u64 vacias = ~ocupacion, victimas = d.ocupadas[o] & ~suyas[rey][o];
