@@ -215,7 +215,8 @@ u64 Cuenta(CDiagrama& d, int profundidad) {
             DeshazLigera(d, w, antes);
             continue;
         }
-        total += Cuenta(d, profundidad - 1);
+        // The leaves' parents count straight away, without a frame of their own.
+        total += profundidad == 2 ? u64(CuentaLegales(d)) : Cuenta(d, profundidad - 1);
         DeshazLigera(d, w, antes);
     }
     return total;
