@@ -30,11 +30,20 @@ inline bool Haz(CDiagrama& d, CJugada w, const CEstadoPrevio& antes) {
 // back what CEstadoPrevio holds as the board's own does. Every other word
 // goes through the board. The board in between is the board's make's in
 // all but those fields.
-inline bool Comun(const CDesglose& j) { return j.corona == ninguna && !j.alpaso && j.pieza != rey; }
+// The word's fields, taken out of it once for both the make and the unmake.
+struct CCampos {
+    int desde, hasta, pieza, captura;
+    bool comun;
+    explicit CCampos(CJugada w)
+        : desde(int(w.jugada & 63)),
+          hasta(int((w.jugada >> 6) & 63)),
+          pieza(w.desglose.pieza),
+          captura(w.desglose.captura),
+          comun((w.jugada & 0xF000) == 0 && pieza != rey) {}  // no promotion, no en passant
+};
 
-inline void HazLigera(CDiagrama& d, CJugada w) {
-    const CDesglose& j = w.desglose;
-    if (!Comun(j)) {
+inline void HazLigera(CDiagrama& d, CJugada w, const CCampos& j) {
+    if (!j.comun) {
         d.Mueve(w);
         return;
     }
@@ -54,15 +63,16 @@ inline void HazLigera(CDiagrama& d, CJugada w) {
     d.en_pasant = 0;
     if (pieza == torre) {
         d.enroques |= d.bitTorre[f];
-    } else if (pieza == peon && (t - f == 16 || f - t == 16)) {
+    } else if (pieza == peon && (t ^ f) == 16) {
+        // Only a double push changes the rank bits alone by 16 (rank 2 to 4,
+        // 7 to 5): every other pawn step changes the file or another bit.
         d.en_pasant = (f + t) / 2;
     }
     d.ColorJuegan = o;
 }
 
-inline void DeshazLigera(CDiagrama& d, CJugada w, const CEstadoPrevio& antes) {
-    const CDesglose& j = w.desglose;
-    if (!Comun(j)) {
+inline void DeshazLigera(CDiagrama& d, CJugada w, const CCampos& j, const CEstadoPrevio& antes) {
+    if (!j.comun) {
         d.DesMueve(w, antes);
         return;
     }
@@ -208,16 +218,16 @@ u64 Cuenta(CDiagrama& d, int profundidad) {
     u64 total = 0;
     for (int i = 0; i < tope; i++) {
         CJugada w = lista[i];
-        const CDesglose& j = w.desglose;
+        const CCampos j(w);
         if (j.captura == rey) continue;
-        HazLigera(d, w);
-        if ((j.pieza == rey || j.alpaso || (dudosas & squareMask[j.desde])) && d.Atacada(d.PosReyes[color], color)) {
-            DeshazLigera(d, w, antes);
+        HazLigera(d, w, j);
+        if ((!j.comun || (dudosas & squareMask[j.desde])) && d.Atacada(d.PosReyes[color], color)) {
+            DeshazLigera(d, w, j, antes);
             continue;
         }
         // The leaves' parents count straight away, without a frame of their own.
         total += profundidad == 2 ? u64(CuentaLegales(d)) : Cuenta(d, profundidad - 1);
-        DeshazLigera(d, w, antes);
+        DeshazLigera(d, w, j, antes);
     }
     return total;
 }
