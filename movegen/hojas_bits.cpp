@@ -5,6 +5,8 @@
 // a king step is legal when its square is not attacked (with the king not
 // in check, no slider's ray runs through the square it leaves). En passant
 // can uncover the king along its rank in ways no pin shows, so it is made.
+#include <type_traits>
+
 #include "board/attacks.h"
 #include "board/bitboard.h"
 #include "board/entre.h"
@@ -57,18 +59,30 @@ int VARIANTE_POPCNT::CuentaPorBits(CDiagrama& d) {
     const u64 destinos = ~propias & ~suyas[rey][o];
     int n = 0;
     for (u64 b = suyas[caballo][s] & ~clavadas; b;) n += popCount(pieceAttacks[caballo][popFirstBit(b)] & destinos);
-    for (u64 b = suyas[alfil][s] | suyas[dama][s]; b;) {
-        const int sq = popFirstBit(b);
-        u64 a = AtaquesAlfil(ocupacion, sq) & destinos;
-        if (clavadas & squareMask[sq]) a &= linea[sq];
-        n += popCount(a);
-    }
-    for (u64 b = suyas[torre][s] | suyas[dama][s]; b;) {
-        const int sq = popFirstBit(b);
-        u64 a = AtaquesTorre(ocupacion, sq) & destinos;
-        if (clavadas & squareMask[sq]) a &= linea[sq];
-        n += popCount(a);
-    }
+    // A queen's two lines are disjoint and counted in one go. Most positions
+    // have no pin, and then no set is cut down to its line.
+    auto sliders = [&](auto hayClavadas) {
+        auto cuenta = [&](int sq, u64 a) {
+            a &= destinos;
+            if (hayClavadas && (clavadas & squareMask[sq])) a &= linea[sq];
+            return popCount(a);
+        };
+        int m = 0;
+        for (u64 b = suyas[alfil][s]; b;) {
+            const int sq = popFirstBit(b);
+            m += cuenta(sq, AtaquesAlfil(ocupacion, sq));
+        }
+        for (u64 b = suyas[torre][s]; b;) {
+            const int sq = popFirstBit(b);
+            m += cuenta(sq, AtaquesTorre(ocupacion, sq));
+        }
+        for (u64 b = suyas[dama][s]; b;) {
+            const int sq = popFirstBit(b);
+            m += cuenta(sq, AtaquesAlfil(ocupacion, sq) | AtaquesTorre(ocupacion, sq));
+        }
+        return m;
+    };
+    n += clavadas ? sliders(std::true_type()) : sliders(std::false_type());
 
     // Pawns: the free ones as whole sets, each pinned one along its pin.
     const u64 vacias = ~ocupacion, victimas = d.ocupadas[o] & ~suyas[rey][o];
@@ -91,14 +105,19 @@ int VARIANTE_POPCNT::CuentaPorBits(CDiagrama& d) {
     }
 
     for (u64 b = pieceAttacks[rey][casillaRey] & destinos; b;) n += !d.Atacada(popFirstBit(b), s);
-    // Out of check already: the two squares beside the king are left.
-    for (const EnroqueEstandar& e : kEnroquesEstandar) {
-        if (e.color != s || casillaRey != e.rey || (d.enroques & e.bits) || (ocupacion & e.vacias) ||
-            !(suyas[torre][s] & squareMask[e.esquina]))
-            continue;
-        bool segura = true;
-        for (u64 b = e.seguras; b && segura;) segura = !d.Atacada(popFirstBit(b), s);
-        n += segura;
+    // Out of check already: the two squares beside the king are left. Each
+    // castling is read from the table as a constant, the empty squares asked
+    // first: they are what most often stops it.
+    auto enroque = [&](const EnroqueEstandar& e) {
+        if ((ocupacion & e.vacias) || (d.enroques & e.bits) || !(suyas[torre][s] & squareMask[e.esquina])) return 0;
+        for (u64 b = e.seguras; b;)
+            if (d.Atacada(popFirstBit(b), s)) return 0;
+        return 1;
+    };
+    if (s == blanco) {
+        if (casillaRey == kE1) n += enroque(kEnroquesEstandar[0]) + enroque(kEnroquesEstandar[1]);
+    } else {
+        if (casillaRey == kE8) n += enroque(kEnroquesEstandar[2]) + enroque(kEnroquesEstandar[3]);
     }
 
     const int ep = d.en_pasant;

@@ -2,7 +2,11 @@
 
 #include "board/attacks.h"
 #include "board/bitboard.h"
+#include "board/entre.h"
+#include "board/magia.h"
+#include "board/mascaras.h"
 #include "movegen/Sort.h"
+#include "movegen/enroque_estandar.h"
 #include "movegen/hojas.h"
 #include "movegen/jugadas.h"
 
@@ -20,21 +24,210 @@ inline bool Haz(CDiagrama& d, CJugada w, const CEstadoPrevio& antes) {
     return false;
 }
 
+// Perft's own make and unmake of the common word, a pawn or a piece other
+// than the king moving or taking: below the root nothing reads the key or
+// the piece-square sums, so they are left as they were, and the unmake puts
+// back what CEstadoPrevio holds as the board's own does. Every other word
+// goes through the board. The board in between is the board's make's in
+// all but those fields.
+// The word's fields, taken out of it once for both the make and the unmake.
+struct CCampos {
+    int desde, hasta, pieza, captura;
+    bool comun;
+    explicit CCampos(CJugada w)
+        : desde(int(w.jugada & 63)),
+          hasta(int((w.jugada >> 6) & 63)),
+          pieza(w.desglose.pieza),
+          captura(w.desglose.captura),
+          comun((w.jugada & 0xF000) == 0 && pieza != rey) {}  // no promotion, no en passant
+};
+
+inline void HazLigera(CDiagrama& d, CJugada w, const CCampos& j) {
+    if (!j.comun) {
+        d.Mueve(w);
+        return;
+    }
+    const int c = d.ColorJuegan, o = c ^ 1, f = j.desde, t = j.hasta, pieza = j.pieza, x = j.captura;
+    if (x != ninguna) {
+        d.piezas[x][o] &= ~squareMask[t];
+        d.ocupadas[o] &= ~squareMask[t];
+        d.numPiezas[o * 8 + x]--;
+        d.firmaMaterial -= UnidadFirma(o, x);
+        d.enroques |= d.bitTorre[t];
+    }
+    const u64 desdeHasta = squareMask[f] | squareMask[t];
+    d.piezas[pieza][c] ^= desdeHasta;
+    d.ocupadas[c] ^= desdeHasta;
+    d.casillas[f] = 0;
+    d.casillas[t] = c * 8 + pieza;
+    d.en_pasant = 0;
+    if (pieza == torre) {
+        d.enroques |= d.bitTorre[f];
+    } else if (pieza == peon && (t ^ f) == 16) {
+        // Only a double push changes the rank bits alone by 16 (rank 2 to 4,
+        // 7 to 5): every other pawn step changes the file or another bit.
+        d.en_pasant = (f + t) / 2;
+    }
+    d.ColorJuegan = o;
+}
+
+inline void DeshazLigera(CDiagrama& d, CJugada w, const CCampos& j, const CEstadoPrevio& antes) {
+    if (!j.comun) {
+        d.DesMueve(w, antes);
+        return;
+    }
+    const int o = d.ColorJuegan, c = o ^ 1, f = j.desde, t = j.hasta, pieza = j.pieza, x = j.captura;
+    const u64 desdeHasta = squareMask[f] | squareMask[t];
+    d.piezas[pieza][c] ^= desdeHasta;
+    d.ocupadas[c] ^= desdeHasta;
+    d.casillas[f] = c * 8 + pieza;
+    d.casillas[t] = 0;
+    if (x != ninguna) {
+        d.piezas[x][o] |= squareMask[t];
+        d.ocupadas[o] |= squareMask[t];
+        d.numPiezas[o * 8 + x]++;
+        d.firmaMaterial += UnidadFirma(o, x);
+        d.casillas[t] = o * 8 + x;
+    }
+    d.ColorJuegan = c;
+    d.clave = antes.clave;
+    d.enroques = antes.enroques;
+    d.en_pasant = antes.en_pasant;
+    d.pstApertura = antes.pstApertura;
+    d.pstFinal = antes.pstFinal;
+}
+
+// The squares whose piece may uncover the mover's king: every square when
+// the king is in check, else the own pieces standing alone between the king
+// and an enemy slider on its line. A move from any other square, by a piece
+// other than the king and not en passant, cannot leave the king attacked.
+u64 Dudosas(const CDiagrama& d) {
+    const int s = d.ColorJuegan, o = s ^ 1;
+    const int rey = d.PosReyes[s];
+    if (d.Atacada(rey, s)) return ~u64(0);
+    const u64 ocupacion = d.ocupadas[blanco] | d.ocupadas[negro];
+    u64 clavadas = 0;
+    u64 tiradores = ((d.piezas[torre][o] | d.piezas[dama][o]) & pieceAttacks[torre][rey]) |
+                    ((d.piezas[alfil][o] | d.piezas[dama][o]) & pieceAttacks[alfil][rey]);
+    while (tiradores) {
+        const u64 medio = entre[rey][popFirstBit(tiradores)] & ocupacion;
+        if (!(medio & (medio - 1))) clavadas |= medio & d.ocupadas[s];
+    }
+    return clavadas;
+}
+
+// The words of a standard-chess position for perft, unweighted and in no
+// particular order: the picker's words but for those that take the king,
+// and with every king step its generator offers or leaves out, the caller
+// testing king moves on the board anyway. Castling is checked in full here.
+const int kCoronas[4] = {dama, torre, alfil, caballo};
+
+int GeneraPerft(const CDiagrama& d, u32 (&lista)[kMaxJugadas]) {
+    const int s = d.ColorJuegan, o = s ^ 1;
+    const int casillaRey = d.PosReyes[s];
+    const u64 ocupacion = d.ocupadas[blanco] | d.ocupadas[negro];
+    const u64 vacias = ~ocupacion;
+    const u64 destinos = ~d.ocupadas[s] & ~d.piezas[rey][o];
+    const u64 victimas = d.ocupadas[o] & ~d.piezas[rey][o];
+    int n = 0;
+    auto anota = [&](int desde, u64 a, int pieza) {
+        while (a) {
+            const int t = popFirstBit(a);
+            lista[n++] = HazJugada(desde, t, pieza, d.casillas[t] & 7);
+        }
+    };
+    for (u64 b = d.piezas[caballo][s]; b;) {
+        const int sq = popFirstBit(b);
+        anota(sq, pieceAttacks[caballo][sq] & destinos, caballo);
+    }
+    for (u64 b = d.piezas[alfil][s]; b;) {
+        const int sq = popFirstBit(b);
+        anota(sq, AtaquesAlfil(ocupacion, sq) & destinos, alfil);
+    }
+    for (u64 b = d.piezas[torre][s]; b;) {
+        const int sq = popFirstBit(b);
+        anota(sq, AtaquesTorre(ocupacion, sq) & destinos, torre);
+    }
+    for (u64 b = d.piezas[dama][s]; b;) {
+        const int sq = popFirstBit(b);
+        anota(sq, AtaquesDama(ocupacion, sq) & destinos, dama);
+    }
+    anota(casillaRey, pieceAttacks[rey][casillaRey] & destinos, rey);
+
+    // Pawns by whole sets: each destination set with the step that reached it.
+    const u64 peones = d.piezas[peon][s];
+    const u64 ultimaFila = s == blanco ? kFila8 : kFila1;
+    const int avance = s == blanco ? 8 : -8;
+    const u64 uno = (s == blanco ? peones << 8 : peones >> 8) & vacias;
+    const u64 dos = (s == blanco ? (uno & kFila3) << 8 : (uno & kFila6) >> 8) & vacias;
+    const u64 izquierda = (s == blanco ? (peones & ~kColumnaA) << 7 : (peones & ~kColumnaA) >> 9) & victimas;
+    const u64 derecha = (s == blanco ? (peones & ~kColumnaH) << 9 : (peones & ~kColumnaH) >> 7) & victimas;
+    auto peonesA = [&](u64 a, int paso) {
+        while (a) {
+            const int t = popFirstBit(a);
+            const int x = d.casillas[t] & 7;
+            if (squareMask[t] & ultimaFila) {
+                for (int corona : kCoronas) lista[n++] = HazJugada(t - paso, t, peon, x, corona);
+            } else {
+                lista[n++] = HazJugada(t - paso, t, peon, x);
+            }
+        }
+    };
+    peonesA(uno, avance);
+    peonesA(dos, 2 * avance);
+    peonesA(izquierda, s == blanco ? 7 : -9);
+    peonesA(derecha, s == blanco ? 9 : -7);
+    const int ep = d.en_pasant;
+    if (ep && (ep >> 3) == (s == blanco ? 5 : 2)) {
+        for (u64 b = pieceAttacks[s == blanco ? peon : 7][ep] & peones; b;)
+            lista[n++] = HazJugada(popFirstBit(b), ep, peon, peon, 0, 1);
+    }
+
+    if (casillaRey == (s == blanco ? kE1 : kE8) && !d.Atacada(casillaRey, s)) {
+        for (const EnroqueEstandar& e : kEnroquesEstandar) {
+            if (e.color != s || (d.enroques & e.bits) || (ocupacion & e.vacias) ||
+                !(d.piezas[torre][s] & squareMask[e.esquina]))
+                continue;
+            bool segura = true;
+            for (u64 b = e.seguras; b && segura;) segura = !d.Atacada(popFirstBit(b), s);
+            if (segura) lista[n++] = HazJugada(e.rey, e.destino, rey);
+        }
+    }
+    return n;
+}
+
 // Below the root no weights are needed, so the generators fill the list
 // directly and the picker's stages are skipped.
 u64 Cuenta(CDiagrama& d, int profundidad) {
     if (profundidad == 1) return u64(CuentaLegales(d));
-    CSort sort(d, modoBusqueda);
-    sort.PreparaAtaques();
-    sort.tope = sort.GeneraCapturas();
-    sort.GeneraTranquilas();
+    u32 lista[kMaxJugadas];
+    int tope;
+    if (d.ajedrez960) {
+        CSort sort(d, modoBusqueda);
+        sort.PreparaAtaques();
+        sort.tope = sort.GeneraCapturas();
+        sort.GeneraTranquilas();
+        tope = sort.tope;
+        for (int i = 0; i < tope; i++) lista[i] = sort.lista[i];
+    } else {
+        tope = GeneraPerft(d, lista);
+    }
     const CEstadoPrevio antes = d.Estado();
+    const int color = d.ColorJuegan;
+    const u64 dudosas = Dudosas(d);
     u64 total = 0;
-    for (int i = 0; i < sort.tope; i++) {
-        CJugada w = sort.lista[i];
-        if (!Haz(d, w, antes)) continue;
-        total += Cuenta(d, profundidad - 1);
-        d.DesMueve(w, antes);
+    for (int i = 0; i < tope; i++) {
+        CJugada w = lista[i];
+        const CCampos j(w);
+        if (j.captura == rey) continue;
+        HazLigera(d, w, j);
+        if ((!j.comun || (dudosas & squareMask[j.desde])) && d.Atacada(d.PosReyes[color], color)) {
+            DeshazLigera(d, w, j, antes);
+            continue;
+        }
+        // The leaves' parents count straight away, without a frame of their own.
+        total += profundidad == 2 ? u64(CuentaLegales(d)) : Cuenta(d, profundidad - 1);
+        DeshazLigera(d, w, j, antes);
     }
     return total;
 }
