@@ -32,7 +32,6 @@ void CSearch::Reset(bool sharing) {
     stop = 0;
     nodes = 0;
     sharing_ = sharing;
-    lastComplete_ = CResultLine();
 }
 
 void CSearch::Begin() {
@@ -51,7 +50,6 @@ void CSearch::Begin() {
 
 void CSearch::BeginIteration(int depth) {
     iterationDepth = depth;
-    searching_.store(depth, std::memory_order_relaxed);
     seldepth = 0;
     memset(pathKeys, 0, sizeof pathKeys);
     ply = 0;
