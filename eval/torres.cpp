@@ -70,9 +70,8 @@ void VARIANTE_POPCNT::EvaluaTorres(const CDiagrama& d, CEvaluacion& ev) {
         return;
     }
 
-    const u64 todosPeones = d.piezas[peon][blanco] | d.piezas[peon][negro];
     const u64 reyes = d.piezas[rey][blanco] | d.piezas[rey][negro];
-    const u64 abiertas = ~RellenoSur(RellenoNorte(todosPeones));
+    const u64 abiertas = ev.columnasAbiertas;
     const u64 encerradasB = Esquinas(reyes & kFila1) & ~Enrocables(d, blanco);
     const u64 encerradasN = (Esquinas(reyes >> 56) << 56) & ~Enrocables(d, negro);
 
