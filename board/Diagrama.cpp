@@ -127,7 +127,7 @@ int CDiagrama::Mueve(const CJugada& j) {
         const s8* propiaA = tablaPosicional[0][c * 7 + Pieza];
         const s8* propiaF = tablaPosicional[1][c * 7 + Pieza];
         int sumaA = propiaA[t] - propiaA[f], sumaF = propiaF[t] - propiaF[f];
-        u64 k = clave ^ ClavePieza(f, Pieza, c) ^ ClavePieza(t, Pieza, c) ^ ClaveTurno(c) ^ ClaveTurno(opp);
+        u64 k = clave ^ ClavePieza(f, Pieza, c) ^ ClavePieza(t, Pieza, c) ^ ClaveCambioTurno();
         if (captura != ninguna) {
             const u64 b = u64(1) << t;
             piezas[captura][opp] &= ~b;
@@ -197,7 +197,7 @@ int CDiagrama::Mueve(const CJugada& j) {
             break;
     }
 
-    clave ^= ClaveTurno(c) ^ ClaveTurno(opp);
+    clave ^= ClaveCambioTurno();
     ColorJuegan = opp;
     VK_COMPRUEBA_SALIDA_MUEVE();
     return 1;
@@ -239,7 +239,7 @@ void CDiagrama::DesMueve(const CJugada& j) {
         else if (f == 60 && t == 58) TrasladaPieza(torre, negro, 59, 56);
     }
 
-    clave ^= ClaveTurno(opp) ^ ClaveTurno(mover);
+    clave ^= ClaveCambioTurno();
     ColorJuegan = mover;
     if (k == rey) PosReyes[mover] = f;
 
@@ -302,7 +302,7 @@ int CDiagrama::Enroca960(const CJugada& j) {
     en_pasant = 0;
     enroques |= kEnroquesColor[c];
     PosReyes[c] = hastaRey;
-    clave ^= ClaveTurno(c) ^ ClaveTurno(c ^ 1);
+    clave ^= ClaveCambioTurno();
     ColorJuegan = c ^ 1;
 
     assert(board(hastaTorre) == torre);
@@ -320,7 +320,7 @@ void CDiagrama::DesEnroca960(const CJugada& j) {
     QuitaPieza(torre, c, hastaTorre);
     if (desdeRey != hastaRey) TrasladaPieza(rey, c, hastaRey, desdeRey);
     PonPieza(torre, c, desdeTorre);
-    clave ^= ClaveTurno(c ^ 1) ^ ClaveTurno(c);
+    clave ^= ClaveCambioTurno();
     ColorJuegan = c;
     PosReyes[c] = desdeRey;
 
@@ -335,8 +335,6 @@ void CDiagrama::DesMueve(int j) {
 }
 
 void CDiagrama::MueveNulo() {
-    const int c = ColorJuegan;
-    clave ^= ClaveTurno(c);
-    ColorJuegan = c ^ 1;
-    clave ^= ClaveTurno(c ^ 1);
+    clave ^= ClaveCambioTurno();
+    ColorJuegan ^= 1;
 }

@@ -4,6 +4,8 @@
 // whole rook and bishop sets from board/magia.h instead; these remain its
 // reference, and serve where one line is wanted (Chess960 castling).
 #pragma once
+#include <cassert>
+
 #include "board/types.h"
 
 // [occ][file]: squares of one rank a rook on file attacks, bit i of occ being
@@ -27,10 +29,12 @@ inline u32 Lo(u64 b) { return u32(b); }
 inline u32 Hi(u64 b) { return u32(b >> 32); }
 inline u64 Junta(u32 lo, u32 hi) { return u64(lo) | (u64(hi) << 32); }
 
-// Lowest set square of a non-empty set, removed from the set. (An empty set
-// gives 63 and stays empty, as the de Bruijn scan of the two halves does.)
+// Lowest set square of a non-empty set, removed from the set. Every caller
+// walks a set while it is not empty, so the compiler drops the check and
+// the scan needs no guard bit for the empty set.
 inline int popFirstBit(u64& b) {
-    int sq = __builtin_ctzll(b | (u64(1) << 63));
+    assert(b != 0);
+    int sq = __builtin_ctzll(b);
     b &= b - 1;
     return sq;
 }

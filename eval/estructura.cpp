@@ -32,6 +32,7 @@ void CalculaEstructura(u64 WP, u64 BP, CEstructuraPeones& e) {
     e.pasadosNegros = BP & ~RellenoNorte(WP) & ~RellenoNorte(e.ataqueBlanco);
     e.trasBlanco = RellenoSur(WP >> 8);
     e.trasNegro = RellenoNorte(BP << 8);
+    e.abiertas = ~RellenoSur(RellenoNorte(WP | BP));
 
     int mg = 0, eg = 0;
     const PesoPar base = parametros.pasadoBase, lineal = parametros.pasadoLineal,

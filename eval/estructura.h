@@ -12,6 +12,8 @@ struct CEstructuraPeones {
     // The masks of the working record (eval/evaluacion.h).
     u64 ataqueBlanco, ataqueNegro, noAlcanceBlanco, noAlcanceNegro;
     u64 pasadosBlancos, pasadosNegros, trasBlanco, trasNegro;
+    // The squares of the files without pawns, for the rooks.
+    u64 abiertas;
     // White's view: the passed pawns' rank scores, backward, doubled,
     // isolated and front pawns.
     int mg, eg;

@@ -20,6 +20,7 @@ struct CEvaluacion {
     // Pawn masks and the occupancy (EvaluaPeones), read by the piece terms.
     u64 noAlcanceBlanco, noAlcanceNegro, ataquePeonBlanco, ataquePeonNegro;
     u64 pasadosBlancos, pasadosNegros, trasPeonBlanco, trasPeonNegro;
+    u64 columnasAbiertas;  // the squares of the files without pawns
     u64 ocupacion;
 
     // The middle-game and endgame sums, white's view, and each term's share.

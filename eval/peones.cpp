@@ -57,6 +57,7 @@ void VARIANTE_POPCNT::EvaluaPeones(const CDiagrama& d, CEvaluacion& ev) {
     if ((WP | BP) == 0) {
         ev.noAlcanceBlanco = ev.noAlcanceNegro = ev.ataquePeonBlanco = ev.ataquePeonNegro = 0;
         ev.pasadosBlancos = ev.pasadosNegros = ev.trasPeonBlanco = ev.trasPeonNegro = 0;
+        ev.columnasAbiertas = ~u64(0);
         ev.peonesApertura = ev.peonesFinal = 0;
         return;
     }
@@ -70,6 +71,7 @@ void VARIANTE_POPCNT::EvaluaPeones(const CDiagrama& d, CEvaluacion& ev) {
     ev.pasadosNegros = estructura.pasadosNegros;
     ev.trasPeonBlanco = estructura.trasBlanco;
     ev.trasPeonNegro = estructura.trasNegro;
+    ev.columnasAbiertas = estructura.abiertas;
     int mg = estructura.mg, eg = estructura.eg;
 
     int n = popCount(ev.pasadosBlancos & (ev.ocupacion >> 8)) - popCount(ev.pasadosNegros & (ev.ocupacion << 8));

@@ -21,10 +21,25 @@ const u64 kSqF1 = u64(1) << 5, kSqG1 = u64(1) << 6, kSqH1 = u64(1) << 7;
 // The corners of one colour's first rank, given as the first rank (shifted
 // down to rank 1 for black), where a rook would stand shut in by a king
 // (of either colour) beside it: h1 with a king on g1 or f1, a1 with one on
-// b1 or c1.
-u64 Esquinas(u64 reyesEnFila) {
+// b1 or c1. The kings on a rank make one byte, so the answer is read from
+// a table of every byte rather than tested square by square.
+constexpr u64 EsquinasDe(u64 reyesEnFila) {
     return ((reyesEnFila & (kSqG1 | kSqF1)) ? kSqH1 : 0) | ((reyesEnFila & (kSqB1 | kSqC1)) ? kSqA1 : 0);
 }
+
+struct CTablaEsquinas {
+    u8 v[256];
+};
+
+constexpr CTablaEsquinas ConstruyeEsquinas() {
+    CTablaEsquinas t{};
+    for (int fila = 0; fila < 256; fila++) t.v[fila] = u8(EsquinasDe(u64(fila)));
+    return t;
+}
+
+constexpr CTablaEsquinas tablaEsquinas = ConstruyeEsquinas();
+
+u64 Esquinas(u64 reyesEnFila) { return tablaEsquinas.v[reyesEnFila & 0xFF]; }
 
 // One rook's score, from its owner's side: files are the same from either
 // side, so only what depends on the owner comes per colour.
@@ -70,9 +85,8 @@ void VARIANTE_POPCNT::EvaluaTorres(const CDiagrama& d, CEvaluacion& ev) {
         return;
     }
 
-    const u64 todosPeones = d.piezas[peon][blanco] | d.piezas[peon][negro];
     const u64 reyes = d.piezas[rey][blanco] | d.piezas[rey][negro];
-    const u64 abiertas = ~RellenoSur(RellenoNorte(todosPeones));
+    const u64 abiertas = ev.columnasAbiertas;
     const u64 encerradasB = Esquinas(reyes & kFila1) & ~Enrocables(d, blanco);
     const u64 encerradasN = (Esquinas(reyes >> 56) << 56) & ~Enrocables(d, negro);
 

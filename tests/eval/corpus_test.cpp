@@ -190,7 +190,7 @@ TEST(Corpus, OnlyTheSquareRuleAndKingPawnKingLookAtTheSideToMove) {
     EXPECT_GT(porReyPeonRey, 10);
 }
 
-// The eight masks recomputed square by square from their definitions.
+// The nine masks recomputed square by square from their definitions.
 TEST(Corpus, PawnMasksMatchTheirDefinitions) {
     for (const std::string& fen : Corpus()) {
         CDiagrama d;
@@ -199,19 +199,20 @@ TEST(Corpus, PawnMasksMatchTheirDefinitions) {
         auto hay = [&](int color, int f, int rk) {
             return f >= 0 && f < 8 && rk >= 0 && rk < 8 && d.board(rk * 8 + f) == color * 8 + 1;
         };
-        u64 ataB = 0, ataN = 0, noB = 0, noN = 0, pasB = 0, pasN = 0, trasB = 0, trasN = 0;
+        u64 ataB = 0, ataN = 0, noB = 0, noN = 0, pasB = 0, pasN = 0, trasB = 0, trasN = 0, abiertas = 0;
         for (int sq = 0; sq < 64; sq++) {
             int f = sq & 7, rk = sq >> 3;
             u64 bit = u64(1) << sq;
             if (hay(blanco, f - 1, rk - 1) || hay(blanco, f + 1, rk - 1)) ataB |= bit;
             if (hay(negro, f - 1, rk + 1) || hay(negro, f + 1, rk + 1)) ataN |= bit;
             bool alcanzaB = false, alcanzaN = false, delanteB = false, delanteN = false;
-            bool bloqueaB = false, bloqueaN = false;
+            bool bloqueaB = false, bloqueaN = false, conPeon = false;
             for (int k = 0; k < 8; k++) {
                 // A white pawn on an adjacent file below this rank can attack it
                 // some day; the same for black from above.
                 if (k < rk && (hay(blanco, f - 1, k) || hay(blanco, f + 1, k))) alcanzaB = true;
                 if (k > rk && (hay(negro, f - 1, k) || hay(negro, f + 1, k))) alcanzaN = true;
+                if (hay(blanco, f, k) || hay(negro, f, k)) conPeon = true;
                 if (k > rk && hay(blanco, f, k)) delanteB = true;
                 if (k < rk && hay(negro, f, k)) delanteN = true;
                 if (k > rk && (hay(negro, f, k) || hay(negro, f - 1, k) || hay(negro, f + 1, k))) bloqueaB = true;
@@ -219,6 +220,7 @@ TEST(Corpus, PawnMasksMatchTheirDefinitions) {
             }
             if (!alcanzaB) noB |= bit;
             if (!alcanzaN) noN |= bit;
+            if (!conPeon) abiertas |= bit;
             if (delanteB) trasB |= bit;
             if (delanteN) trasN |= bit;
             if (hay(blanco, f, rk) && !bloqueaB) pasB |= bit;
@@ -235,6 +237,7 @@ TEST(Corpus, PawnMasksMatchTheirDefinitions) {
         ASSERT_EQ(ev.pasadosNegros, pasN) << fen;
         ASSERT_EQ(ev.trasPeonBlanco, trasB) << fen;
         ASSERT_EQ(ev.trasPeonNegro, trasN) << fen;
+        ASSERT_EQ(ev.columnasAbiertas, abiertas) << fen;
         ASSERT_EQ(ev.ocupacion, d.ocupadas[blanco] | d.ocupadas[negro]) << fen;
     }
 }

@@ -15,7 +15,7 @@ namespace {
 std::vector<s64> Campos(const CEstructuraPeones& e) {
     return {s64(e.blancos),        s64(e.negros),          s64(e.ataqueBlanco),   s64(e.ataqueNegro),
             s64(e.noAlcanceBlanco), s64(e.noAlcanceNegro), s64(e.pasadosBlancos), s64(e.pasadosNegros),
-            s64(e.trasBlanco),     s64(e.trasNegro),       e.mg,                  e.eg,
+            s64(e.trasBlanco),     s64(e.trasNegro),       s64(e.abiertas),        e.mg,                  e.eg,
             e.sinDobladosBlancos,  e.sinDobladosNegros};
 }
 
