@@ -9,23 +9,19 @@
 #include "movegen/Sort.h"
 #include "movegen/hojas_bits.h"
 
-namespace {
-
-// Own pieces that stand alone between the king and an enemy slider.
-u64 Clavadas(const CSort& sort, int s, int rey) {
+u64 Clavadas(const CDiagrama& d, int s) {
     const int o = s ^ 1;
-    const u64 ocupacion = sort.ocupadas[blanco] | sort.ocupadas[negro];
+    const int rey = d.PosReyes[s];
+    const u64 ocupacion = d.ocupadas[blanco] | d.ocupadas[negro];
     u64 clavadas = 0;
-    u64 atacantes = ((sort.piezas[torre][o] | sort.piezas[dama][o]) & pieceAttacks[torre][rey]) |
-                    ((sort.piezas[alfil][o] | sort.piezas[dama][o]) & pieceAttacks[alfil][rey]);
-    while (atacantes) {
-        const u64 medio = entre[rey][popFirstBit(atacantes)] & ocupacion;
-        if (medio && !(medio & (medio - 1))) clavadas |= medio & sort.ocupadas[s];
+    u64 tiradores = ((d.piezas[torre][o] | d.piezas[dama][o]) & pieceAttacks[torre][rey]) |
+                    ((d.piezas[alfil][o] | d.piezas[dama][o]) & pieceAttacks[alfil][rey]);
+    while (tiradores) {
+        const u64 medio = entre[rey][popFirstBit(tiradores)] & ocupacion;
+        if (!(medio & (medio - 1))) clavadas |= medio & d.ocupadas[s];
     }
     return clavadas;
 }
-
-}  // namespace
 
 int CuentaLegalesConLista(CDiagrama& d) {
     CSort sort(d, modoBusqueda);
@@ -39,7 +35,7 @@ int CuentaLegalesConLista(CDiagrama& d) {
     const int s = sort.ColorJuegan, o = s ^ 1;
     const int casillaRey = sort.PosReyes[s];
     const bool enJaque = ((sort.ataques[o][0][0] | sort.ataquesPeon[o]) & squareMask[casillaRey]) != 0;
-    const u64 dudosas = enJaque ? ~u64(0) : Clavadas(sort, s, casillaRey);
+    const u64 dudosas = enJaque ? ~u64(0) : Clavadas(d, s);
     int total = 0;
     for (int i = 0; i < sort.tope; i++) {
         const CJugada w = sort.lista[i];

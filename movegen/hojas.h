@@ -13,3 +13,6 @@ int CuentaLegales(CDiagrama& d);
 // The same through the generators' list alone, for the tests to hold the
 // counts against.
 int CuentaLegalesConLista(CDiagrama& d);
+// Colour s's pieces that stand alone between its king and an enemy slider
+// on the king's line.
+u64 Clavadas(const CDiagrama& d, int s);

@@ -102,18 +102,9 @@ inline void DeshazLigera(CDiagrama& d, CJugada w, const CCampos& j, const CEstad
 // and an enemy slider on its line. A move from any other square, by a piece
 // other than the king and not en passant, cannot leave the king attacked.
 u64 Dudosas(const CDiagrama& d) {
-    const int s = d.ColorJuegan, o = s ^ 1;
-    const int rey = d.PosReyes[s];
-    if (d.Atacada(rey, s)) return ~u64(0);
-    const u64 ocupacion = d.ocupadas[blanco] | d.ocupadas[negro];
-    u64 clavadas = 0;
-    u64 tiradores = ((d.piezas[torre][o] | d.piezas[dama][o]) & pieceAttacks[torre][rey]) |
-                    ((d.piezas[alfil][o] | d.piezas[dama][o]) & pieceAttacks[alfil][rey]);
-    while (tiradores) {
-        const u64 medio = entre[rey][popFirstBit(tiradores)] & ocupacion;
-        if (!(medio & (medio - 1))) clavadas |= medio & d.ocupadas[s];
-    }
-    return clavadas;
+    const int s = d.ColorJuegan;
+    if (d.Atacada(d.PosReyes[s], s)) return ~u64(0);
+    return Clavadas(d, s);
 }
 
 // The words of a standard-chess position for perft, unweighted and in no
