@@ -159,8 +159,8 @@ def main():
     print(header, flush=True)
     totals = {c: 0.0 for c in cols}
     rates = {c: [] for c in cols}
-    for name, spec in positions:
-        fen, _, own = spec.partition("|")
+    for name, entry in positions:
+        fen, _, own = entry.partition("|")
         depth = int(own) if own else a.depth
         go = "go movetime %d" % a.movetime if a.movetime else "go depth %d" % depth
         runs = {c: [] for c in cols}
