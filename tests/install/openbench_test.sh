@@ -28,6 +28,13 @@ mkdir "$scratch/src"
 # A worker starts make afresh, not from inside another make.
 unset MAKEFLAGS MFLAGS MAKELEVEL
 
+# Waits for both jobs in pids, keeping each one's exit status in status, so
+# that neither outlives the scratch folder when a verdict fails.
+wait_both() {
+  status=()
+  for i in 0 1; do wait "${pids[$i]}" && status+=(0) || status+=($?); done
+}
+
 # --- two builds at once, from the same folder, into different paths --------
 exes=("$scratch/worker1/varnak" "$scratch/worker2/engines/varnak-new")
 pids=()
@@ -35,9 +42,7 @@ for i in 0 1; do
   (cd "$scratch/src" && make -j EXE="${exes[$i]}") >"$scratch/make$i.log" 2>&1 &
   pids+=($!)
 done
-# Both finish before any verdict, so that none outlives the scratch folder.
-status=()
-for i in 0 1; do wait "${pids[$i]}" && status+=(0) || status+=($?); done
+wait_both
 for i in 0 1; do
   [ "${status[$i]}" = 0 ] || { cat "$scratch/make$i.log"; fail "make -j EXE=${exes[$i]} failed"; }
   [ -x "${exes[$i]}" ] || fail "make -j EXE=${exes[$i]} left no executable there"
@@ -65,8 +70,7 @@ for i in 0 1; do
   ) &
   pids+=($!)
 done
-status=()
-for i in 0 1; do wait "${pids[$i]}" && status+=(0) || status+=($?); done
+wait_both
 for i in 0 1; do
   [ "${status[$i]}" = 0 ] || { cat "$scratch/bench$i.err"; fail "${exes[$i]} bench failed"; }
   last=$(tail -n 1 "$scratch/bench$i.out")
