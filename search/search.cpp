@@ -32,6 +32,7 @@ void CSearch::Reset(bool sharing) {
     stop = 0;
     nodes = 0;
     sharing_ = sharing;
+    lastComplete_ = CResultLine();
 }
 
 void CSearch::Begin() {
@@ -50,6 +51,7 @@ void CSearch::Begin() {
 
 void CSearch::BeginIteration(int depth) {
     iterationDepth = depth;
+    searching_.store(depth, std::memory_order_relaxed);
     seldepth = 0;
     memset(pathKeys, 0, sizeof pathKeys);
     ply = 0;
