@@ -117,8 +117,6 @@ private:
     // Called by a helper that has completed an iteration of this depth: a
     // search to a fixed depth is then done, whichever thread got there.
     void HelperCompleted(int depth);
-    // The depth helper index searches next, at least depth.
-    int NextHelperDepth(int index, int depth) const;
     // After the helpers have ended: the answer is the result the threads
     // vote for (of the depth asked for, when one was).
     void ChooseAnswer();

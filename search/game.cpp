@@ -235,15 +235,6 @@ void CPartida::HelperCompleted(int depth) {
     if (stopArmed_) search_.RequestStop();
 }
 
-int CPartida::NextHelperDepth(int index, int depth) const {
-    int searching[kMaxThreads];
-    int n = 0;
-    searching[n++] = search_.Searching();
-    for (const auto& h : helpers_)
-        if (h->index != index) searching[n++] = h->Searching();
-    return HelperDepth(depth, searching, n);
-}
-
 // A helper's deeper or better result is as much an answer as the main
 // search's; several threads that agree on a move make it the safer one.
 void CPartida::ChooseAnswer() {

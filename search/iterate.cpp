@@ -193,7 +193,6 @@ void CSearch::Help() {
     const int last = maxDepth > 0 && maxDepth < kMaxIteration ? maxDepth : kMaxIteration;
     CVariation rootPv;
     for (int depth = 1; depth <= last && !stop; depth++) {
-        depth = std::min(game_.NextHelperDepth(index, depth), last);
         BeginIteration(depth);
         rootPv.Clear();
         const int score = PVS(depth, -kInfiniteScore, kInfiniteScore, rootPv, false);

@@ -51,7 +51,6 @@ void CSearch::Begin() {
 
 void CSearch::BeginIteration(int depth) {
     iterationDepth = depth;
-    searching_.store(depth, std::memory_order_relaxed);
     seldepth = 0;
     memset(pathKeys, 0, sizeof pathKeys);
     ply = 0;

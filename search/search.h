@@ -54,8 +54,7 @@ public:
     // BestMove holds the answer afterwards.
     void Iterate();
     // A helper's iterative deepening on the same position, silent and without
-    // limits of its own: beside the main search, a depth ahead of it when
-    // enough threads are already at its depth (HelperDepth), on the moves
+    // limits of its own: depth by depth beside the main search, on the moves
     // the other threads are not busy with first, it fills the shared table
     // until it is stopped or has completed the depth asked for.
     void Help();
@@ -66,9 +65,6 @@ public:
     s64 Nodes() const { return nodes; }
     // The running iteration (one past the last when the search ran out).
     int IterationDepth() const { return iterationDepth; }
-    // The iteration this search is in, as the other threads read it while
-    // it runs (0 before the first).
-    int Searching() const { return searching_.load(std::memory_order_relaxed); }
     // The answer and the reply it expects; 0 for none.
     u32 BestMove() const { return bestMove; }
     u32 PonderMove() const { return ponderMove; }
@@ -194,6 +190,4 @@ private:
     bool resultShown_ = false;
     bool resultShownAfterPonderHit_ = false;
     CResultLine lastComplete_ = CResultLine();
-    // iterationDepth, for the helpers to choose theirs by.
-    std::atomic<int> searching_{0};
 };

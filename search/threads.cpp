@@ -10,16 +10,6 @@ namespace {
 const size_t kStackBytes = size_t(64) << 20;
 }  // namespace
 
-int HelperDepth(int depth, const int* searching, int count) {
-    for (;;) {
-        int there = 0;
-        for (int i = 0; i < count; i++) there += searching[i] >= depth;
-        // Of count + 1 threads, this one included.
-        if (2 * there < count + 1) return depth;
-        depth++;
-    }
-}
-
 int VoteResult(const CThreadResult* r, int n) {
     // Every result votes, the worst too: a margin of zero would give its
     // thread no say at all.

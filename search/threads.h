@@ -13,12 +13,6 @@
 
 class CSearch;
 
-// The depth a helper searches next, at least depth: threads that all search
-// the same depth walk much the same tree, so a helper goes one deeper while
-// half of all the threads or more are already searching that deep or
-// deeper. searching: the depth each of the count other threads is in.
-int HelperDepth(int depth, const int* searching, int count);
-
 // One thread's result as the vote sees it: the depth of its last complete
 // iteration, the score of its answer and the answer's move, named by its
 // squares and promotion (kMoveName).

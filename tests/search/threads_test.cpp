@@ -158,28 +158,6 @@ TEST_F(ThreadsTest, FixedDepthWithHelpersAnswersAtThatDepth) {
     }
 }
 
-// A helper goes deeper while half of all the threads (itself included) or
-// more are at its depth or past it.
-TEST(HelperDepth, SpreadsTheThreadsOverTwoDepths) {
-    const struct {
-        const char* what;
-        int depth;
-        std::vector<int> others;
-        int next;
-    } kCases[] = {
-        {"at the start", 1, {0, 0, 0}, 1},
-        {"two threads: one ahead of the main search", 5, {5}, 6},
-        {"two threads: the main search behind", 5, {4}, 5},
-        {"four: two there already", 10, {10, 10, 9}, 11},
-        {"four: one there", 10, {10, 9, 9}, 10},
-        {"eight: half there", 10, {10, 10, 10, 10, 9, 9, 9}, 11},
-        {"eight: fewer than half", 10, {10, 10, 10, 9, 9, 9, 9}, 10},
-        {"eight: past two depths", 10, {10, 10, 10, 11, 11, 11, 11}, 12},
-    };
-    for (const auto& c : kCases)
-        EXPECT_EQ(HelperDepth(c.depth, c.others.data(), int(c.others.size())), c.next) << c.what;
-}
-
 // The vote weighs depth and score; the first result is the main search's.
 TEST(VoteResult, DepthScoreAndAgreement) {
     const u32 a2a3 = 1, b2b3 = 2, e2e4 = 3, h1h8 = 4;
