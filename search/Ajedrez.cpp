@@ -97,7 +97,8 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, CVariation& pv, bool nullOk
         board.MueveNulo();
         int value = -PVS(Max(depth - kNullMoveReduction, 0), -beta, -beta + 1, child, false);
         board.MueveNulo();
-        if (value >= beta) {
+        // A stopped search returned its window, not a result: nothing to keep.
+        if (value >= beta && !stop) {
             hash.Store(key, HashData(beta, kHashLower, depth), hashMove);
             return beta;
         }

@@ -114,6 +114,12 @@ private:
     // Called by the main search once its first iteration is complete: a
     // "stop" from now on (or from before) stops it.
     void ArmStop();
+    // Called by a helper that has completed an iteration of this depth: a
+    // search to a fixed depth is then done, whichever thread got there.
+    void HelperCompleted(int depth);
+    // After the helpers have ended: the answer is the result the threads
+    // vote for (of the depth asked for, when one was).
+    void ChooseAnswer();
     // Chance for weakened play, from a generator seeded by the clock.
     u32 Random();
 
@@ -132,6 +138,7 @@ private:
     // iteration is complete); it has finished iterating.
     bool stopArmed_;
     bool exhausted_;
+    bool depthReached_ = false;  // a helper has completed the depth asked for
     u64 random_;
     std::mutex stopLock_;
     std::condition_variable stopped_;

@@ -160,6 +160,7 @@ bool CPartida::StartThinking(const CLimits& limits) {
     stopRequested_ = false;
     stopArmed_ = false;
     exhausted_ = false;
+    depthReached_ = false;
     record.Index();
     hash.NewSearch();
     // With helpers the table fills many times faster, and every thread
@@ -181,6 +182,7 @@ void CPartida::RunMain() {
     }
     for (auto& h : helpers_) h->RequestStop();
     for (int i = 1; i < threads_.Count(); i++) threads_.Wait(i);
+    ChooseAnswer();
     // Infinite analysis answers only when told to, even once it has nothing
     // more to search; so does pondering, whatever limit ended it, until the
     // expected reply comes.
@@ -218,7 +220,44 @@ void CPartida::Stop() {
 void CPartida::ArmStop() {
     std::lock_guard<std::mutex> guard(stopLock_);
     stopArmed_ = true;
-    if (stopRequested_) search_.RequestStop();
+    if (stopRequested_ || depthReached_) search_.RequestStop();
+}
+
+// Threads that share a table reach a depth at different times, and the
+// first to complete it has a result as good as the main search's would be:
+// waiting for the main search to get there too only wastes the others. With
+// several lines or weakened play the answer needs the main search's own
+// lines, which no helper searches.
+void CPartida::HelperCompleted(int depth) {
+    if (limits_.maxDepth == 0 || depth < limits_.maxDepth || options.multiPV > 1 || options.limitStrength) return;
+    std::lock_guard<std::mutex> guard(stopLock_);
+    depthReached_ = true;
+    if (stopArmed_) search_.RequestStop();
+}
+
+// A helper's deeper or better result is as much an answer as the main
+// search's; several threads that agree on a move make it the safer one.
+void CPartida::ChooseAnswer() {
+    if (helpers_.empty() || options.multiPV > 1 || options.limitStrength) return;
+    // A fixed depth is answered only by a result of that depth.
+    const int least = limits_.maxDepth > 0 ? limits_.maxDepth : 1;
+    CThreadResult results[kMaxThreads];
+    const CSearch* from[kMaxThreads];
+    int n = 0;
+    // The main search's answer so far, at the depth of its last complete iteration.
+    if (search_.LastComplete().depth >= least) {
+        results[n] = CThreadResult{search_.LastComplete().depth, search_.AnswerScore(), search_.BestMove() & kMoveName};
+        from[n++] = &search_;
+    }
+    for (const auto& h : helpers_) {
+        const CSearch::CResultLine& r = h->LastComplete();
+        if (r.depth < least) continue;
+        results[n] = CThreadResult{r.depth, r.score, r.pv.First() & kMoveName};
+        from[n++] = h.get();
+    }
+    if (n == 0) return;
+    const CSearch* chosen = from[VoteResult(results, n)];
+    if (chosen != &search_) search_.Adopt(chosen->LastComplete());
 }
 
 void CPartida::WaitThinking() {

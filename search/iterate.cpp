@@ -10,8 +10,6 @@
 
 namespace {
 
-// Low 15 bits: squares and promotion, what names a move in its position.
-const u32 kMoveName = 0x7FFF;
 // Under a clock, five iterations that all end in a mate score are enough:
 // deeper ones find the same mate.
 const int kMateIterationsEnough = 5;
@@ -111,6 +109,7 @@ void CSearch::Iterate() {
         bestMove = rootPv.First();
         ponderMove = rootPv.Second();
     }
+    lastComplete_ = CResultLine{1, seldepth, score, rootPv};
     iterationDepth = 2;
     polling = clock.timeLimit() != 0 || nodeLimit_ > 0;
     game_.ArmStop();
@@ -126,6 +125,7 @@ void CSearch::Iterate() {
         // An interrupted iteration proves nothing; a better root move it
         // announced has already become the answer.
         if (stop) break;
+        lastComplete_ = CResultLine{iterationDepth, seldepth, score, rootPv};
         if (lines_ == 1)
             Report(score, rootPv);
         else
@@ -188,10 +188,17 @@ void CSearch::Help() {
     Begin();
     nodeLimit_ = 0;
     rootFiltered_ = game_.Limits().numSearchMoves > 0;
+    // Past a fixed depth there is nothing the answer could use.
+    const int maxDepth = game_.Limits().maxDepth;
+    const int last = maxDepth > 0 && maxDepth < kMaxIteration ? maxDepth : kMaxIteration;
     CVariation rootPv;
-    for (int depth = 1; depth <= kMaxIteration && !stop; depth++) {
+    for (int depth = 1; depth <= last && !stop; depth++) {
         BeginIteration(depth);
         rootPv.Clear();
-        PVS(depth, -kInfiniteScore, kInfiniteScore, rootPv, false);
+        const int score = PVS(depth, -kInfiniteScore, kInfiniteScore, rootPv, false);
+        // Only a whole iteration with a move to play is a result.
+        if (stop || rootPv.length == 0) continue;
+        lastComplete_ = CResultLine{depth, seldepth, score, rootPv};
+        game_.HelperCompleted(depth);
     }
 }

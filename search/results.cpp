@@ -17,6 +17,15 @@ void CSearch::ReportLines() {
         KeepResult(CResultLine{iterationDepth, seldepth, completed_[0].score, CVariation()}, true);
 }
 
+void CSearch::Adopt(const CResultLine& result) {
+    result_ = result;
+    resultLines_ = false;
+    hasResult_ = true;
+    resultShown_ = false;
+    bestMove = result.pv.First();
+    ponderMove = result.pv.Second();
+}
+
 void CSearch::KeepResult(const CResultLine& result, bool lines) {
     result_ = result;
     resultLines_ = lines;

@@ -32,6 +32,7 @@ void CSearch::Reset(bool sharing) {
     stop = 0;
     nodes = 0;
     sharing_ = sharing;
+    lastComplete_ = CResultLine();
 }
 
 void CSearch::Begin() {

@@ -22,6 +22,9 @@ const int kFirstReportedIteration = 5;
 // look: often enough to stop within a fraction of a millisecond, seldom
 // enough that reading the clock costs nothing measurable.
 const int kPollNodes = 300;
+// Low 15 bits of a move word: squares and promotion, what names a move in
+// its position (the rest says what the move does, and how the picker rated it).
+const u32 kMoveName = 0x7FFF;
 
 // Aligned to a cache line, so that searches running on different threads
 // never write to one line.
@@ -34,6 +37,15 @@ public:
 
     const int index;
 
+    // What a report tells: the iteration's depth and reach, and the score
+    // and variation of a single-line search.
+    struct CResultLine {
+        int depth;
+        int seldepth;
+        int score;
+        CVariation pv;
+    };
+
     // --- a search, as the game runs it ----------------------------------------
     // A new search: not stopped, no nodes yet; sharing says whether other
     // threads search beside this one.
@@ -44,7 +56,7 @@ public:
     // A helper's iterative deepening on the same position, silent and without
     // limits of its own: depth by depth beside the main search, on the moves
     // the other threads are not busy with first, it fills the shared table
-    // until it is stopped.
+    // until it is stopped or has completed the depth asked for.
     void Help();
     // Every node returns at once from now on.
     void RequestStop() { stop = 1; }
@@ -59,6 +71,16 @@ public:
     // Before the answer: the result it comes from, if no report has told it
     // yet (or told it only before a "ponderhit").
     void ReportUnshownResult();
+    // The last iteration this search completed (depth 0: none yet), which
+    // the answer may come from when several threads search. A helper writes
+    // it while it runs; the main search reads it once the helper has ended.
+    const CResultLine& LastComplete() const { return lastComplete_; }
+    // The main search answers with another thread's completed iteration: it
+    // becomes the result reported before the answer, and the answer.
+    void Adopt(const CResultLine& result);
+    // The score of the answer so far (of a better move found in an
+    // unfinished iteration, if there is one).
+    int AnswerScore() const { return result_.score; }
     void ClearKillers() { killers.Clear(); }
 
     // --- the pieces of a search, for the game's tests -------------------------
@@ -67,6 +89,12 @@ public:
     // The path and counters for one iteration of this depth from the root.
     void BeginIteration(int depth);
     CDiagrama& Board() { return board; }
+    // A node budget from now on (0: none), looked at every kPollNodes
+    // nodes as a "go nodes" search past its first iteration looks at it.
+    void LimitNodes(s64 budget) {
+        nodeLimit_ = budget;
+        polling = budget > 0;
+    }
     int PVS(int depth, int alpha, int beta, CVariation& pv, bool nullOk);
     int Quiesce(int alpha, int beta);
     // bestMove := the first legal move of the board's move list (among
@@ -89,14 +117,6 @@ public:
 private:
     // One root line of an iteration: its score and variation.
     struct CLine {
-        int score;
-        CVariation pv;
-    };
-    // What a report tells: the iteration's depth and reach, and the score
-    // and variation of a single-line search.
-    struct CResultLine {
-        int depth;
-        int seldepth;
         int score;
         CVariation pv;
     };
@@ -169,4 +189,5 @@ private:
     bool hasResult_ = false;
     bool resultShown_ = false;
     bool resultShownAfterPonderHit_ = false;
+    CResultLine lastComplete_ = CResultLine();
 };

@@ -10,6 +10,35 @@ namespace {
 const size_t kStackBytes = size_t(64) << 20;
 }  // namespace
 
+int VoteResult(const CThreadResult* r, int n) {
+    // Every result votes, the worst too: a margin of zero would give its
+    // thread no say at all.
+    const int kVoteFloor = 20;
+    int worst = r[0].score;
+    for (int i = 1; i < n; i++)
+        if (r[i].score < worst) worst = r[i].score;
+    auto votes = [&](u32 move) {
+        s64 v = 0;
+        for (int i = 0; i < n; i++)
+            if (r[i].move == move) v += s64(r[i].score - worst + kVoteFloor) * r[i].depth;
+        return v;
+    };
+    int best = 0;
+    s64 bestVotes = votes(r[0].move);
+    for (int i = 1; i < n; i++) {
+        if (r[i].move == r[best].move) {
+            if (r[i].depth > r[best].depth) best = i;
+            continue;
+        }
+        const s64 v = votes(r[i].move);
+        if (v > bestVotes) {
+            best = i;
+            bestVotes = v;
+        }
+    }
+    return best;
+}
+
 CSearchThreads::CSearchThreads() {}
 
 CSearchThreads::~CSearchThreads() { Truncate(0); }

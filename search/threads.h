@@ -9,7 +9,25 @@
 #include <mutex>
 #include <vector>
 
+#include "board/types.h"
+
 class CSearch;
+
+// One thread's result as the vote sees it: the depth of its last complete
+// iteration, the score of its answer and the answer's move, named by its
+// squares and promotion (kMoveName).
+struct CThreadResult {
+    int depth;
+    int score;
+    u32 move;
+};
+// The result the threads agree on (an index into results, n >= 1; result 0
+// is the main search's). Each thread votes for its move with its depth
+// times its score's margin over the worst score: the move with the most
+// votes wins, and its deepest thread answers, the earliest of equally deep
+// ones. A deeper search and a better score both count; a lone thread that
+// went one ply deeper on a worse move does not outvote the rest.
+int VoteResult(const CThreadResult* results, int n);
 
 // The most threads the "Threads" option allows.
 const int kMaxThreads = 256;

@@ -296,6 +296,35 @@ TEST_F(SearchTest, TableBoundCutsOnlyNullWindows) {
     EXPECT_GT(search.Nodes(), 1);
 }
 
+// A search stopped inside its null move gets back its own window, which is no
+// result: the node must keep nothing of it (a helper's iteration can be cut
+// short while the other threads still read the table).
+TEST_F(SearchTest, AStoppedNullMoveStoresNothing) {
+    const int kDepth = 12;
+    for (const bool stopped : {false, true}) {
+        Prepare(kFenInicial);
+        partida.hash.NewSearch();
+        search.Reset(false);
+        search.BeginIteration(99);  // no root report
+        // The first look at the budget, kPollNodes nodes in, comes inside the
+        // null move's search (eight plies deep from the opening: a tree far
+        // larger than that); unstopped, the node is searched to its end.
+        search.LimitNodes(stopped ? 1 : 0);
+        CVariation pv;
+        const int value = search.PVS(kDepth, 20, 21, pv, true);
+        EXPECT_EQ(search.Nodes() < 2 * kPollNodes, stopped);
+        u32 data = 0, move = 0;
+        partida.hash.Probe(search.Board().GetHash(), data, move);
+        if (stopped) {
+            EXPECT_EQ(value, 20) << "the window's low side, as every stopped node returns";
+            EXPECT_EQ(data, kHashVoided) << "only the entry reserved on entry, never written";
+        } else {
+            EXPECT_NE(data, kHashVoided);
+            EXPECT_EQ(HashDepth(data), kDepth) << "the node's result";
+        }
+    }
+}
+
 TEST_F(SearchTest, StoppedQuiescenceReturnsTheEvaluation) {
     Prepare("rnb1kbnr/pppp1ppp/8/4p3/3q4/2P5/PP1PPPPP/RNBQKBNR w KQkq - 0 3");  // c3xd4 wins the queen
     search.Reset(false);

@@ -128,6 +128,56 @@ TEST_F(ThreadsTest, HelpersSearchAndStopWithTheMainSearch) {
     EXPECT_EQ(partida.TotalNodes(), search.Nodes());
 }
 
+// With helpers, whichever thread completes the depth first may give the
+// answer: it is always a result of exactly that depth, reported before the
+// answer, whose first move is the answer and second the reply it expects.
+TEST_F(ThreadsTest, FixedDepthWithHelpersAnswersAtThatDepth) {
+    const struct {
+        const char* fen;
+        int threads, depth;
+    } kCases[] = {
+        {kMiddlegame, 2, 7}, {kMiddlegame, 4, 8}, {kMiddlegame, 8, 8},
+        {kFenInicial, 4, 9}, {"8/5pk1/6p1/8/3P4/5K2/6PP/8 w - - 0 1", 8, 12}, {kBackRankMate, 4, 6},
+    };
+    for (const auto& c : kCases) {
+        for (int run = 0; run < 3; run++) {
+            partida.SetThreads(c.threads);
+            Prepare(c.fen);
+            partida.options.ponder = true;
+            Think(c.depth);
+            ASSERT_EQ(listener.bestMoves.size(), 1u) << c.fen;
+            ASSERT_FALSE(listener.reports.empty()) << c.fen;
+            EXPECT_EQ(listener.reports.back().depth, c.depth) << c.fen << " on " << c.threads;
+            const std::string& pv = listener.pvs.back();
+            EXPECT_EQ(pv.substr(0, pv.find(' ')), listener.bestMoves[0]) << c.fen << " on " << c.threads;
+            const size_t second = pv.find(' ');
+            const std::string reply =
+                second == std::string::npos ? "" : pv.substr(second + 1, pv.find(' ', second + 1) - second - 1);
+            EXPECT_EQ(listener.ponders[0], reply) << c.fen << " on " << c.threads;
+        }
+    }
+}
+
+// The vote weighs depth and score; the first result is the main search's.
+TEST(VoteResult, DepthScoreAndAgreement) {
+    const u32 a2a3 = 1, b2b3 = 2, e2e4 = 3, h1h8 = 4;
+    const struct {
+        const char* what;
+        std::vector<CThreadResult> results;
+        int chosen;
+    } kCases[] = {
+        {"one thread", {{9, -40, e2e4}}, 0},
+        {"a tie keeps the main search", {{10, 0, a2a3}, {10, 0, b2b3}}, 0},
+        {"the same move: its deepest thread", {{10, 30, e2e4}, {11, 25, e2e4}, {11, 35, e2e4}}, 1},
+        {"two threads outvote one", {{12, 20, a2a3}, {12, 20, b2b3}, {12, 22, b2b3}}, 1},
+        {"a lone deeper and worse move loses", {{12, 50, a2a3}, {12, 48, a2a3}, {13, 10, b2b3}}, 0},
+        {"a deeper and better one wins", {{12, 10, a2a3}, {13, 60, b2b3}}, 1},
+        {"a mate found outweighs all", {{12, 30, a2a3}, {12, 30, a2a3}, {12, 30, a2a3}, {11, 29990, h1h8}}, 3},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(VoteResult(c.results.data(), int(c.results.size())), c.chosen) << c.what;
+}
+
 // Searches started and stopped in quick succession, with the table cleared
 // and resized and the threads changed between them: nothing may hang, race
 // or leak (the sanitizer builds run this too).
