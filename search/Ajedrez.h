@@ -114,6 +114,8 @@ private:
     // Called by the main search once its first iteration is complete: a
     // "stop" from now on (or from before) stops it.
     void ArmStop();
+    // Whether a helper's result may be the answer.
+    bool HelpersMayAnswer() const;
     // Called by a helper that has completed an iteration of this depth: a
     // search to a fixed depth is then done, whichever thread got there.
     void HelperCompleted(int depth);

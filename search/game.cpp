@@ -223,13 +223,15 @@ void CPartida::ArmStop() {
     if (stopRequested_ || depthReached_) search_.RequestStop();
 }
 
+// With several lines or weakened play the answer needs the main search's
+// own lines, which no helper searches.
+bool CPartida::HelpersMayAnswer() const { return options.multiPV <= 1 && !options.limitStrength; }
+
 // Threads that share a table reach a depth at different times, and the
 // first to complete it has a result as good as the main search's would be:
-// waiting for the main search to get there too only wastes the others. With
-// several lines or weakened play the answer needs the main search's own
-// lines, which no helper searches.
+// waiting for the main search to get there too only wastes the others.
 void CPartida::HelperCompleted(int depth) {
-    if (limits_.maxDepth == 0 || depth < limits_.maxDepth || options.multiPV > 1 || options.limitStrength) return;
+    if (limits_.maxDepth == 0 || depth < limits_.maxDepth || !HelpersMayAnswer()) return;
     std::lock_guard<std::mutex> guard(stopLock_);
     depthReached_ = true;
     if (stopArmed_) search_.RequestStop();
@@ -238,7 +240,7 @@ void CPartida::HelperCompleted(int depth) {
 // A helper's deeper or better result is as much an answer as the main
 // search's; several threads that agree on a move make it the safer one.
 void CPartida::ChooseAnswer() {
-    if (helpers_.empty() || options.multiPV > 1 || options.limitStrength) return;
+    if (helpers_.empty() || !HelpersMayAnswer()) return;
     // A fixed depth is answered only by a result of that depth.
     const int least = limits_.maxDepth > 0 ? limits_.maxDepth : 1;
     CThreadResult results[kMaxThreads];
