@@ -158,6 +158,28 @@ TEST_F(ThreadsTest, FixedDepthWithHelpersAnswersAtThatDepth) {
     }
 }
 
+// Several lines are searched by the main search alone: however soon a helper
+// completes the depth, the answer waits for all of the main search's lines
+// of that depth and is the first of them.
+TEST_F(ThreadsTest, SeveralLinesWithHelpersComeFromTheMainSearch) {
+    const int kLines = 3, kDepth = 8;
+    for (int run = 0; run < 3; run++) {
+        partida.SetThreads(8);
+        Prepare(kMiddlegame);
+        partida.options.multiPV = kLines;
+        Think(kDepth);
+        ASSERT_EQ(listener.bestMoves.size(), 1u);
+        ASSERT_GE(listener.reports.size(), size_t(kLines));
+        const size_t first = listener.reports.size() - kLines;
+        for (int i = 0; i < kLines; i++) {
+            EXPECT_EQ(listener.reports[first + i].multipv, i + 1) << "run " << run;
+            EXPECT_EQ(listener.reports[first + i].depth, kDepth) << "run " << run;
+        }
+        const std::string& best = listener.pvs[first];
+        EXPECT_EQ(best.substr(0, best.find(' ')), listener.bestMoves[0]) << "run " << run;
+    }
+}
+
 // The vote weighs depth and score; the first result is the main search's.
 TEST(VoteResult, DepthScoreAndAgreement) {
     const u32 a2a3 = 1, b2b3 = 2, e2e4 = 3, h1h8 = 4;
