@@ -22,11 +22,12 @@ struct CThreadResult {
     u32 move;
 };
 // The result the threads agree on (an index into results, n >= 1; the main
-// search's result, when it has one of the depth wanted, comes first). Each thread votes for its move with its depth
-// times its score's margin over the worst score: the move with the most
-// votes wins, and its deepest thread answers, the earliest of equally deep
-// ones. A deeper search and a better score both count; a lone thread that
-// went one ply deeper on a worse move does not outvote the rest.
+// search's result, when it has one of the depth wanted, comes first). Each
+// thread votes for its move with its depth times its score's margin over
+// the worst score: the move with the most votes wins, and its deepest
+// thread answers, the earliest of equally deep ones. A deeper search and a
+// better score both count; a lone thread that went one ply deeper on a
+// worse move does not outvote the rest.
 int VoteResult(const CThreadResult* results, int n);
 
 // The most threads the "Threads" option allows.
