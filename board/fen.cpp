@@ -120,6 +120,34 @@ const char* LeeDerecho960(char ch, int espejo, Lectura& l) {
     return nullptr;
 }
 
+// One castling letter of standard chess; returns the reason it is refused,
+// or nullptr. "KQkq" are taken as written (the generator checks king and
+// rook before it castles). A rook's file, as a Chess960 writer gives the
+// same rights ("HAha"), is read as the letter it stands for where it names
+// a corner rook of a king on e1 or e8; any other cannot be standard
+// castling, and is refused rather than dropped without a word.
+const char* LeeDerechoEstandar(char ch, int espejo, Lectura& l) {
+    int color, lado;
+    if (ch == 'K' || ch == 'Q' || ch == 'k' || ch == 'q') {
+        color = ch == 'K' || ch == 'Q' ? blanco : negro;
+        lado = ch == 'K' || ch == 'k' ? ladoCorto : ladoLargo;
+        if (espejo) color ^= 1;
+    } else if ((ch >= 'A' && ch <= 'H') || (ch >= 'a' && ch <= 'h')) {
+        color = ch <= 'H' ? blanco : negro;
+        if (espejo) color ^= 1;
+        const int columna = ch <= 'H' ? ch - 'A' : ch - 'a';
+        const int columnaRey = 4;  // e1, e8
+        if (l.casillas[PrimeraFila(color) + columnaRey] != color * 8 + rey)
+            return "a Chess960 castling right: its king is not on e1 or e8";
+        if (columna != 0 && columna != 7) return "a Chess960 castling right: its rook is not on the a- or h-file";
+        lado = columna == 7 ? ladoCorto : ladoLargo;
+    } else {
+        return nullptr;
+    }
+    l.enroques &= ~BitsDerecho(color, lado);
+    return nullptr;
+}
+
 // Side, castling and en passant; returns the reason the text is refused, or
 // nullptr. A field missing at the end is absent: no side letter keeps the
 // side, no castling field means no rights, no en-passant field means none.
@@ -144,11 +172,7 @@ const char* LeeCampos(const char* p, int espejo, bool ajedrez960, Lectura& l) {
             if (const char* refused = LeeDerecho960(*p, espejo, l)) return refused;
             continue;
         }
-        const int blancoCorto = 0x06, blancoLargo = 0x05, negroCorto = 0x28, negroLargo = 0x18;
-        if (*p == 'K') l.enroques &= ~(espejo ? negroCorto : blancoCorto);
-        if (*p == 'Q') l.enroques &= ~(espejo ? negroLargo : blancoLargo);
-        if (*p == 'k') l.enroques &= ~(espejo ? blancoCorto : negroCorto);
-        if (*p == 'q') l.enroques &= ~(espejo ? blancoLargo : negroLargo);
+        if (const char* refused = LeeDerechoEstandar(*p, espejo, l)) return refused;
     }
 
     while (*p == ' ') p++;

@@ -93,6 +93,41 @@ TEST(LeeFen, CastlingRightsAreTakenAsWritten) {
     EXPECT_EQ(Fen(h), "r3k2r/8/8/8/8/8/8/R3K2R w kq - ");
 }
 
+// Rook files name the same rights where they are the corners of a king on e1
+// or e8, as a Chess960 writer gives a standard position ("HAha"); refused
+// where they cannot be standard castling (BadTextsAreRefused).
+TEST(LeeFen, RookFilesOfTheCornersAreStandardRights) {
+    const struct {
+        const char* fen;
+        int espejo;
+        const char* escrito;
+    } casos[] = {
+        {"r3k2r/8/8/8/8/8/8/R3K2R w HAha -", 0, "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - "},
+        {"r3k2r/8/8/8/8/8/8/R3K2R w Ah -", 0, "r3k2r/8/8/8/8/8/8/R3K2R w Qk - "},
+        {"r3k2r/8/8/8/8/8/8/R3K2R b HqkA -", 0, "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - "},
+        {"r3k2r/8/8/8/8/8/8/R3K2R w Ha -", 1, "r3k2r/8/8/8/8/8/8/R3K2R b Qk - "},
+        {"4k3/8/8/8/8/8/8/4K2R w H -", 0, "4k3/8/8/8/8/8/8/4K2R w K - "},
+        // Without its rook a file letter is as void as the letter it stands for.
+        {"4k3/8/8/8/8/8/8/4K2R w HA -", 0, "4k3/8/8/8/8/8/8/4K2R w K - "},
+    };
+    for (const auto& c : casos) {
+        CDiagrama d;
+        const char* why = nullptr;
+        ASSERT_EQ(d.LeeFen(c.fen, c.espejo, &why), 1) << c.fen << ": " << (why ? why : "");
+        EXPECT_EQ(Fen(d), c.escrito) << c.fen;
+        EXPECT_TRUE(Coherente(d)) << c.fen;
+    }
+    // What a Chess960 board writes of a standard position reads back as it.
+    const CDiagrama nueve = Tablero960("r3k2r/8/8/8/8/8/8/R3K2R b KQkq -");
+    ASSERT_EQ(Fen(nueve), "r3k2r/8/8/8/8/8/8/R3K2R b HAha - ");
+    CDiagrama d;
+    ASSERT_EQ(d.LeeFen(Fen(nueve).c_str()), 1);
+    EXPECT_EQ(Fen(d), "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - ");
+    EXPECT_EQ(d.enroques, nueve.enroques);
+    EXPECT_EQ(memcmp(d.torreEnroque, nueve.torreEnroque, sizeof d.torreEnroque), 0);
+    EXPECT_EQ(memcmp(d.bitTorre, nueve.bitTorre, sizeof d.bitTorre), 0);
+}
+
 TEST(LeeFen, OtherSideLetterKeepsTheSide) {
     CDiagrama d = Tablero("4k3/8/8/8/8/8/8/4K3 b - -");
     EXPECT_EQ(d.LeeFen("4k3/8/8/8/8/8/8/K7 x - -"), 1);
@@ -269,6 +304,12 @@ TEST(LeeFen, BadTextsAreRefused) {
         {"QQQQQQQk/QQQ5/8/8/8/8/8/K7 w - -", "white has more promoted"},
         {"qqqqqqqK/qqq5/8/8/8/8/8/k7 w - -", "black has more promoted"},
         {"4k3/bbb5/pppppppp/8/8/8/8/4K3 w - -", "black has more promoted pieces"},
+        // Rook files that no standard castling has.
+        {"rkrnnqbb/pppppppp/8/8/8/8/PPPPPPPP/RKRNNQBB w CAca -", "its king is not on e1 or e8"},
+        {"r5kr/8/8/8/8/8/8/R3K2R w Hh -", "its king is not on e1 or e8"},
+        {"r3k2r/8/8/8/8/8/4K3/R6R w A -", "its king is not on e1 or e8"},
+        {"1r2k1r1/8/8/8/8/8/8/1R2K1R1 w GBgb -", "its rook is not on the a- or h-file"},
+        {"r3k2r/8/8/8/8/8/8/R3K2R w KE -", "its rook is not on the a- or h-file"},
     };
     for (const Caso& caso : casos) {
         for (int espejo = 0; espejo < 2; espejo++) {
