@@ -41,6 +41,11 @@ TEST(Position, FenForms) {
         {"bad move words passed over, each with a line", "position fen " + kBefore + " moves c6c8 zz c6c7\n",
          "info string no move c6c8 in the position: passed over\n"
          "info string no move zz in the position: passed over\nbestmove a8a7\n"},
+        // The pinned bishop's move would leave black in check with white to
+        // move; without it black is stalemated.
+        {"a move that leaves its own king attacked is passed over",
+         "position fen k7/b1K5/8/8/8/8/8/Q7 b - - 0 1 moves a7b6\n",
+         "info string no move a7b6 in the position: passed over\nbestmove 0000\n"},
         {"empty word before moves hides the move list", "position fen " + kOneMove + "  moves a8a7\n",
          "info string token <moves>\ninfo string token <a8a7>\nbestmove a8a7\n"},
         {"other word after the FEN ends the command", "position fen " + kOneMove + " isready xyzzy\n",
