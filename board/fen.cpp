@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "board/Diagrama.h"
+#include "board/attacks.h"
+#include "board/bitboard.h"
 
 namespace {
 
@@ -194,6 +196,18 @@ int EnPasantValido(const Lectura& l, int color) {
     return ep;
 }
 
+// What no game can reach once the pieces stand on the board: the side that
+// has just moved cannot have left its king attacked, and two kings side by
+// side (the plainest case of it) are named on their own. Nothing more is
+// asked: a side to move in check from pieces no last move could give is
+// still taken, as other programs take it.
+const char* CompruebaJaques(const CDiagrama& d) {
+    if (pieceAttacks[rey][d.PosReyes[blanco]] & squareMask[d.PosReyes[negro]]) return "the kings stand side by side";
+    const int otro = d.ColorJuegan ^ 1;
+    if (d.Atacada(d.PosReyes[otro], otro)) return "the side not to move is in check";
+    return nullptr;
+}
+
 }  // namespace
 
 int CDiagrama::LeeFen(const char* texto, int espejo, const char** motivo) {
@@ -208,28 +222,36 @@ int CDiagrama::LeeFen(const char* texto, int espejo, const char** motivo) {
         return 0;
     }
 
-    en_pasant = 0;
-    memset(numPiezas, 0, sizeof numPiezas);
-    firmaMaterial = 0;
-    memset(casillas, 0, sizeof casillas);
-    pstApertura = pstFinal = 0;
-    enroques = 0;
-    memset(piezas, 0, sizeof piezas);
-    ocupadas[blanco] = ocupadas[negro] = 0;
-    clave = 0;
+    // Set up on a copy, so that what only the set-up board can tell (the
+    // attacks on the kings) still leaves this board untouched when refused.
+    CDiagrama d(*this);
+    d.en_pasant = 0;
+    memset(d.numPiezas, 0, sizeof d.numPiezas);
+    d.firmaMaterial = 0;
+    memset(d.casillas, 0, sizeof d.casillas);
+    d.pstApertura = d.pstFinal = 0;
+    d.enroques = 0;
+    memset(d.piezas, 0, sizeof d.piezas);
+    d.ocupadas[blanco] = d.ocupadas[negro] = 0;
+    d.clave = 0;
 
     for (int s = 0; s < 64; s++) {
         const int code = l.casillas[s];
         if (!code) continue;
-        PonPieza(code & 7, code / 8, s);
-        if ((code & 7) == rey) PosReyes[code / 8] = s;
+        d.PonPieza(code & 7, code / 8, s);
+        if ((code & 7) == rey) d.PosReyes[code / 8] = s;
     }
-    if (l.color >= 0) ColorJuegan = l.color;
-    enroques = l.enroques;
-    FijaTorresEnroque(l.torres);
-    en_pasant = EnPasantValido(l, ColorJuegan);
+    if (l.color >= 0) d.ColorJuegan = l.color;
+    d.enroques = l.enroques;
+    d.FijaTorresEnroque(l.torres);
+    d.en_pasant = EnPasantValido(l, d.ColorJuegan);
+    d.clave = 0;
 
-    clave = 0;
+    if ((refused = CompruebaJaques(d))) {
+        if (motivo) *motivo = refused;
+        return 0;
+    }
+    *this = d;
     return 1;
 }
 

@@ -135,6 +135,11 @@ TEST(LeeFen, OtherSideLetterKeepsTheSide) {
     EXPECT_EQ(d.LeeFen("4k3/8/8/8/8/8/8/K7 w - -"), 1);
     EXPECT_EQ(d.LeeFen("4k3/8/8/8/8/8/8/4K3 ? - -"), 1);
     EXPECT_EQ(d.ColorJuegan, blanco);
+    // Black in check: refused with the side kept white, taken with it black.
+    EXPECT_EQ(d.LeeFen("4k3/8/8/8/8/8/8/4R1K1"), 0);
+    EXPECT_EQ(d.LeeFen("4k3/8/8/8/8/8/8/4K3 b - -"), 1);
+    EXPECT_EQ(d.LeeFen("4k3/8/8/8/8/8/8/4R1K1"), 1);
+    EXPECT_EQ(d.ColorJuegan, negro);
 }
 
 TEST(LeeFen, SkippedPlacementCharacters) {
@@ -240,7 +245,7 @@ TEST(LeeFen, RoundTrips) {
         "rnbqkbnr/ppp1p1pp/8/3pPp2/8/8/PPPP1PPP/RNBQKBNR w KQkq f6 ",
         "rnbqkbnr/pppp1ppp/8/8/3Pp3/8/PPP1PPPP/RNBQKBNR b KQkq d3 ",
         "7k/8/8/8/8/8/8/K7 b - - ",
-        "QQQQQQQk/QQ6/8/8/8/8/8/K7 w - - ",
+        "QQQQQQQk/QQ6/8/8/8/8/8/K7 b - - ",
     };
     for (const char* fen : fens) {
         CDiagrama d = Tablero(fen);
@@ -304,6 +309,18 @@ TEST(LeeFen, BadTextsAreRefused) {
         {"QQQQQQQk/QQQ5/8/8/8/8/8/K7 w - -", "white has more promoted"},
         {"qqqqqqqK/qqq5/8/8/8/8/8/k7 w - -", "black has more promoted"},
         {"4k3/bbb5/pppppppp/8/8/8/8/4K3 w - -", "black has more promoted pieces"},
+        // Positions no game reaches: the side that has just moved left its
+        // king attacked, by each kind of piece, or the kings touch.
+        {"8/8/8/3kK3/8/8/8/8 w - -", "the kings stand side by side"},
+        {"8/8/8/8/8/8/1k6/K7 b - -", "the kings stand side by side"},
+        {"K7/1k6/8/8/8/8/8/8 w - -", "the kings stand side by side"},
+        {"4k3/8/8/8/8/8/8/4R1K1 w - -", "the side not to move is in check"},
+        {"4k3/3P4/8/8/8/8/8/6K1 w - -", "the side not to move is in check"},
+        {"4k3/8/3N4/8/8/8/8/6K1 w - -", "the side not to move is in check"},
+        {"4k3/8/8/8/B7/8/8/6K1 w - -", "the side not to move is in check"},
+        {"4k3/8/8/7Q/8/8/8/6K1 w - -", "the side not to move is in check"},
+        {"4k3/8/8/8/8/8/5p2/6K1 b - -", "the side not to move is in check"},
+        {"4k3/8/8/8/8/8/8/2r3K1 b - -", "the side not to move is in check"},
         // Rook files that no standard castling has.
         {"rkrnnqbb/pppppppp/8/8/8/8/PPPPPPPP/RKRNNQBB w CAca -", "its king is not on e1 or e8"},
         {"r5kr/8/8/8/8/8/8/R3K2R w Hh -", "its king is not on e1 or e8"},
@@ -335,10 +352,14 @@ TEST(LeeFen, TextsAtTheLimitsAreTaken) {
         "4k3/8/8/8/8/8/1PPPPPPP/NNN1K3 w - -",      // 3 knights, 7 pawns
         "4k3/8/8/8/8/8/2PPPPPP/BBBB1K1Q w - -",     // 4 bishops, 6 pawns
         "4k3/8/8/8/8/8/3PPPPP/RRRRK2Q w - -",       // 4 rooks and a queen, 5 pawns
-        "QQQQQQQk/QQ6/8/8/8/8/8/K7 w - -",          // nine queens
+        "QQQQQQQk/QQ6/8/8/8/8/8/K7 b - -",          // nine queens, black in check from three
         "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -",
         "4k3/8/8/8/8/8/8/4K3p w - -",               // the walk runs on into a2
-        "K7/k/R/8/8/8/8/8 w - -",                   // short ranks
+        "K7/8/k/1R/8/8/8/8 w - -",                  // short ranks
+        "4k3/8/8/8/8/8/8/4R1K1 b - -",              // the side to move in check
+        "4k3/8/5N2/8/8/8/8/4R1K1 b - -",            // in double check
+        "4k3/3P4/5N2/8/8/8/8/4R1K1 b - -",          // in triple check, which no move gives: still taken
+        "8/8/8/2k1K3/8/8/8/8 w - -",                // the kings one square apart
         "4k3/8/8/8/8/8/8/4K3 w - - x/",             // nothing after the fields is read
     };
     for (const char* fen : fens) {

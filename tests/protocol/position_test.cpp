@@ -193,6 +193,9 @@ TEST(Position, RefusedFenKeepsThePosition) {
         {"", "white has no king"},
         {"moves c6c7", "white has no king"},
         {"k7/8/2K5/8/8/8/8/8" + std::string(70, 'x') + " w - - 0 1", "its board fields are too long"},
+        // Positions no game reaches.
+        {"4k3/8/8/8/8/8/8/4RK2 w - - 0 1", "the side not to move is in check"},
+        {"8/8/8/3kK3/8/8/8/8 b - - 0 1 moves d5d6", "the kings stand side by side"},
         // Rook files no standard castling has, with UCI_Chess960 off.
         {"k4r2/8/8/8/8/4n2p/7P/6KR w H - 0 1", "a Chess960 castling right: its king is not on e1 or e8"},
         {"4k3/8/8/8/8/8/8/4K1R1 w G - 0 1 moves e1g1",

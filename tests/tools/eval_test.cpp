@@ -77,6 +77,9 @@ TEST(EvalTool, RefusedFen) {
              {"8/8/8/8/8/8/8/8 w - -"},                 // no kings
              {"4k3/8/8/8/8/8/8/P3K3 w - -"},            // a pawn on rank 1
              {"4k3/8/8/8/8/8/8/3KK3 w - -"},            // two white kings
+             {"8/8/8/8/8/8/1k6/K7 w - -"},              // the kings side by side
+             {"4k3/8/8/8/8/8/3p4/4K3 b - -"},           // white, not to move, in check
+             {"--960", "4k3/8/8/8/8/8/3p4/4K3 b - -"},
              {}}) {
         Salida s = Eval(args);
         EXPECT_EQ(s.estado, 2) << (args.empty() ? "" : args[0]);
