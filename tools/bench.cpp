@@ -3,7 +3,6 @@
 // change to search, ordering or evaluation that alters the tree alters it.
 // On more, the helpers' nodes count too, and the rate measures how the
 // threads scale.
-#include <cerrno>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -75,16 +74,6 @@ void SearchPosition(CPartida& partida, const char* fen, int depth) {
     CLimits limits;
     limits.maxDepth = depth;
     partida.Think(limits);
-}
-
-// A whole number from lo to hi, digits only.
-bool ParseNumber(const char* text, int lo, int hi, int* value) {
-    errno = 0;
-    char* end = nullptr;
-    long v = strtol(text, &end, 10);
-    if (end == text || *end != 0 || errno != 0 || v < lo || v > hi) return false;
-    *value = int(v);
-    return true;
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ static const char kUsage[] =
     "                                   (DEPTH 0 to 20; the start position when no FEN is given)\n"
     "       varnak eval FEN...          the static evaluation broken into its terms\n"
     "       varnak eval --speed [N]     evaluations per second over a fixed position set,\n"
-    "                                   N rounds (default 200000)\n"
+    "                                   N rounds (1 to 100000000, default 200000)\n"
     "       varnak bench [DEPTH [THREADS]]\n"
     "                                   fixed-depth search (DEPTH 1 to 65, default 8) of a built-in\n"
     "                                   position set on THREADS threads (1 to 256, default 1); on one\n"

@@ -89,4 +89,25 @@ TEST(EvalTool, RefusedFen) {
     }
 }
 
+// The rounds of --speed: a whole number within its range, or the one-line
+// refusal with status 2 and nothing run (a number past the range of long
+// once read as the largest, and ran without end).
+TEST(EvalTool, SpeedRounds) {
+    Salida s = Eval({"--speed", "3"});
+    ASSERT_EQ(s.estado, 0) << s.err;
+    EXPECT_EQ(s.err, "");
+    std::vector<std::string> l = Lineas(s.out);
+    ASSERT_EQ(l.size(), 4u) << s.out;
+    EXPECT_EQ(l[0], "Evaluations: 36");  // 3 rounds of the 12 positions
+    for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
+             {"99999999999999999999"}, {"100000001"}, {"0"}, {"-5"}, {"x"}, {"5x"}, {""}, {"3", "3"}}) {
+        args.insert(args.begin(), "--speed");
+        Salida r = Eval(args);
+        EXPECT_EQ(r.estado, 2) << args[1];
+        EXPECT_EQ(r.out, "") << args[1];
+        EXPECT_EQ(Lineas(r.err).size(), 1u) << r.err;
+        EXPECT_EQ(r.err.compare(0, 14, "eval --speed: "), 0) << r.err;
+    }
+}
+
 }  // namespace
