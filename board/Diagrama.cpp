@@ -34,8 +34,9 @@ s8 tablaPosicional[2][14][64];
 // Every field starts at zero, so no field of a new board is indeterminate.
 CDiagrama::CDiagrama() {
     memset(static_cast<void*>(this), 0, sizeof(*this));
-    PosicionInicial();
+    // The reader looks at the attacks on the kings: the tables come first.
     IniciaAtaques();
+    PosicionInicial();
 }
 
 void CDiagrama::PosicionInicial() { LeeFen(kFenInicial); }

@@ -72,10 +72,13 @@ public:
     }
 
     // --- FEN ----------------------------------------------------------------
-    // Returns 1 when the text was taken, 0 when it was refused; a refused text
-    // leaves the board as it was and, when motivo is given, points it at a
-    // one-line reason. With ajedrez960 the castling field is read as
-    // Shredder-FEN or X-FEN and written as Shredder-FEN ("HAha").
+    // Returns 1 when the text was taken, 0 when it was refused (unreadable, or
+    // a position no game reaches: the side not to move in check among them);
+    // a refused text leaves the board as it was and, when motivo is given,
+    // points it at a one-line reason. With ajedrez960 the castling field is read as
+    // Shredder-FEN or X-FEN and written as Shredder-FEN ("HAha"); without it
+    // rook files are read only where they name standard rights ("HAha" as
+    // "KQkq").
     int LeeFen(const char* texto, int espejo = 0, const char** motivo = nullptr);
     // Four fields, each followed by a space, into the caller's buffer, which
     // it returns.

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "board/Diagrama.h"
+#include "board/attacks.h"
+#include "board/bitboard.h"
 
 namespace {
 
@@ -120,6 +122,34 @@ const char* LeeDerecho960(char ch, int espejo, Lectura& l) {
     return nullptr;
 }
 
+// One castling letter of standard chess; returns the reason it is refused,
+// or nullptr. "KQkq" are taken as written (the generator checks king and
+// rook before it castles). A rook's file, as a Chess960 writer gives the
+// same rights ("HAha"), is read as the letter it stands for where it names
+// a corner rook of a king on e1 or e8; any other cannot be standard
+// castling, and is refused rather than dropped without a word.
+const char* LeeDerechoEstandar(char ch, int espejo, Lectura& l) {
+    int color, lado;
+    if (ch == 'K' || ch == 'Q' || ch == 'k' || ch == 'q') {
+        color = ch == 'K' || ch == 'Q' ? blanco : negro;
+        lado = ch == 'K' || ch == 'k' ? ladoCorto : ladoLargo;
+        if (espejo) color ^= 1;
+    } else if ((ch >= 'A' && ch <= 'H') || (ch >= 'a' && ch <= 'h')) {
+        color = ch <= 'H' ? blanco : negro;
+        if (espejo) color ^= 1;
+        const int columna = ch <= 'H' ? ch - 'A' : ch - 'a';
+        const int columnaRey = 4;  // e1, e8
+        if (l.casillas[PrimeraFila(color) + columnaRey] != color * 8 + rey)
+            return "a Chess960 castling right: its king is not on e1 or e8";
+        if (columna != 0 && columna != 7) return "a Chess960 castling right: its rook is not on the a- or h-file";
+        lado = columna == 7 ? ladoCorto : ladoLargo;
+    } else {
+        return nullptr;
+    }
+    l.enroques &= ~BitsDerecho(color, lado);
+    return nullptr;
+}
+
 // Side, castling and en passant; returns the reason the text is refused, or
 // nullptr. A field missing at the end is absent: no side letter keeps the
 // side, no castling field means no rights, no en-passant field means none.
@@ -144,11 +174,7 @@ const char* LeeCampos(const char* p, int espejo, bool ajedrez960, Lectura& l) {
             if (const char* refused = LeeDerecho960(*p, espejo, l)) return refused;
             continue;
         }
-        const int blancoCorto = 0x06, blancoLargo = 0x05, negroCorto = 0x28, negroLargo = 0x18;
-        if (*p == 'K') l.enroques &= ~(espejo ? negroCorto : blancoCorto);
-        if (*p == 'Q') l.enroques &= ~(espejo ? negroLargo : blancoLargo);
-        if (*p == 'k') l.enroques &= ~(espejo ? blancoCorto : negroCorto);
-        if (*p == 'q') l.enroques &= ~(espejo ? blancoLargo : negroLargo);
+        if (const char* refused = LeeDerechoEstandar(*p, espejo, l)) return refused;
     }
 
     while (*p == ' ') p++;
@@ -170,6 +196,18 @@ int EnPasantValido(const Lectura& l, int color) {
     return ep;
 }
 
+// What no game can reach once the pieces stand on the board: the side that
+// has just moved cannot have left its king attacked, and two kings side by
+// side (the plainest case of it) are named on their own. Nothing more is
+// asked: a side to move in check from pieces no last move could give is
+// still taken, as other programs take it.
+const char* CompruebaJaques(const CDiagrama& d) {
+    if (pieceAttacks[rey][d.PosReyes[blanco]] & squareMask[d.PosReyes[negro]]) return "the kings stand side by side";
+    const int otro = d.ColorJuegan ^ 1;
+    if (d.Atacada(d.PosReyes[otro], otro)) return "the side not to move is in check";
+    return nullptr;
+}
+
 }  // namespace
 
 int CDiagrama::LeeFen(const char* texto, int espejo, const char** motivo) {
@@ -184,28 +222,36 @@ int CDiagrama::LeeFen(const char* texto, int espejo, const char** motivo) {
         return 0;
     }
 
-    en_pasant = 0;
-    memset(numPiezas, 0, sizeof numPiezas);
-    firmaMaterial = 0;
-    memset(casillas, 0, sizeof casillas);
-    pstApertura = pstFinal = 0;
-    enroques = 0;
-    memset(piezas, 0, sizeof piezas);
-    ocupadas[blanco] = ocupadas[negro] = 0;
-    clave = 0;
+    // Set up on a copy, so that what only the set-up board can tell (the
+    // attacks on the kings) still leaves this board untouched when refused.
+    CDiagrama d(*this);
+    d.en_pasant = 0;
+    memset(d.numPiezas, 0, sizeof d.numPiezas);
+    d.firmaMaterial = 0;
+    memset(d.casillas, 0, sizeof d.casillas);
+    d.pstApertura = d.pstFinal = 0;
+    d.enroques = 0;
+    memset(d.piezas, 0, sizeof d.piezas);
+    d.ocupadas[blanco] = d.ocupadas[negro] = 0;
+    d.clave = 0;
 
     for (int s = 0; s < 64; s++) {
         const int code = l.casillas[s];
         if (!code) continue;
-        PonPieza(code & 7, code / 8, s);
-        if ((code & 7) == rey) PosReyes[code / 8] = s;
+        d.PonPieza(code & 7, code / 8, s);
+        if ((code & 7) == rey) d.PosReyes[code / 8] = s;
     }
-    if (l.color >= 0) ColorJuegan = l.color;
-    enroques = l.enroques;
-    FijaTorresEnroque(l.torres);
-    en_pasant = EnPasantValido(l, ColorJuegan);
+    if (l.color >= 0) d.ColorJuegan = l.color;
+    d.enroques = l.enroques;
+    d.FijaTorresEnroque(l.torres);
+    d.en_pasant = EnPasantValido(l, d.ColorJuegan);
+    d.clave = 0;
 
-    clave = 0;
+    if ((refused = CompruebaJaques(d))) {
+        if (motivo) *motivo = refused;
+        return 0;
+    }
+    *this = d;
     return 1;
 }
 

@@ -49,7 +49,7 @@ u32 BuscaJugada(const CDiagrama& d, const char* texto) {
 
 int MueveTexto(CDiagrama& d, const char* texto) {
     const u32 w = BuscaJugada(d, texto);
-    if (!w) return -1;
+    if (!w || !d.EsLegal(int(w))) return -1;
     d.Mueve(CJugada(w));
     return 0;
 }

@@ -21,6 +21,8 @@ void GeneraJugadas(const CDiagrama& d, CListaJugadas& lista);
 // squares (b1g1) when those name no other move.
 u32 BuscaJugada(const CDiagrama& d, const char* texto);
 
-// Finds the move named by coordinate text and plays it: 0, or -1 when no
-// move matches. A refused text leaves the board as it was.
+// Finds the legal move named by coordinate text and plays it: 0, or -1 when
+// no move matches or the one that does would leave its own king attacked.
+// A refused text leaves the board as it was. So no moves from a position
+// the FEN reader takes reach one it refuses (the side not to move in check).
 int MueveTexto(CDiagrama& d, const char* texto);

@@ -18,7 +18,7 @@ TIMEFORMAT=%U
 for ((r = 1; r <= rounds; r++)); do
   first="" firstcpu=""
   for bin in "$@"; do
-    cpu=$({ time "$bin" bench >"$out"; } 2>&1)
+    cpu=$({ time "$bin" bench >"$out" 2>/dev/null; } 2>&1)
     rate=$(sed -n 's/^Nodes\/second *: *//p' "$out")
     n=$(sed -n 's/^Nodes searched *: *//p' "$out")
     if [ -z "$rate" ] || { [ -n "${nodes[$bin]:-}" ] && [ "${nodes[$bin]}" != "$n" ]; }; then

@@ -1,3 +1,5 @@
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "tools/tools.h"
@@ -14,6 +16,15 @@ bool JoinArgs(int argc, char** argv, char* out, int cap) {
         n += len;
         out[n] = 0;
     }
+    return true;
+}
+
+bool ParseNumber(const char* text, int lo, int hi, int* value) {
+    errno = 0;
+    char* end = nullptr;
+    const long v = strtol(text, &end, 10);
+    if (end == text || *end != 0 || errno != 0 || v < lo || v > hi) return false;
+    *value = int(v);
     return true;
 }
 

@@ -1,9 +1,9 @@
 // varnak bench [DEPTH [THREADS]]: a fixed-depth search of a built-in set of
-// positions. On one thread its node count is the search's signature: any
-// change to search, ordering or evaluation that alters the tree alters it.
+// positions, each named on standard error as it starts. On one thread its
+// node count is the search's signature: any change to search, ordering or
+// evaluation that alters the tree alters it.
 // On more, the helpers' nodes count too, and the rate measures how the
 // threads scale.
-#include <cerrno>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -77,16 +77,6 @@ void SearchPosition(CPartida& partida, const char* fen, int depth) {
     partida.Think(limits);
 }
 
-// A whole number from lo to hi, digits only.
-bool ParseNumber(const char* text, int lo, int hi, int* value) {
-    errno = 0;
-    char* end = nullptr;
-    long v = strtol(text, &end, 10);
-    if (end == text || *end != 0 || errno != 0 || v < lo || v > hi) return false;
-    *value = int(v);
-    return true;
-}
-
 }  // namespace
 
 int ToolBench(CPartida& partida, int argc, char** argv) {
@@ -109,13 +99,17 @@ int ToolBench(CPartida& partida, int argc, char** argv) {
     partida.SetThreads(threads);
     partida.ResizeHash(kBenchHashMegabytes);
 
-    // No listener: nothing is printed.
+    // No listener: the searches print nothing. A line a position on standard
+    // error shows that a deep bench is at work; standard output keeps only
+    // the totals, whose last line distributed testing reads.
     CSearchListener* listener = partida.listener;
     partida.listener = nullptr;
     s64 total = 0;
+    const int count = int(sizeof kPositions / sizeof kPositions[0]);
     auto start = std::chrono::steady_clock::now();
-    for (const char* fen : kPositions) {
-        SearchPosition(partida, fen, depth);
+    for (int i = 0; i < count; i++) {
+        fprintf(stderr, "Position %d/%d: %s\n", i + 1, count, kPositions[i]);
+        SearchPosition(partida, kPositions[i], depth);
         total += partida.TotalNodes();
     }
     auto end = std::chrono::steady_clock::now();

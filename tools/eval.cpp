@@ -1,9 +1,9 @@
 // varnak eval [--960] FEN...: the static evaluation broken into its terms; a
 // Chess960 position as show and perft read one.
 // varnak eval --speed [N]: evaluations per second over a fixed position set,
-// N rounds (default 200000); a benchmark for the evaluation alone.
+// N rounds (1 to 100000000, default 200000); a benchmark for the evaluation
+// alone.
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -31,15 +31,20 @@ static const char* const posicionesVelocidad[] = {
     "4k3/8/8/8/8/8/8/4K2N w - - 0 1",
 };
 
+// Rounds: the default takes a small fraction of a second; the most, a few
+// hundred times as long (under a minute where the default takes 0.05 s).
+const int kRondasPorDefecto = 200000;
+const int kMaxRondas = 100000000;
+
 static int Velocidad(int argc, char** argv) {
-    long rondas = 200000;
-    if (argc > 0) {
-        char* fin = nullptr;
-        rondas = strtol(argv[0], &fin, 10);
-        if (*fin || rondas <= 0) {
-            fprintf(stderr, "eval --speed: '%s' is not a positive number of rounds\n", argv[0]);
-            return 2;
-        }
+    int rondas = kRondasPorDefecto;
+    if (argc > 1) {
+        fprintf(stderr, "eval --speed: at most one argument, the rounds (1 to %d)\n", kMaxRondas);
+        return 2;
+    }
+    if (argc == 1 && !ParseNumber(argv[0], 1, kMaxRondas, &rondas)) {
+        fprintf(stderr, "eval --speed: rounds '%s' is not a whole number from 1 to %d\n", argv[0], kMaxRondas);
+        return 2;
     }
     const int n = int(sizeof posicionesVelocidad / sizeof posicionesVelocidad[0]);
     static CDiagrama tableros[sizeof posicionesVelocidad / sizeof posicionesVelocidad[0]];
@@ -52,7 +57,7 @@ static int Velocidad(int argc, char** argv) {
     }
     long long suma = 0;
     clock_t inicio = clock();
-    for (long k = 0; k < rondas; k++)
+    for (int k = 0; k < rondas; k++)
         for (int i = 0; i < n; i++) suma += Evalua(tableros[i]);
     double segundos = double(clock() - inicio) / CLOCKS_PER_SEC;
     double evaluaciones = double(rondas) * n;

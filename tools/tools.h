@@ -13,6 +13,11 @@ int ToolBench(CPartida& partida, int argc, char** argv);
 // Writes at most cap - 1 characters; returns false when the text did not fit.
 bool JoinArgs(int argc, char** argv, char* out, int cap);
 
+// A decimal number from lo to hi, as strtol reads one (leading space and a
+// sign allowed), with nothing after it; false for anything else, a number
+// past the range of long included.
+bool ParseNumber(const char* text, int lo, int hi, int* value);
+
 // The flag that asks a tool to read its FEN as a Chess960 position.
 const char* const kFlag960 = "--960";
 // Takes a leading kFlag960 off the arguments; true when there was one.

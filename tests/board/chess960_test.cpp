@@ -61,12 +61,11 @@ TEST(LeeFen960, RookSquaresSetTheRookBits) {
         EXPECT_EQ(d.bitTorre[s], esperado) << s;
     }
     EXPECT_EQ(d.enroques, 0);
-    // Standard chess keeps the corners whatever the letters.
-    const CDiagrama e = Tablero("1r2k1r1/8/8/8/8/8/8/1R2K1R1 w GBgb - 0 1");
-    EXPECT_EQ(e.enroques, 0x3F);
+    // Standard chess keeps the corners, and has no castling with these rooks.
+    CDiagrama e;
+    EXPECT_EQ(e.LeeFen("1r2k1r1/8/8/8/8/8/8/1R2K1R1 w GBgb - 0 1"), 0);
     EXPECT_EQ(e.bitTorre[0], 0x01);
     EXPECT_EQ(e.bitTorre[63], 0x20);
-    EXPECT_EQ(Fen(e), "1r2k1r1/8/8/8/8/8/8/1R2K1R1 w - - ");
 }
 
 TEST(LeeFen960, MirrorModeTurnsTheRights) {
@@ -77,20 +76,22 @@ TEST(LeeFen960, MirrorModeTurnsTheRights) {
 }
 
 // A right its rook or king cannot stand behind is refused, and the board
-// keeps what it had; standard chess takes the same text.
+// keeps what it had; standard chess takes the texts whose letters are its own
+// rights or name its corners, and refuses the rest.
 TEST(LeeFen960, RightsWithoutTheirRookAreRefused) {
     const struct {
         const char* fen;
         const char* motivo;
+        bool estandar;
     } casos[] = {
-        {"4k3/8/8/8/8/8/8/4K2R w G - 0 1", "without its rook"},
-        {"4k3/8/8/8/8/8/8/R3K3 w K - 0 1", "without its rook"},
-        {"4k3/8/8/8/8/8/8/4K2R w Q - 0 1", "without its rook"},
-        {"4k3/8/8/8/8/8/8/R3K2R w E - 0 1", "without its rook"},   // the king's own file
-        {"r3k3/8/8/8/8/8/8/R3K3 w h - 0 1", "without its rook"},   // black's letter, white's rook
-        {"4k3/8/8/8/8/8/8/R3K1r1 w G - 0 1", "without its rook"},  // an enemy rook
-        {"4k3/8/8/8/8/8/4K3/R6R w A - 0 1", "king on the first rank"},
-        {"4k3/8/8/8/8/8/8/4K1RR w GH - 0 1", "two castling rooks"},
+        {"4k3/8/8/8/8/8/8/4K2R w G - 0 1", "without its rook", false},
+        {"4k3/8/8/8/8/8/8/R3K3 w K - 0 1", "without its rook", true},
+        {"4k3/8/8/8/8/8/8/4K2R w Q - 0 1", "without its rook", true},
+        {"4k3/8/8/8/8/8/8/R3K2R w E - 0 1", "without its rook", false},  // the king's own file
+        {"r3k3/8/8/8/8/8/8/R3K3 w h - 0 1", "without its rook", true},   // black's letter, white's rook
+        {"4k3/8/8/8/8/8/8/R3K1r1 w G - 0 1", "without its rook", false},  // an enemy rook
+        {"4k3/8/8/8/8/8/4K3/R6R w A - 0 1", "king on the first rank", false},
+        {"4k3/8/8/8/8/8/8/4K1RR w GH - 0 1", "two castling rooks", false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.fen);
@@ -103,7 +104,7 @@ TEST(LeeFen960, RightsWithoutTheirRookAreRefused) {
         EXPECT_NE(std::string(motivo).find(c.motivo), std::string::npos) << motivo;
         EXPECT_EQ(memcmp(static_cast<const void*>(&d), static_cast<const void*>(&antes), sizeof d), 0);
         CDiagrama estandar;
-        EXPECT_EQ(estandar.LeeFen(c.fen), 1);
+        EXPECT_EQ(estandar.LeeFen(c.fen), c.estandar ? 1 : 0);
     }
 }
 

@@ -93,6 +93,41 @@ TEST(LeeFen, CastlingRightsAreTakenAsWritten) {
     EXPECT_EQ(Fen(h), "r3k2r/8/8/8/8/8/8/R3K2R w kq - ");
 }
 
+// Rook files name the same rights where they are the corners of a king on e1
+// or e8, as a Chess960 writer gives a standard position ("HAha"); refused
+// where they cannot be standard castling (BadTextsAreRefused).
+TEST(LeeFen, RookFilesOfTheCornersAreStandardRights) {
+    const struct {
+        const char* fen;
+        int espejo;
+        const char* escrito;
+    } casos[] = {
+        {"r3k2r/8/8/8/8/8/8/R3K2R w HAha -", 0, "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - "},
+        {"r3k2r/8/8/8/8/8/8/R3K2R w Ah -", 0, "r3k2r/8/8/8/8/8/8/R3K2R w Qk - "},
+        {"r3k2r/8/8/8/8/8/8/R3K2R b HqkA -", 0, "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - "},
+        {"r3k2r/8/8/8/8/8/8/R3K2R w Ha -", 1, "r3k2r/8/8/8/8/8/8/R3K2R b Qk - "},
+        {"4k3/8/8/8/8/8/8/4K2R w H -", 0, "4k3/8/8/8/8/8/8/4K2R w K - "},
+        // Without its rook a file letter is as void as the letter it stands for.
+        {"4k3/8/8/8/8/8/8/4K2R w HA -", 0, "4k3/8/8/8/8/8/8/4K2R w K - "},
+    };
+    for (const auto& c : casos) {
+        CDiagrama d;
+        const char* why = nullptr;
+        ASSERT_EQ(d.LeeFen(c.fen, c.espejo, &why), 1) << c.fen << ": " << (why ? why : "");
+        EXPECT_EQ(Fen(d), c.escrito) << c.fen;
+        EXPECT_TRUE(Coherente(d)) << c.fen;
+    }
+    // What a Chess960 board writes of a standard position reads back as it.
+    const CDiagrama nueve = Tablero960("r3k2r/8/8/8/8/8/8/R3K2R b KQkq -");
+    ASSERT_EQ(Fen(nueve), "r3k2r/8/8/8/8/8/8/R3K2R b HAha - ");
+    CDiagrama d;
+    ASSERT_EQ(d.LeeFen(Fen(nueve).c_str()), 1);
+    EXPECT_EQ(Fen(d), "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - ");
+    EXPECT_EQ(d.enroques, nueve.enroques);
+    EXPECT_EQ(memcmp(d.torreEnroque, nueve.torreEnroque, sizeof d.torreEnroque), 0);
+    EXPECT_EQ(memcmp(d.bitTorre, nueve.bitTorre, sizeof d.bitTorre), 0);
+}
+
 TEST(LeeFen, OtherSideLetterKeepsTheSide) {
     CDiagrama d = Tablero("4k3/8/8/8/8/8/8/4K3 b - -");
     EXPECT_EQ(d.LeeFen("4k3/8/8/8/8/8/8/K7 x - -"), 1);
@@ -100,6 +135,11 @@ TEST(LeeFen, OtherSideLetterKeepsTheSide) {
     EXPECT_EQ(d.LeeFen("4k3/8/8/8/8/8/8/K7 w - -"), 1);
     EXPECT_EQ(d.LeeFen("4k3/8/8/8/8/8/8/4K3 ? - -"), 1);
     EXPECT_EQ(d.ColorJuegan, blanco);
+    // Black in check: refused with the side kept white, taken with it black.
+    EXPECT_EQ(d.LeeFen("4k3/8/8/8/8/8/8/4R1K1"), 0);
+    EXPECT_EQ(d.LeeFen("4k3/8/8/8/8/8/8/4K3 b - -"), 1);
+    EXPECT_EQ(d.LeeFen("4k3/8/8/8/8/8/8/4R1K1"), 1);
+    EXPECT_EQ(d.ColorJuegan, negro);
 }
 
 TEST(LeeFen, SkippedPlacementCharacters) {
@@ -205,7 +245,7 @@ TEST(LeeFen, RoundTrips) {
         "rnbqkbnr/ppp1p1pp/8/3pPp2/8/8/PPPP1PPP/RNBQKBNR w KQkq f6 ",
         "rnbqkbnr/pppp1ppp/8/8/3Pp3/8/PPP1PPPP/RNBQKBNR b KQkq d3 ",
         "7k/8/8/8/8/8/8/K7 b - - ",
-        "QQQQQQQk/QQ6/8/8/8/8/8/K7 w - - ",
+        "QQQQQQQk/QQ6/8/8/8/8/8/K7 b - - ",
     };
     for (const char* fen : fens) {
         CDiagrama d = Tablero(fen);
@@ -269,6 +309,24 @@ TEST(LeeFen, BadTextsAreRefused) {
         {"QQQQQQQk/QQQ5/8/8/8/8/8/K7 w - -", "white has more promoted"},
         {"qqqqqqqK/qqq5/8/8/8/8/8/k7 w - -", "black has more promoted"},
         {"4k3/bbb5/pppppppp/8/8/8/8/4K3 w - -", "black has more promoted pieces"},
+        // Positions no game reaches: the side that has just moved left its
+        // king attacked, by each kind of piece, or the kings touch.
+        {"8/8/8/3kK3/8/8/8/8 w - -", "the kings stand side by side"},
+        {"8/8/8/8/8/8/1k6/K7 b - -", "the kings stand side by side"},
+        {"K7/1k6/8/8/8/8/8/8 w - -", "the kings stand side by side"},
+        {"4k3/8/8/8/8/8/8/4R1K1 w - -", "the side not to move is in check"},
+        {"4k3/3P4/8/8/8/8/8/6K1 w - -", "the side not to move is in check"},
+        {"4k3/8/3N4/8/8/8/8/6K1 w - -", "the side not to move is in check"},
+        {"4k3/8/8/8/B7/8/8/6K1 w - -", "the side not to move is in check"},
+        {"4k3/8/8/7Q/8/8/8/6K1 w - -", "the side not to move is in check"},
+        {"4k3/8/8/8/8/8/5p2/6K1 b - -", "the side not to move is in check"},
+        {"4k3/8/8/8/8/8/8/2r3K1 b - -", "the side not to move is in check"},
+        // Rook files that no standard castling has.
+        {"rkrnnqbb/pppppppp/8/8/8/8/PPPPPPPP/RKRNNQBB w CAca -", "its king is not on e1 or e8"},
+        {"r5kr/8/8/8/8/8/8/R3K2R w Hh -", "its king is not on e1 or e8"},
+        {"r3k2r/8/8/8/8/8/4K3/R6R w A -", "its king is not on e1 or e8"},
+        {"1r2k1r1/8/8/8/8/8/8/1R2K1R1 w GBgb -", "its rook is not on the a- or h-file"},
+        {"r3k2r/8/8/8/8/8/8/R3K2R w KE -", "its rook is not on the a- or h-file"},
     };
     for (const Caso& caso : casos) {
         for (int espejo = 0; espejo < 2; espejo++) {
@@ -294,10 +352,14 @@ TEST(LeeFen, TextsAtTheLimitsAreTaken) {
         "4k3/8/8/8/8/8/1PPPPPPP/NNN1K3 w - -",      // 3 knights, 7 pawns
         "4k3/8/8/8/8/8/2PPPPPP/BBBB1K1Q w - -",     // 4 bishops, 6 pawns
         "4k3/8/8/8/8/8/3PPPPP/RRRRK2Q w - -",       // 4 rooks and a queen, 5 pawns
-        "QQQQQQQk/QQ6/8/8/8/8/8/K7 w - -",          // nine queens
+        "QQQQQQQk/QQ6/8/8/8/8/8/K7 b - -",          // nine queens, black in check from three
         "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -",
         "4k3/8/8/8/8/8/8/4K3p w - -",               // the walk runs on into a2
-        "K7/k/R/8/8/8/8/8 w - -",                   // short ranks
+        "K7/8/k/1R/8/8/8/8 w - -",                  // short ranks
+        "4k3/8/8/8/8/8/8/4R1K1 b - -",              // the side to move in check
+        "4k3/8/5N2/8/8/8/8/4R1K1 b - -",            // in double check
+        "4k3/3P4/5N2/8/8/8/8/4R1K1 b - -",          // in triple check, which no move gives: still taken
+        "8/8/8/2k1K3/8/8/8/8 w - -",                // the kings one square apart
         "4k3/8/8/8/8/8/8/4K3 w - - x/",             // nothing after the fields is read
     };
     for (const char* fen : fens) {

@@ -94,21 +94,34 @@ std::string PosicionAlAzar(Azar& a, int estilo) {
     return fen;
 }
 
+std::string OtroBando(std::string fen) {
+    size_t p = fen.find(' ');
+    fen[p + 1] = fen[p + 1] == 'w' ? 'b' : 'w';
+    return fen;
+}
+
+// Each random placement is read with either side to move, so one with a king
+// in check (which the reader refuses with that king's side not to move) is
+// drawn again.
+bool SinJaque(const std::string& fen) {
+    CDiagrama d;
+    return d.LeeFen(fen.c_str()) == 1 && d.LeeFen(OtroBando(fen).c_str()) == 1;
+}
+
 const std::vector<std::string>& Corpus() {
     static std::vector<std::string> v;
     if (v.empty()) {
         for (const char* f : dePartidas) v.push_back(f);
         Azar a{2463534242u};
         const int estilos[8] = {0, 0, 1, 1, 2, 2, 3, 4};
-        for (int i = 0; i < 600; i++) v.push_back(PosicionAlAzar(a, estilos[i % 8]));
+        for (int i = 0; i < 600; i++) {
+            std::string fen;
+            do fen = PosicionAlAzar(a, estilos[i % 8]);
+            while (!SinJaque(fen));
+            v.push_back(fen);
+        }
     }
     return v;
-}
-
-std::string OtroBando(std::string fen) {
-    size_t p = fen.find(' ');
-    fen[p + 1] = fen[p + 1] == 'w' ? 'b' : 'w';
-    return fen;
 }
 
 u64 Volteo(u64 b) { return __builtin_bswap64(b); }

@@ -144,7 +144,13 @@ std::vector<int> Campos(const CEvaluacion& e) {
 TEST(Material, TheTableGivesWhatCountingGives) {
     std::mt19937 rng(31);
     std::vector<std::string> fens;
-    for (int i = 0; i < 400; i++) fens.push_back(MaterialAlAzar(rng));
+    // A placement the reader refuses (the side not to move in check, the
+    // kings side by side) is drawn again.
+    while (fens.size() < 400) {
+        const std::string fen = MaterialAlAzar(rng);
+        CDiagrama d;
+        if (d.LeeFen(fen.c_str())) fens.push_back(fen);
+    }
     for (int vuelta = 0; vuelta < 2; vuelta++)
         for (const std::string& fen : fens) {
             CDiagrama d;

@@ -54,7 +54,7 @@ TEST(Peones, KingEscort) {
         {"2K5/2P4p/8/5k2/8/8/7P/8 w - -", 97, 324,
          "c7 blocked by its king: -4/-16, 100/86, +12, outside with a king ahead 5^3 = 125, king on the stop "
          "square 125, isolated"},
-        {"1k6/2PK3p/8/8/8/8/7P/8 w - -", 101, 290, "c7, d7 king attacks c8: 100/86, -8, +4, escort 216, isolated"},
+        {"1k6/2PK3p/8/8/8/8/7P/8 b - -", 101, 290, "c7, d7 king attacks c8: 100/86, -8, +4, escort 216, isolated"},
         {"2K5/2P4p/4k3/8/8/8/7P/8 b - -", 97, 195,
          "c7 with its king on c8, e6 inside with black to move: a king on c8 does not attack c8 (no 216), the stop "
          "square's 125, blocked, +8, isolated"},
@@ -67,7 +67,7 @@ TEST(Peones, KingEscort) {
          "a7 blocked by its king on a8: -4/-16, 100/86, +20, outside 125, a rook pawn gets no second 125"},
         // The escort is for a defender without pieces: a black knight leaves
         // only the distances.
-        {"1k6/2PK3p/8/8/8/8/7P/n7 w - -", 101, 74, "c7 escorted but black has a knight: 100/86, -8, +4"},
+        {"1k6/2PK3p/8/8/8/8/7P/n7 b - -", 101, 74, "c7 escorted but black has a knight: 100/86, -8, +4"},
         {"2K5/2P4p/8/5k2/8/8/7P/n7 w - -", 97, 199,
          "c7 with its king on c8 against a knight: still outside (+125), but no king-on-the-stop-square 125"},
     };

@@ -58,7 +58,7 @@ TEST(Piezas, Rooks) {
         {"6k1/8/8/8/8/8/7P/5K1R w - -", -25, -13, "h1 shut in by the king on f1: 3 squares"},
         {"1k6/8/8/8/8/8/P7/R1K5 w - -", -25, -13, "a1 shut in by the king on c1"},
         {"r1k5/p7/8/8/8/8/8/6K1 w - -", 25, 13, "black a8 shut in by its king on c8"},
-        {"6k1/8/8/8/8/8/8/4K1R1 w - -", 50, 30, "g1: 10 squares, open 22/14 and next to the king 18/-4"},
+        {"6k1/8/8/8/8/8/8/4K1R1 b - -", 50, 30, "g1: 10 squares, open 22/14 and next to the king 18/-4"},
         {"6k1/8/8/8/8/8/8/4KR2 w - -", 50, 30, "f1, on the file beside the king's: the same"},
         {"6k1/6p1/8/8/8/8/8/4K1R1 w - -", 24, 32, "g1: 9 squares, half-open 10/17 and next to the king 5/-3"},
         {"6k1/R7/8/8/8/8/8/4K3 w - -", 48, 58, "a7: 14 squares, open, on the seventh with the king on rank 8 12/16"},

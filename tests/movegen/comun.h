@@ -12,6 +12,18 @@
 // Reads a FEN the board must accept.
 inline bool Lee(CDiagrama& d, const char* fen) { return d.LeeFen(fen) == 1; }
 
+// A position only an illegal history reaches (the side not to move in
+// check), which the FEN reader and MueveTexto refuse: a position the reader
+// takes and a pseudo-legal word that leaves the mover's king attacked, made
+// on the board directly.
+inline bool LeeTrasJugada(CDiagrama& d, const char* fen, const char* jugada) {
+    if (!Lee(d, fen)) return false;
+    const u32 w = BuscaJugada(d, jugada);
+    if (!w || d.EsLegal(int(w))) return false;
+    d.Mueve(CJugada(w));
+    return true;
+}
+
 inline std::vector<std::string> Textos(const CJugada* lista, int n) {
     std::vector<std::string> t;
     for (int i = 0; i < n; i++) t.push_back(Texto(lista[i]));

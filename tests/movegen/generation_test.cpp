@@ -79,7 +79,7 @@ TEST(Generacion, CaptureOrderAndFields) {
 // each piece's destinations lowest square first.
 TEST(Generacion, QuietOrderByKindAndSquare) {
     CDiagrama d;
-    ASSERT_TRUE(Lee(d, "4k3/8/8/8/8/2N2B2/PP1PQ2P/R3K1NR w KQ - 0 1"));
+    ASSERT_TRUE(Lee(d, "7k/8/8/8/8/2N2B2/PP1PQ2P/R3K1NR w KQ - 0 1"));
     std::vector<CJugada> l = Tranquilas(d);
     ASSERT_GE(l.size(), 2u);
     EXPECT_EQ(Texto(l[0]), std::string("e1c1"));
@@ -179,7 +179,7 @@ TEST(Generacion, PawnCheckFlag) {
         int jaque;
     } casos[] = {
         {"8/8/3k4/8/2P5/8/8/4K3 w - - 0 1", "c4c5", 1},  // one rank below, adjacent file
-        {"8/8/3k4/4P3/8/8/8/4K3 w - - 0 1", "e5e6", 0},  // beside the king
+        {"8/8/8/8/3k4/8/4P3/4K3 w - - 0 1", "e2e4", 0},  // double push beside the king
         {"8/8/3kP3/8/8/8/8/4K3 w - - 0 1", "e6e7", 0},   // king diagonally below
         {"8/8/8/3k4/8/8/2P5/4K3 w - - 0 1", "c2c4", 1},  // double push
         {"4k3/8/8/2p5/8/3K4/8/8 b - - 0 1", "c5c4", 1},
@@ -252,7 +252,7 @@ TEST(Generacion, KingKeepsOffSquaresGuardedByPieces) {
 
 TEST(Generacion, KingCaptureIsGeneratedInAnIllegalPosition) {
     CDiagrama d;
-    ASSERT_TRUE(Lee(d, "4k3/8/8/8/8/8/8/4RK2 w - - 0 1"));
+    ASSERT_TRUE(LeeTrasJugada(d, "4k3/4b3/8/8/8/8/8/4RK2 b - - 0 1", "e7d6"));
     CJugada w = Busca(Capturas(d), "e1e8");
     ASSERT_NE(w, 0u);
     EXPECT_EQ(int(w.desglose.captura), rey);
@@ -264,7 +264,7 @@ TEST(Generacion, ThreatenedPieces) {
         std::vector<int> amenazadas;
     } casos[] = {
         // A defended queen and a defended bishop attacked by a knight.
-        {"4k3/8/8/3n4/5B2/4Q3/4R3/4K3 w - - 0 1", {20, 29}},
+        {"7k/8/8/3n4/5B2/4Q3/4R3/4K3 w - - 0 1", {20, 29}},
         // A rook attacked by a rook, defended: a queen's threat rule only.
         {"4k3/8/8/8/8/8/r2R4/3K4 w - - 0 1", {}},
         // A queen attacked by a rook and defended: threatened.
@@ -291,7 +291,7 @@ TEST(Generacion, ThreatenedPieces) {
 // of one kind the board accepts.
 TEST(Generacion, TenKnightsFitTheAttackLists) {
     CDiagrama d;
-    ASSERT_TRUE(Lee(d, "NNNNk3/NNNN4/NN6/8/8/8/8/4K3 w - - 0 1"));
+    ASSERT_TRUE(Lee(d, "NNNN3k/NNNN4/NN6/8/8/8/8/4K3 w - - 0 1"));
     CSort sort(d, modoBusqueda);
     sort.PreparaAtaques();
     EXPECT_EQ(sort.numCaballos[blanco], 10);

@@ -65,16 +65,29 @@ TEST(MueveTexto, RefusesWhatNamesNoMove) {
     }
 }
 
-// Pseudo-legal words are accepted, but a word that takes a king never is.
-TEST(MueveTexto, LeavingTheKingAttackedIsAcceptedTakingAKingIsNot) {
+// A word that leaves its own king attacked is listed but refused, the board
+// kept as it was; and where an illegal history left a king to take, the
+// word that takes it is refused too.
+TEST(MueveTexto, LeavingTheKingAttackedOrTakingAKingIsRefused) {
+    // The pinned piece leaves the e-file.
+    const struct {
+        const char* fen;
+        const char* jugada;
+    } casos[] = {{"4k3/4b3/8/8/8/8/8/4RK2 b - - 0 1", "e7d6"}, {"4k3/4r3/8/8/8/8/4R3/4K3 w - - 0 1", "e2d2"}};
     CDiagrama d;
-    ASSERT_TRUE(Lee(d, "4k3/8/8/8/8/8/8/4RK2 w - - 0 1"));
+    for (const auto& c : casos) {
+        ASSERT_TRUE(Lee(d, c.fen));
+        const std::string antes = Fen(d);
+        ASSERT_NE(EnLista(Lista(d), c.jugada), 0u) << c.fen;
+        EXPECT_EQ(MueveTexto(d, c.jugada), -1) << c.fen;
+        EXPECT_EQ(Fen(d), antes);
+    }
+    EXPECT_EQ(MueveTexto(d, "e2e7"), 0);  // the legal move along the pin is made
+    EXPECT_EQ(Fen(d), "4k3/4R3/8/8/8/8/8/4K3 b - - ");
+    ASSERT_TRUE(LeeTrasJugada(d, "4k3/4b3/8/8/8/8/8/4RK2 b - - 0 1", "e7d6"));
     ASSERT_NE(EnLista(Lista(d), "e1e8"), 0u);
     EXPECT_EQ(MueveTexto(d, "e1e8"), -1);
-    EXPECT_EQ(Fen(d), "4k3/8/8/8/8/8/8/4RK2 w - - ");
-    ASSERT_TRUE(Lee(d, "4k3/4r3/8/8/8/8/4R3/4K3 w - - 0 1"));
-    EXPECT_EQ(MueveTexto(d, "e2d2"), 0);
-    EXPECT_EQ(Fen(d), "4k3/4r3/8/8/8/8/3R4/4K3 b - - ");
+    EXPECT_EQ(Fen(d), "4k3/8/3b4/8/8/8/8/4RK2 w - - ");
 }
 
 }  // namespace

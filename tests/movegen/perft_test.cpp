@@ -73,8 +73,8 @@ TEST(Perft, CountingPathAgreesWithMakingEveryListedMove) {
 // The count of the last ply, from attack sets and pins where it can, held
 // against making every listed word, over positions of random games: with
 // and without check, pins, en passant, castling and promotions among them.
-// Also positions only an illegal history reaches, which the FEN reader
-// takes: kings side by side, the side not to move in check.
+// Also positions only an illegal history reaches: the side not to move in
+// check, after a pinned piece has left its line.
 TEST(Perft, LeafCountAgreesWithMakingEveryListedMoveOnRandomPositions) {
     int enJaque = 0, conClavada = 0, alPaso = 0;
     // The count the perft uses, the list's, and each copy of the count from
@@ -83,16 +83,24 @@ TEST(Perft, LeafCountAgreesWithMakingEveryListedMoveOnRandomPositions) {
 #ifdef VARNAK_POPCNT_AT_LOAD
     if (__builtin_cpu_supports("popcnt")) cuentas.push_back(conPopcnt::CuentaPorBits);
 #endif
-    std::vector<std::string> fens = PosicionesAlAzar(77, 4, 80);
-    for (const char* ilegal : {"8/8/8/8/8/2kK4/8/8 w - - 0 1", "8/8/8/8/3Kk3/8/8/n6R b - - 0 1",
-                               "4k3/8/8/8/8/8/8/4RK2 w - - 0 1"}) {
-        CDiagrama d;
-        ASSERT_TRUE(Lee(d, ilegal));
-        fens.push_back(Fen(d));
+    std::vector<CDiagrama> tableros;
+    for (const std::string& fen : PosicionesAlAzar(77, 4, 80)) {
+        tableros.emplace_back();
+        ASSERT_TRUE(Lee(tableros.back(), fen.c_str())) << fen;
     }
-    for (const std::string& fen : fens) {
-        CDiagrama d;
-        ASSERT_TRUE(Lee(d, fen.c_str()));
+    const struct {
+        const char* fen;
+        const char* jugada;
+    } ilegales[] = {
+        {"4k3/4b3/8/8/8/8/8/4RK2 b - - 0 1", "e7d6"},
+        {"4k3/4r3/8/8/8/8/4R3/4K3 w - - 0 1", "e2d2"},
+    };
+    for (const auto& c : ilegales) {
+        tableros.emplace_back();
+        ASSERT_TRUE(LeeTrasJugada(tableros.back(), c.fen, c.jugada)) << c.fen << " " << c.jugada;
+    }
+    for (CDiagrama& d : tableros) {
+        const std::string fen = Fen(d);
         const u64 esperada = PerftLlano(d, 1);
         for (auto cuenta : cuentas) ASSERT_EQ(u64(cuenta(d)), esperada) << fen;
         ASSERT_EQ(Fen(d), fen);
@@ -137,7 +145,7 @@ TEST(Perft, RootDivisionFollowsTheListAndSkipsIllegalMoves) {
 // listed but never made.
 TEST(Perft, KingCaptureCountsAsNoMove) {
     CDiagrama d;
-    ASSERT_TRUE(Lee(d, "4k3/8/8/8/8/8/8/4RK2 w - - 0 1"));
+    ASSERT_TRUE(LeeTrasJugada(d, "4k3/4b3/8/8/8/8/8/4RK2 b - - 0 1", "e7d6"));
     static CDivision division[kMaxJugadas];
     const int n = PerftRaiz(d, 2, division);
     EXPECT_EQ(n, 14);

@@ -36,7 +36,7 @@ TEST(EsValida, Refusals) {
         {inicio, HazJugada(e7, e5, peon), "a piece of the side not to move"},
         {inicio, HazJugada(e2, e2, peon), "from and to the same square"},
         {"4k3/8/8/8/8/8/P7/R3K3 w - - 0 1", HazJugada(a1, a5, torre), "rook jumps up"},
-        {"R3k3/8/8/P7/8/8/8/4K3 w - - 0 1", HazJugada(a8, a1, torre), "rook jumps down"},
+        {"R7/4k3/8/P7/8/8/8/4K3 w - - 0 1", HazJugada(a8, a1, torre), "rook jumps down"},
         {"4k3/8/8/3q4/8/8/8/3RK3 w - - 0 1", HazJugada(d1, d5, torre, torre), "captura disagrees"},
         {"4k3/8/8/3q4/8/8/8/3RK3 w - - 0 1", HazJugada(d1, d5, torre), "quiet word onto a piece"},
         {"4k3/8/8/8/8/8/8/3RK3 w - - 0 1", HazJugada(d1, d5, torre, dama), "capture onto an empty square"},

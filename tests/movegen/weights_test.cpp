@@ -54,7 +54,7 @@ TEST(Pesos, CapturesAndPromotions) {
         {"1r2k3/P7/8/8/8/8/8/4K3 w - - 0 1", "a7b8q", 329},
         {"1r2k3/P7/8/8/8/8/8/4K3 w - - 0 1", "a7b8n", 326},
         // Black's side of the board.
-        {"4k3/8/8/8/8/2P5/1P1q4/4K3 b - - 0 1", "d2c3", 17},
+        {"4k3/8/8/8/8/2P5/1P1q4/7K b - - 0 1", "d2c3", 17},
         {"4k3/8/8/8/3p4/4Q3/8/4K3 b - - 0 1", "d4e3", 325},
     };
     for (const CasoPeso& c : casos) {

@@ -41,6 +41,11 @@ TEST(Position, FenForms) {
         {"bad move words passed over, each with a line", "position fen " + kBefore + " moves c6c8 zz c6c7\n",
          "info string no move c6c8 in the position: passed over\n"
          "info string no move zz in the position: passed over\nbestmove a8a7\n"},
+        // The pinned bishop's move would leave black in check with white to
+        // move; without it black is stalemated.
+        {"a move that leaves its own king attacked is passed over",
+         "position fen k7/b1K5/8/8/8/8/8/Q7 b - - 0 1 moves a7b6\n",
+         "info string no move a7b6 in the position: passed over\nbestmove 0000\n"},
         {"empty word before moves hides the move list", "position fen " + kOneMove + "  moves a8a7\n",
          "info string token <moves>\ninfo string token <a8a7>\nbestmove a8a7\n"},
         {"other word after the FEN ends the command", "position fen " + kOneMove + " isready xyzzy\n",
@@ -131,10 +136,12 @@ TEST(Position, Chess960Answers) {
     // White's only move is to castle, the king staying on g1; in standard
     // chess it is stalemate.
     const std::string onlyCastling = "position fen k4r2/8/8/8/8/4n2p/7P/6KR w H - 0 1\n";
+    const std::string onlyCastlingXFen = "position fen k4r2/8/8/8/8/4n2p/7P/6KR w K - 0 1\n";
     const Case cases[] = {
         {"mate by castling", on + "position fen 2rkr3/2p1p3/8/8/8/8/8/R2K4 w A - 0 1\n", "bestmove d1a1\n"},
         {"the only move", on + onlyCastling, "bestmove g1h1\n"},
-        {"switched off again", on + "setoption name UCI_Chess960 value false\n" + onlyCastling, "bestmove 0000\n"},
+        {"switched off again", on + "setoption name UCI_Chess960 value false\n" + onlyCastlingXFen,
+         "bestmove 0000\n"},
         {"right without its rook", on + "position fen " + kOneMove + "\nposition fen 4k3/8/8/8/8/8/8/4K2R w G - 0 1\n",
          "info string position refused (a castling right without its rook on the named file): the position stays "
          "as it was\nbestmove a8a7\n"},
@@ -144,6 +151,34 @@ TEST(Position, Chess960Answers) {
         run.out = WithoutReports(run.out);
         EXPECT_TRUE(ExitedCleanly(run)) << c.name;
         EXPECT_EQ(run.out, c.output) << c.name;
+    }
+}
+
+// Without UCI_Chess960 a castling field may still name the rooks by their
+// files, as a Chess960 writer (the engine itself among them) gives a standard
+// position: the a- and h-file rooks of a king on e1 or e8 are standard rights.
+// After each castling the other side is mated on the f-file.
+TEST(Position, RookFileRightsInStandardChess) {
+    const std::string on = "setoption name UCI_Chess960 value true\n";
+    const std::string off = "setoption name UCI_Chess960 value false\n";
+    const Case mates[] = {
+        {"white's h-file rook", "position fen 4rkr1/4p1p1/8/8/8/8/8/4K2R w H - 0 1 moves e1g1\n", "bestmove 0000\n"},
+        {"black's a-file rook", "position fen r3k3/8/8/8/8/8/2P1P3/2RKR3 b a - 0 1 moves e8c8\n", "bestmove 0000\n"},
+        {"the engine's own text read back with the option off",
+         on + "position fen 4rkr1/4p1p1/8/8/8/8/8/4K2R w K - 0 1\n" + off + "position moves e1g1\n",
+         "bestmove 0000\n"},
+    };
+    for (const Case& c : mates) ExpectRun(c);
+    // Every move played without a word: both castlings of a side, and the
+    // game's own example followed by a rook move that only castling allows.
+    for (const char* line : {
+             "position fen r3k2r/8/8/8/8/8/8/R3K2R w HAha - 0 1 moves e1c1 e8g8 d1d7 f8f7\n",
+             "position fen r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w HAha - 4 4 moves e1g1 f8e7 f1e1\n",
+         }) {
+        EngineRun run = RunEngine(std::string(line) + "go depth 1\n");
+        run.out = WithoutReports(run.out);
+        EXPECT_TRUE(ExitedCleanly(run)) << line;
+        EXPECT_EQ(run.out.compare(0, 9, "bestmove "), 0) << line << run.out;
     }
 }
 
@@ -158,6 +193,13 @@ TEST(Position, RefusedFenKeepsThePosition) {
         {"", "white has no king"},
         {"moves c6c7", "white has no king"},
         {"k7/8/2K5/8/8/8/8/8" + std::string(70, 'x') + " w - - 0 1", "its board fields are too long"},
+        // Positions no game reaches.
+        {"4k3/8/8/8/8/8/8/4RK2 w - - 0 1", "the side not to move is in check"},
+        {"8/8/8/3kK3/8/8/8/8 b - - 0 1 moves d5d6", "the kings stand side by side"},
+        // Rook files no standard castling has, with UCI_Chess960 off.
+        {"k4r2/8/8/8/8/4n2p/7P/6KR w H - 0 1", "a Chess960 castling right: its king is not on e1 or e8"},
+        {"4k3/8/8/8/8/8/8/4K1R1 w G - 0 1 moves e1g1",
+         "a Chess960 castling right: its rook is not on the a- or h-file"},
     };
     for (const auto& r : refused) {
         Case c = {"refused", "position fen " + kOneMove + "\nposition fen " + r.fen + "\n",

@@ -108,9 +108,11 @@ TEST_F(GameTest, Chess960CastlingAndKeys) {
     EXPECT_EQ(partida.PlayMoveText("O-O"), -1);  // no right left
     partida.NewGame();
     EXPECT_EQ(Fen(partida.gameBoard), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w HAha - ");
+    // Standard chess reads rook files only where they are its own corners.
     partida.options.chess960 = false;
-    EXPECT_EQ(partida.SetPosition("rk5r/8/8/8/8/8/8/RK5R w HAha - 0 1"), 1);
-    EXPECT_EQ(Fen(partida.gameBoard), "rk5r/8/8/8/8/8/8/RK5R w - - ");
+    EXPECT_EQ(partida.SetPosition("rk5r/8/8/8/8/8/8/RK5R w HAha - 0 1"), 0);
+    EXPECT_EQ(partida.SetPosition("r3k2r/8/8/8/8/8/8/R3K2R w HAha - 0 1"), 1);
+    EXPECT_EQ(Fen(partida.gameBoard), "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - ");
 }
 
 TEST_F(GameTest, RefusedFenChangesNothing) {

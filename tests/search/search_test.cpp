@@ -230,18 +230,20 @@ TEST_F(SearchTest, FirstLegalMoveOfTheList) {
     EXPECT_EQ(search.BestMove(), 0u);
 }
 
-// A position where the side to move can take the king is never reached by
-// legal play; if the reader takes it, the king capture is never made.
-TEST_F(SearchTest, KingCaptureIsNeverMade) {
-    const char* fen = "4k3/8/8/8/8/8/4Q3/4K3 w - - 0 1";
+// A position where the side to move can take the king is never searched:
+// the reader refuses it, no move of the game reaches it (the pinned bishop
+// stays), and the search never plays the move that would.
+TEST_F(SearchTest, KingCapturePositionIsNeverReached) {
     partida.NewGame();
-    if (!partida.SetPosition(fen)) return;  // refused: nothing to search
-    Prepare(fen);
+    EXPECT_EQ(partida.SetPosition("4k3/8/3b4/8/8/8/4Q3/4K3 w - - 0 1"), 0);
+    Prepare("4k3/4b3/8/8/8/8/4Q3/4K3 b - - 0 1");
+    EXPECT_EQ(partida.PlayMoveText("e7d6"), -1);
+    EXPECT_EQ(Fen(partida.gameBoard), "4k3/4b3/8/8/8/8/4Q3/4K3 b - - ");
     search.FirstLegalMove();
-    EXPECT_NE(MoveText(search.BestMove()), "e2e8");
+    EXPECT_NE(MoveText(search.BestMove()), "e7d6");
     Think(3);
     ASSERT_EQ(listener.bestMoves.size(), 1u);
-    EXPECT_NE(listener.bestMoves[0], "e2e8");
+    EXPECT_NE(listener.bestMoves[0], "e7d6");
 }
 
 TEST_F(SearchTest, NodeBudgetEndsTheSearch) {

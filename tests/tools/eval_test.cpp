@@ -77,12 +77,36 @@ TEST(EvalTool, RefusedFen) {
              {"8/8/8/8/8/8/8/8 w - -"},                 // no kings
              {"4k3/8/8/8/8/8/8/P3K3 w - -"},            // a pawn on rank 1
              {"4k3/8/8/8/8/8/8/3KK3 w - -"},            // two white kings
+             {"8/8/8/8/8/8/1k6/K7 w - -"},              // the kings side by side
+             {"4k3/8/8/8/8/8/3p4/4K3 b - -"},           // white, not to move, in check
+             {"--960", "4k3/8/8/8/8/8/3p4/4K3 b - -"},
              {}}) {
         Salida s = Eval(args);
         EXPECT_EQ(s.estado, 2) << (args.empty() ? "" : args[0]);
         EXPECT_EQ(s.out, "");
         std::vector<std::string> l = Lineas(s.err);
         EXPECT_EQ(l.size(), 1u) << s.err;
+    }
+}
+
+// The rounds of --speed: a whole number within its range, or the one-line
+// refusal with status 2 and nothing run (a number past the range of long
+// once read as the largest, and ran without end).
+TEST(EvalTool, SpeedRounds) {
+    Salida s = Eval({"--speed", "3"});
+    ASSERT_EQ(s.estado, 0) << s.err;
+    EXPECT_EQ(s.err, "");
+    std::vector<std::string> l = Lineas(s.out);
+    ASSERT_EQ(l.size(), 4u) << s.out;
+    EXPECT_EQ(l[0], "Evaluations: 36");  // 3 rounds of the 12 positions
+    for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
+             {"99999999999999999999"}, {"100000001"}, {"0"}, {"-5"}, {"x"}, {"5x"}, {""}, {"3", "3"}}) {
+        args.insert(args.begin(), "--speed");
+        Salida r = Eval(args);
+        EXPECT_EQ(r.estado, 2) << args[1];
+        EXPECT_EQ(r.out, "") << args[1];
+        EXPECT_EQ(Lineas(r.err).size(), 1u) << r.err;
+        EXPECT_EQ(r.err.compare(0, 14, "eval --speed: "), 0) << r.err;
     }
 }
 

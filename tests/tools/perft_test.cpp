@@ -1,7 +1,6 @@
 // varnak perft as a command: its output, its refusals and its exit status.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,13 +42,18 @@ TEST(PerftTool, DepthZeroCountsTheRoot) {
     EXPECT_EQ(r.out, "\nNodes searched: 1\n");
 }
 
-// The side not to move stands in check: the word that takes the king is
-// listed by the generator but is no legal move.
-TEST(PerftTool, KingCaptureIsNoMove) {
-    Salida r = Perft("2 4k3/8/8/8/8/8/8/4RK2 w - -");
-    EXPECT_EQ(r.estado, 0);
-    EXPECT_EQ(r.out.find("e1e8"), std::string::npos);
-    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 14 + 2);
+// The side not to move stands in check, or the kings touch: no game
+// reaches the position, and its count would differ from every other tool's.
+TEST(PerftTool, ImpossiblePositionsAreRefused) {
+    for (const char* c : {"2 4k3/8/8/8/8/8/8/4RK2 w - -", "1 8/8/8/8/8/2kK4/8/8 b - - 0 1",
+                          "--960 1 4k3/8/8/8/8/8/5p2/4K3 b - - 0 1"}) {
+        SCOPED_TRACE(c);
+        Salida r = Perft(c);
+        EXPECT_EQ(r.estado, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+        EXPECT_EQ(r.err.compare(0, 19, "perft: FEN refused:"), 0) << r.err;
+    }
 }
 
 // Chess960 by the flag or by a Shredder-FEN castling field: castling listed

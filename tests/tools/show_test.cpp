@@ -28,13 +28,27 @@ TEST(Show, JoinsTheRemainingArguments) {
     EXPECT_EQ(s.out.substr(s.out.size() - fen.size()), fen);
 }
 
+// Texts no game reaches, in either mode: one line that says why, status 2.
 TEST(Show, RefusedFen) {
-    const Salida s = Ejecuta({"show", "4k3/8/8/8/8/8/8/3KK3 w - -"});
-    EXPECT_EQ(s.estado, 2);
-    EXPECT_EQ(s.out, "");
-    ASSERT_FALSE(s.err.empty());
-    EXPECT_EQ(s.err.find('\n'), s.err.size() - 1) << s.err;
-    EXPECT_NE(s.err.find("more than one king"), std::string::npos) << s.err;
+    const struct {
+        std::vector<std::string> args;
+        const char* motivo;
+    } casos[] = {
+        {{"show", "4k3/8/8/8/8/8/8/3KK3 w - -"}, "more than one king"},
+        {{"show", "8/8/8/3kK3/8/8/8/8 w - - 0 1"}, "the kings stand side by side"},
+        {{"show", "4k3/8/8/8/8/8/8/4RK2", "w", "-", "-", "0", "1"}, "the side not to move is in check"},
+        {{"show", "--960", "4k3/8/8/8/8/8/8/4RK2 w - - 0 1"}, "the side not to move is in check"},
+        {{"show", "r3k2r/8/8/8/8/8/5q2/R3K2R b HAha - 0 1"}, "the side not to move is in check"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.args.back());
+        const Salida s = Ejecuta(c.args);
+        EXPECT_EQ(s.estado, 2);
+        EXPECT_EQ(s.out, "");
+        ASSERT_FALSE(s.err.empty());
+        EXPECT_EQ(s.err.find('\n'), s.err.size() - 1) << s.err;
+        EXPECT_NE(s.err.find(c.motivo), std::string::npos) << s.err;
+    }
 }
 
 // The last line of a run: the FEN as the engine writes it.
