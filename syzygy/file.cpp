@@ -57,14 +57,6 @@ bool CTbFile::Open(const std::string& path, TbLoad load, std::string& reason) {
     return true;
 }
 
-void CTbFile::Adopt(std::vector<u8> bytes) {
-    Close();
-    copy_ = std::move(bytes);
-    copy_.shrink_to_fit();
-    data_ = copy_.data();
-    size_ = copy_.size();
-}
-
 void CTbFile::Close() {
     if (mapped_) munmap(mapped_, size_);
     mapped_ = nullptr;

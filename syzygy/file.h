@@ -22,8 +22,6 @@ public:
     // Brings the file in; false with a one-line reason when it cannot be
     // opened or read. A file already open is closed first.
     bool Open(const std::string& path, TbLoad load, std::string& reason);
-    // Takes the bytes given instead of a file.
-    void Adopt(std::vector<u8> bytes);
     void Close();
 
     const u8* Data() const { return data_; }

@@ -7,8 +7,8 @@
 
 #include "board/bitboard.h"
 #include "board/enroque.h"
-#include "movegen/jugadas.h"
 #include "syzygy/entry.h"
+#include "syzygy/moves.h"
 #include "syzygy/tablebase.h"
 
 namespace {
@@ -24,24 +24,6 @@ bool IsEnPassant(u32 m) { return IsCapture(m) && CJugada(m).desglose.alpaso; }
 bool IsPawnMove(u32 m) { return CJugada(m).desglose.pieza == peon; }
 bool IsZeroing(u32 m) { return IsCapture(m) || IsPawnMove(m); }
 
-// The legal moves of d (which is given back as it came).
-int LegalMoves(CDiagrama& d, u32 (&out)[kMaxJugadas]) {
-    CListaJugadas list;
-    GeneraJugadas(d, list);
-    int n = 0;
-    const int mover = d.ColorJuegan;
-    for (int i = 0; i < list.n; i++) {
-        const u32 m = list.jugadas[i] & kMascaraJugada;
-        if (CJugada(m).desglose.captura == rey) continue;
-        const CEstadoPrevio before = d.Estado();
-        d.Mueve(m);
-        const bool legal = !d.Atacada(d.PosReyes[mover], mover);
-        d.DesMueve(m, before);
-        if (legal) out[n++] = m;
-    }
-    return n;
-}
-
 bool HasCastlingRight(const CDiagrama& d) {
     for (int c = blanco; c <= negro; c++)
         for (int lado = ladoLargo; lado <= ladoCorto; lado++)
@@ -50,6 +32,23 @@ bool HasCastlingRight(const CDiagrama& d) {
 }
 
 }  // namespace
+
+int WdlWithEnPassant(int wdl, int enPassant, bool onlyEnPassant) {
+    // A capture en passant that loses counts only when it is the one move.
+    return enPassant >= wdl || (wdl == 0 && onlyEnPassant) ? enPassant : wdl;
+}
+
+int DtzWithEnPassant(int dtz, int enPassant, bool onlyEnPassant) {
+    // The capture is zeroing: its outcome gives its distance, taken where
+    // it is better than what the other moves reach.
+    const int e = kZeroingDistance[enPassant + 2];
+    if (dtz < -100) return e >= 0 ? e : dtz;
+    if (dtz < 0) return e >= 0 || e < -100 ? e : dtz;
+    if (dtz > 100) return e > 0 ? e : dtz;
+    if (dtz > 0) return e == 1 ? e : dtz;
+    if (e >= 0) return e;
+    return onlyEnPassant ? e : dtz;
+}
 
 // One probe: the board it works on (a copy of the caller's) and the first
 // reason it met for having no answer.
@@ -82,9 +81,7 @@ public:
             int s;
             best = std::max(best, -After(moves[i], [&] { return AlphaBeta(-2, 2, s); }));
         }
-        // A capture en passant that loses counts only when it is the one move.
-        if (best > -3 && (best >= v || (v == 0 && onlyEnPassant))) v = best;
-        return v;
+        return best == -3 ? v : WdlWithEnPassant(v, best, onlyEnPassant);
     }
 
     // The distance with en passant.
@@ -103,24 +100,7 @@ public:
             int s;
             best = std::max(best, -After(moves[i], [&] { return AlphaBeta(-2, 2, s); }));
         }
-        if (best == -3) return v;
-        // The capture is zeroing: its outcome gives its distance; it is
-        // taken where it is better than what the other moves reach.
-        const int e = kZeroingDistance[best + 2];
-        if (v < -100) {
-            if (e >= 0) v = e;
-        } else if (v < 0) {
-            if (e >= 0 || e < -100) v = e;
-        } else if (v > 100) {
-            if (e > 0) v = e;
-        } else if (v > 0) {
-            if (e == 1) v = e;
-        } else if (e >= 0) {
-            v = e;
-        } else if (onlyEnPassant) {
-            v = e;
-        }
-        return v;
+        return best == -3 ? v : DtzWithEnPassant(v, best, onlyEnPassant);
     }
 
     bool IsMate() {
@@ -210,9 +190,8 @@ private:
     // stored value does not beat, so that the capture is the way to zero.
     int AlphaBeta(int alpha, int beta, int& success) {
         u32 moves[kMaxJugadas];
-        const int n = LegalMoves(d_, moves);
+        const int n = LegalCaptures(d_, moves);
         for (int i = 0; i < n && status == TbStatus::ok; i++) {
-            if (!IsCapture(moves[i]) || IsEnPassant(moves[i])) continue;
             int s;
             const int v = -After(moves[i], [&] { return AlphaBeta(-beta, -alpha, s); });
             if (v > alpha) {

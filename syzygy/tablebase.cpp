@@ -135,3 +135,11 @@ std::vector<std::string> CTablebase::Problems() const {
             if (e->state[k].load(std::memory_order_acquire) == kTbBroken) out.push_back(e->problem[k]);
     return out;
 }
+
+std::vector<std::string> CTablebase::Endings(int n) const {
+    std::vector<std::string> out;
+    for (const auto& e : entries_)
+        if (e->material.count == n && !e->path[0].empty()) out.push_back(e->material.name);
+    std::sort(out.begin(), out.end());
+    return out;
+}

@@ -98,6 +98,9 @@ public:
     // Every legal move of d with its outcome and distance; for the root.
     TbStatus ProbeMoves(const CDiagrama& d, CTbMoveList& list) const;
 
+    // The endings of n pieces whose WDL table the set has ("KQvKR").
+    std::vector<std::string> Endings(int n) const;
+
     // One line for each table found damaged at its first probe so far.
     std::vector<std::string> Problems() const;
 
