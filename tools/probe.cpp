@@ -1,6 +1,7 @@
 // varnak probe [--path DIR] FEN...: what the endgame tables say about a
 // position and about each of its legal moves, best first for the side to
-// move, as players' tablebase pages list them.
+// move, as players' tablebase pages list them. --lines probes FEN lines of
+// standard input (for scripts), --speed times probes (tools/probe_speed.cpp).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
