@@ -123,10 +123,6 @@ int ToolProbe(int argc, char** argv) {
         fprintf(stderr, "probe: FEN refused: %s\n", motivo);
         return 2;
     }
-    if (d.Atacada(d.PosReyes[d.ColorJuegan ^ 1], d.ColorJuegan ^ 1)) {
-        fprintf(stderr, "probe: FEN refused: the side not to move is in check\n");
-        return 2;
-    }
 
     static CTablebase tb;
     const CTbOpenReport report = tb.Open(path);

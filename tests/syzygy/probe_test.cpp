@@ -54,8 +54,8 @@ TEST(Probe, PositionsWhoseValueIsPlain) {
         {"k7/1Q6/1K6/8/8/8/8/8 b - -", Wdl::loss, -1},     // checkmated
         {"k7/2Q5/1K6/8/8/8/8/8 b - -", Wdl::draw, 0},      // stalemate
         {"k7/7Q/1K6/8/8/8/8/8 w - -", Wdl::win, 1},        // Qb7 mates
-        {"8/8/8/8/8/8/1kQ5/K7 b - -", Wdl::draw, 0},       // Kxc2 leaves bare kings
-        {"8/8/8/8/8/8/1q6/KR5k w - -", Wdl::win, 1},       // Kxb2 zeroes into KRvK
+        {"7K/8/8/8/8/1k6/2Q5/8 b - -", Wdl::draw, 0},      // Kxc2 leaves bare kings
+        {"8/8/8/8/8/7k/1q6/KR6 w - -", Wdl::win, 1},       // Kxb2 zeroes into KRvK
         {"8/8/8/8/8/1k6/1q6/K7 w - -", Wdl::loss, -1},     // mated: Kxb2 is illegal
         {"7k/8/8/8/8/8/1r6/KQ6 w - -", Wdl::win, 1},       // Kxb2 zeroes into KQvK, a win
         {"8/8/8/8/8/8/4P3/4K2k w - -", Wdl::win, 1},       // the pawn runs: push at once
@@ -78,8 +78,8 @@ TEST(Probe, PositionsWhoseValueIsPlain) {
 // can take on changes nothing.
 TEST(Probe, EnPassantSquareWithoutCaptureChangesNothing) {
     const char* pairs[][2] = {
-        {"8/8/8/3p4/8/8/8/KR5k w - d6", "8/8/8/3p4/8/8/8/KR5k w - -"},
-        {"8/8/8/8/3P4/8/8/kr5K b - d3", "8/8/8/8/3P4/8/8/kr5K b - -"},
+        {"7k/8/8/3p4/8/8/8/KR6 w - d6", "7k/8/8/3p4/8/8/8/KR6 w - -"},
+        {"7K/8/8/8/3P4/8/8/kr6 b - d3", "7K/8/8/8/3P4/8/8/kr6 b - -"},
     };
     for (const auto& p : pairs) {
         const CDiagrama with = Board(p[0]), without = Board(p[1]);

@@ -2,6 +2,7 @@
 // (tests/syzygy/tables, the published files; MD5SUMS there), and the board
 // helpers the suites share.
 #pragma once
+#include <stdexcept>
 #include <string>
 
 #include "board/Diagrama.h"
@@ -11,7 +12,7 @@ inline std::string TablesDir() { return std::string(VARNAK_SOURCE_DIR) + "/tests
 // The position of a FEN the test knows to be good.
 inline CDiagrama Board(const std::string& fen) {
     CDiagrama d;
-    if (!d.LeeFen(fen.c_str())) throw std::string("bad test FEN: ") + fen;
+    if (!d.LeeFen(fen.c_str())) throw std::runtime_error("bad test FEN: " + fen);
     return d;
 }
 
