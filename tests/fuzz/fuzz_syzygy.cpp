@@ -20,9 +20,9 @@
 namespace {
 
 const char* const kNames[] = {"KQvK.rtbw",  "KQvK.rtbz",  "KRvKP.rtbw", "KRvKP.rtbz",
-                              "KNvKN.rtbw", "KBNvK.rtbz", "KPvK.rtbw",  "KPvK.rtbz"};
+                              "KNvKN.rtbw", "KBBvK.rtbz", "KPvK.rtbw",  "KPvK.rtbz"};
 const int kNameCount = int(sizeof kNames / sizeof kNames[0]);
-const char* const kAll[] = {"KQvK", "KRvK", "KPvK", "KBvK", "KNvK", "KNvKN", "KBNvK", "KRvKP", "KQvKR", "KRvKR", "KRvKB"};
+const char* const kAll[] = {"KQvK", "KRvK", "KPvK", "KBvK", "KNvK", "KNvKN", "KBBvK", "KRvKP", "KQvKR", "KRvKR", "KRvKB"};
 
 // A folder for each name, made once a process: links to every other
 // repository table, and the place of the fuzzed file.

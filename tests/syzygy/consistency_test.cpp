@@ -37,7 +37,10 @@ bool Zeroing(u32 m) { return CJugada(m).desglose.captura != ninguna || CJugada(m
 TEST(Consistency, FourPieceTablesFollowTheRules) {
     CTablebase tb;
     ASSERT_GT(tb.Open(TablesDir()).files, 0);
-    const char* endings[] = {"KBNvK", "KRvKP", "KQvKR", "KRvKB", "KRvKR", "KNvKN"};
+    // Each way a table folds its index: the two kings alone (KBBvK, whose
+    // bishops are alike), three unique pieces, pawns (KRvKP), and the
+    // symmetric endings that store one side (KRvKR, KNvKN).
+    const char* endings[] = {"KBBvK", "KRvKP", "KQvKR", "KRvKB", "KRvKR", "KNvKN"};
     const int kPerEnding = 600;
     int positions = 0, rounded = 0, unknownChildren = 0, bad = 0;
     int outcomes[5] = {};

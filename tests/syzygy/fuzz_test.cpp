@@ -54,7 +54,7 @@ void ProbeAll(const std::string& folder, const std::vector<CDiagrama>& boards, C
 
 // A folder with every repository table but `name`, which the caller writes.
 void LinkOthers(const CTempFolder& folder, const std::string& name) {
-    for (const char* t : {"KQvK", "KRvK", "KPvK", "KBvK", "KNvK", "KNvKN", "KBNvK", "KRvKP", "KQvKR", "KRvKR",
+    for (const char* t : {"KQvK", "KRvK", "KPvK", "KBvK", "KNvK", "KNvKN", "KBBvK", "KRvKP", "KQvKR", "KRvKR",
                           "KRvKB"})
         for (const char* ext : {".rtbw", ".rtbz"})
             if (std::string(t) + ext != name) folder.Link(TablesDir() + "/" + t + ext, std::string(t) + ext);
@@ -122,7 +122,7 @@ TEST_P(Fuzz, CorruptedFiles) {
 
 INSTANTIATE_TEST_SUITE_P(Tables, Fuzz,
                          testing::Values("KQvK.rtbw", "KQvK.rtbz", "KRvKP.rtbw", "KRvKP.rtbz", "KNvKN.rtbw",
-                                         "KBNvK.rtbz", "KPvK.rtbz"),
+                                         "KBBvK.rtbz", "KPvK.rtbz"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string s = info.param;
                              for (char& c : s)

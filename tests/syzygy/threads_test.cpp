@@ -14,7 +14,7 @@ namespace {
 
 TEST(Threads, ConcurrentFirstProbesAgree) {
     std::vector<CDiagrama> boards;
-    for (const char* ending : {"KQvKR", "KRvKP", "KBNvK", "KRvKB", "KQvK", "KPvK"})
+    for (const char* ending : {"KQvKR", "KRvKP", "KBBvK", "KRvKB", "KQvK", "KPvK"})
         for (const CDiagrama& d : RandomPositions(ending, 120, 5)) boards.push_back(d);
     const int kThreads = 8;
     CTablebase tb;
