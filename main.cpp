@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
         if (!strcmp(tool, "show")) return ToolShow(argc - 2, argv + 2);
         if (!strcmp(tool, "perft")) return ToolPerft(argc - 2, argv + 2);
         if (!strcmp(tool, "eval")) return ToolEval(argc - 2, argv + 2);
+        if (!strcmp(tool, "probe")) return ToolProbe(argc - 2, argv + 2);
         if (!strcmp(tool, "bench")) {
             CPartida* partida = new CPartida();
             const int status = ToolBench(*partida, argc - 2, argv + 2);

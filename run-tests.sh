@@ -3,7 +3,8 @@
 # UndefinedBehaviorSanitizer build, and a ThreadSanitizer build. The slow
 # suite (deep perft counts, real-clock games and the like) runs in the normal
 # build only; the ThreadSanitizer build runs what involves threads: the
-# search suite, the command loop's stress test and its answer-order tests.
+# search suite, the command loop's stress test and its answer-order tests,
+# and the endgame tables probed from many threads.
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc)
@@ -22,6 +23,7 @@ cmake --build build-asan -j "$jobs"
 ctest --test-dir build-asan --output-on-failure -j "$jobs" -L quick
 
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNAK_TSAN=ON -DVARNAK_TESTS=ON
-cmake --build build-tsan -j "$jobs" --target search_tests protocol_tests varnak
+cmake --build build-tsan -j "$jobs" --target search_tests protocol_tests syzygy_tests varnak
 build-tsan/search_tests
+build-tsan/syzygy_tests --gtest_filter='Threads.*'
 build-tsan/protocol_tests --gtest_filter='Stress.*:Order.*'

@@ -5,6 +5,10 @@
 int ToolShow(int argc, char** argv);
 int ToolPerft(int argc, char** argv);
 int ToolEval(int argc, char** argv);
+int ToolProbe(int argc, char** argv);
+class CTablebase;
+// The probes' benchmark of varnak probe --speed.
+int ProbeSpeed(const CTablebase& tb, int n);
 class CPartida;
 // The bench searches on the game it is given, silently.
 int ToolBench(CPartida& partida, int argc, char** argv);

@@ -16,6 +16,14 @@ static const char kUsage[] =
     "                                   position set on THREADS threads (1 to 256, default 1); on one\n"
     "                                   thread its \"Nodes searched\" count is the search's signature;\n"
     "                                   each position is named on standard error as it starts\n"
+    "       varnak probe [--path DIR] FEN...\n"
+    "                                   what the endgame tables (Syzygy .rtbw and .rtbz files) say\n"
+    "                                   about the position and each legal move, best first: outcome\n"
+    "                                   and distance to zeroing; DIR is one or more folders separated\n"
+    "                                   by ':', $VARNAK_SYZYGY_PATH when not given\n"
+    "       varnak probe [--path DIR] --speed [N]\n"
+    "                                   WDL and DTZ probes per second on N random 4-piece positions\n"
+    "                                   (default 100000)\n"
     "       varnak --help               this text\n"
     "       varnak --version            version and build settings\n"
     "\n"
@@ -23,7 +31,8 @@ static const char kUsage[] =
     "take --960 before their other arguments (varnak perft --960 DEPTH FEN...) to read it as\n"
     "a Chess960 position, and read one whose castling field names rook files (HAha) so\n"
     "without it; castling is then the king taking its own rook (e1h1).\n"
-    "Exit status: 0 on success; 2 for a bad argument or a refused FEN.\n"
+    "Exit status: 0 on success; 2 for a bad argument or a refused FEN (for probe also a position\n"
+    "with castling rights or not in the tables).\n"
     "The UCI options, examples and adding the engine to a GUI: man 6 varnak, and the README.\n";
 
 void PrintUsage(FILE* to) { fputs(kUsage, to); }

@@ -10,14 +10,15 @@ allowed() {
     board) echo "board" ;;
     movegen) echo "board movegen" ;;
     eval) echo "board eval" ;;
-    search) echo "board movegen eval search" ;;
-    protocol) echo "board movegen eval search protocol" ;;
-    tools) echo "board movegen eval search protocol tools" ;;
+    syzygy) echo "board movegen syzygy" ;;
+    search) echo "board movegen eval syzygy search" ;;
+    protocol) echo "board movegen eval syzygy search protocol" ;;
+    tools) echo "board movegen eval syzygy search protocol tools" ;;
   esac
 }
 
 status=0
-for layer in board movegen eval search protocol tools; do
+for layer in board movegen eval syzygy search protocol tools; do
   ok=$(allowed "$layer")
   for file in "$layer"/*.h "$layer"/*.cpp; do
     [ -e "$file" ] || continue
