@@ -82,9 +82,10 @@ void CUci::Loop() {
 // A "stop" or "ponderhit" behind a waiting "go" is that search's, and waits
 // with it; behind other waiting lines it can only mean the running search.
 // "quit" ends the search and the engine, whatever waits. The end of input
-// ends a search that has no limit of its own (nothing could stop it any
-// more); one with a limit runs to it, as a piped "go depth 12" expects, and
-// the lines that wait come after.
+// ends a search that has no limit of depth, nodes or time (infinite,
+// pondering, a mate to find: nothing could stop it any more); one with such
+// a limit runs to it, as a piped "go depth 12" expects, and the lines that
+// wait come after.
 bool CUci::ServeSearch() {
     memset(line, 0, sizeof line);
     if (input.HasDeferred()) {

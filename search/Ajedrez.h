@@ -96,8 +96,9 @@ public:
     bool PonderHit();
 
     // The running (or last) search: what it was asked for, its clock, and
-    // whether it ends by itself (a limit of its own, or a mate to find) or
-    // only when told to (infinite analysis; pondering until "ponderhit").
+    // whether it ends by itself in bounded time (a limit of depth, nodes or
+    // time) or only when told to (infinite analysis; pondering until
+    // "ponderhit").
     const CLimits& Limits() const { return limits_; }
     const CTimeManager& Clock() const { return timeman_; }
     bool EndsByItself() const { return endsByItself_; }

@@ -286,11 +286,20 @@ TEST(Go, EndOfInputLetsALimitedSearchFinish) {
     EXPECT_TRUE(IsBestMove(lines.back())) << lines.back();
 }
 
-TEST(Go, EndOfInputDuringAnInfiniteSearchEndsIt) {
-    for (const char* input : {"position startpos\ngo infinite\n", "position startpos\ngo infinite"}) {
-        EngineRun run = ExpectCleanRun(input);
+// A search without a bound on its work ends at the end of input, which is
+// all that could still end it: infinite analysis, pondering, a bare "go",
+// and a mate search where there may be no mate (none here).
+TEST(Go, EndOfInputEndsASearchWithoutABound) {
+    const int kEndsMs = 10000;
+    for (const char* input :
+         {"position startpos\ngo infinite\n", "position startpos\ngo infinite", "position startpos\ngo ponder\n",
+          "position startpos\ngo\n", "position startpos\ngo mate 1\n", "position startpos\ngo mate 3 searchmoves e2e4\n",
+          "position startpos\ngo ponder mate 2\n"}) {
+        EngineRun run = RunEngine(input, kEndsMs);
+        EXPECT_TRUE(ExitedCleanly(run)) << input;
+        EXPECT_EQ(run.err, "") << input;
         std::vector<std::string> answers = Answers(run.out);
-        ASSERT_EQ(answers.size(), 1u) << run.out;
+        ASSERT_EQ(answers.size(), 1u) << input << "\n" << run.out;
         EXPECT_TRUE(IsBestMove(answers[0])) << answers[0];
     }
 }
