@@ -65,7 +65,7 @@ CInputReader::RawResult CInputReader::NextRawLine(bool block) {
             int take = nl ? int(nl - start) : avail;
             int room = kInputLineSize - 1 - pendingLen_;
             int keep = take < room ? take : room;
-            memcpy(pending_ + pendingLen_, start, keep);
+            for (int i = 0; i < keep; i++) pending_[pendingLen_ + i] = LineByte(start[i]);
             pendingLen_ += keep;
             pendingAny_ = true;
             chunkPos_ += take + (nl ? 1 : 0);

@@ -11,10 +11,18 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
+
+// The engine the protocol tests drive: this build's, or the one VARNAK_ENGINE
+// names (to see a test fail against an older build).
+inline std::string EnginePath() {
+    const char* other = getenv("VARNAK_ENGINE");
+    return other && *other ? other : VARNAK_BIN;
+}
 
 class ChildProcess {
 public:
@@ -181,7 +189,7 @@ struct EngineRun {
 
 // Starts the engine, writes the whole input, closes it and waits for the end.
 inline EngineRun RunEngine(const std::string& input, int timeoutMs = 60000) {
-    ChildProcess engine({VARNAK_BIN});
+    ChildProcess engine({EnginePath()});
     EngineRun run{false, -1, "", ""};
     engine.Send(input);
     engine.CloseInput();

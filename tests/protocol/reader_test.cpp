@@ -45,6 +45,12 @@ TEST_F(Reader, SplitsLinesAndCutsLongOnes) {
     EXPECT_EQ(lines[4], "next");
     EXPECT_EQ(lines[5], "last");
 
+    // A NUL byte parts words like a space: it neither ends the line nor
+    // joins the words around it.
+    const char withNuls[] = "go\0 depth 1\n\0\0\nposition startpos\0moves e2e4";
+    Feed(std::string(withNuls, sizeof withNuls - 1));
+    EXPECT_EQ(AllLines(), (std::vector<std::string>{"go  depth 1", "  ", "position startpos moves e2e4"}));
+
     // A caller's smaller buffer cuts the line there; the next line is intact.
     std::string small = "0123456789abc\nok\n";
     Feed(small);
