@@ -88,51 +88,37 @@ void CInputReader::ForgetPending() {
 }
 
 void CInputReader::Defer(const char* text) {
-    int len = int(strlen(text));
+    const int len = int(strlen(text));
     if (queueOverflowed_ || queueUsed_ + len + 1 > kQueueBytes) {
         queueOverflowed_ = true;
         return;
     }
-    int at = (queueHead_ + queueUsed_) % kQueueBytes;
-    for (int i = 0; i <= len; i++) queue_[(at + i) % kQueueBytes] = text[i];
+    for (int i = 0; i <= len; i++) QueueByte(queueUsed_ + i) = text[i];
     queueUsed_ += len + 1;
 }
 
-// The oldest kept line into buf, cut to cap - 1 bytes; it stays kept.
-void CInputReader::PeekDeferred(char* buf, int cap) const {
-    assert(queueUsed_ > 0 && cap > 0);
+bool CInputReader::Kept(int* at, char* buf, int cap) const {
+    assert(cap > 0 && *at >= 0);
+    if (*at >= queueUsed_) return false;
     int n = 0;
-    for (int at = queueHead_; queue_[at]; at = (at + 1) % kQueueBytes)
-        if (n < cap - 1) buf[n++] = queue_[at];
+    for (; QueueByte(*at); ++*at)
+        if (n < cap - 1) buf[n++] = QueueByte(*at);
     buf[n] = 0;
+    ++*at;
+    return true;
 }
 
-bool CInputReader::DeferredHas(const char* word) const {
-    // The start of each kept line, past its leading separators, is enough
-    // to tell its first word.
-    const int kHead = 64;
-    char head[kHead];
-    int at = queueHead_;
-    for (int left = queueUsed_; left > 0;) {
-        int n = 0;
-        for (; queue_[at]; at = (at + 1) % kQueueBytes, left--)
-            if (n < kHead - 1 && (n > 0 || !IsSeparator(queue_[at]))) head[n++] = queue_[at];
-        head[n] = 0;
-        at = (at + 1) % kQueueBytes;
-        left--;
-        if (FirstWordIs(head, word)) return true;
+void CInputReader::Remove(int at) {
+    int end = at;
+    while (QueueByte(end)) end++;
+    const int size = end + 1 - at;
+    assert(at >= 0 && end < queueUsed_);
+    if (at == 0) {
+        queueHead_ = (queueHead_ + size) % kQueueBytes;
+    } else {
+        for (int i = end + 1; i < queueUsed_; i++) QueueByte(i - size) = QueueByte(i);
     }
-    return false;
-}
-
-void CInputReader::DropDeferred() {
-    assert(queueUsed_ > 0);
-    for (;;) {
-        const char c = queue_[queueHead_];
-        queueHead_ = (queueHead_ + 1) % kQueueBytes;
-        queueUsed_--;
-        if (!c) break;
-    }
+    queueUsed_ -= size;
     if (queueUsed_ == 0) queueOverflowed_ = false;
 }
 
@@ -162,8 +148,9 @@ CInputReader::Event CInputReader::NextDuringSearch(char* buf, int cap, int wakeF
 bool CInputReader::ReadLine(char* buf, int cap) {
     assert(cap > 0);
     if (queueUsed_ > 0) {
-        PeekDeferred(buf, cap);
-        DropDeferred();
+        int at = 0;
+        Kept(&at, buf, cap);
+        Remove(0);
         return true;
     }
     if (NextRawLine(true) == kEnd) return false;

@@ -1,11 +1,15 @@
 // The one reader of the engine's input, owned by the command loop. While a
-// search runs on its threads the loop keeps reading: lines it must carry out
-// after the search are put back in a queue, in order, and come first later.
+// search runs on its threads the loop keeps reading: every line read then
+// waits in a queue, in order, and the loop takes out of it the lines the
+// search hears (CUci::ServeSearch); the rest come first once it is over.
 #pragma once
 #include <cstddef>
 
 // Longest line kept, terminator included; the rest of a longer line is dropped.
 const int kInputLineSize = 32768;
+
+// Bytes of waiting lines the queue holds, a line's terminator included.
+const int kQueueBytes = 65536;
 
 class CInputReader {
 public:
@@ -33,11 +37,13 @@ public:
     // Keeps a line for ReadLine, after those already kept.
     void Defer(const char* text);
     bool HasDeferred() const { return queueUsed_ > 0; }
-    // The oldest kept line, cut to cap - 1 bytes, still kept; and its removal.
-    void PeekDeferred(char* buf, int cap) const;
-    void DropDeferred();
-    // Some kept line has this first word.
-    bool DeferredHas(const char* word) const;
+    // A walk over the kept lines, oldest first: the line that starts at byte
+    // *at of the queue (0: the oldest) into buf, cut to cap - 1 bytes, with
+    // *at moved on to the next line. False once *at is past the newest.
+    bool Kept(int* at, char* buf, int cap) const;
+    // Takes the kept line that starts at byte at out of the queue. The later
+    // lines move up into its place, in their order, so a walk goes on at at.
+    void Remove(int at);
 
 private:
     enum RawResult { kGot, kNotYet, kEnd };
@@ -45,6 +51,8 @@ private:
     RawResult NextRawLine(bool block);
     void ForgetPending();
     void TakePending(char* buf, int cap);
+    char& QueueByte(int at) { return queue_[(queueHead_ + at) % kQueueBytes]; }
+    char QueueByte(int at) const { return queue_[(queueHead_ + at) % kQueueBytes]; }
 
     // Bytes come from descriptor 0 through read(2) and this one buffer, never
     // through stdio: a poll of the descriptor then tells the truth about what
@@ -70,7 +78,6 @@ private:
     // queue: the oldest lines are the ones the driving program waits on, and
     // a later line kept after a lost one (a "go" after a lost "position")
     // would mislead.
-    static const int kQueueBytes = 65536;
     char queue_[kQueueBytes];
     int queueHead_ = 0;
     int queueUsed_ = 0;

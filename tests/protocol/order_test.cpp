@@ -154,6 +154,91 @@ TEST(Order, EveryAnswerInTurn) {
             }
 }
 
+// A conversation with the input kept open: each step is sent in one write,
+// and the answers so far must have come, exactly so, before the next step is
+// sent; so an answer that comes only at the end of input (which would end a
+// search that hangs) fails. "bestmove" alone stands for any move.
+struct Step {
+    std::string input;
+    std::vector<std::string> answers;  // all answers once this step is answered
+    int pauseMs = 0;                   // then left to run this long
+};
+
+struct Conversation {
+    const char* name;
+    std::vector<Step> steps;
+    bool lastTwoEitherWay = false;
+};
+
+// The start of a step's text, enough to tell which it was.
+std::string Shown(const std::string& text) { return text.size() > 300 ? text.substr(0, 300) + "...\n" : text; }
+
+// Waits until the engine has given at least n answers; false at the timeout.
+bool WaitForAnswers(ChildProcess& engine, size_t n) {
+    if (Answers(engine.Out()).size() >= n) return true;
+    return engine.WaitForLine([&](const std::string&) { return Answers(engine.Out()).size() >= n; }, kAnswerMs);
+}
+
+void ConverseInto(const Conversation& c, int threads, std::vector<std::string>* answers) {
+    SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(threads) + " threads");
+    ChildProcess engine({EnginePath()});
+    ASSERT_TRUE(engine.Send(Threads(threads)));
+    for (const Step& step : c.steps) {
+        ASSERT_TRUE(engine.Send(step.input));
+        ASSERT_TRUE(WaitForAnswers(engine, step.answers.size())) << "after\n" << Shown(step.input) << engine.Out();
+        std::vector<std::string> got = Answers(engine.Out());
+        if (c.lastTwoEitherWay && &step == &c.steps.back() && got.size() >= 2 && !Matches(got, step.answers))
+            std::swap(got[got.size() - 2], got.back());
+        ASSERT_TRUE(Matches(got, step.answers)) << "after\n" << Shown(step.input) << engine.Out();
+        engine.Collect(step.pauseMs);
+    }
+    engine.CloseInput();
+    int status = 0;
+    ASSERT_TRUE(engine.WaitExit(kAnswerMs, &status));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(engine.Err(), "");
+    *answers = Answers(engine.Out());
+}
+
+// The answers, once the engine has ended.
+std::vector<std::string> Converse(const Conversation& c, int threads) {
+    std::vector<std::string> got;
+    ConverseInto(c, threads, &got);
+    return got;
+}
+
+// A "stop" or "ponderhit" is meant for the search of the last "go" before
+// it, and reaches that search whatever waits between them: lines that wait
+// for the search to be over (position, setoption, ucinewgame...), whether
+// the "go" was still waiting itself when they came or not.
+TEST(Order, StopAndPonderhitReachTheirSearchPastWaitingLines) {
+    const Conversation conversations[] = {
+        {"stop behind a position, for a go that waited",
+         {{"position startpos\ngo movetime 300\ngo infinite\nposition startpos moves e2e4\nstop\nisready\n",
+           {"bestmove", "bestmove", "readyok"}}}},
+        {"ponderhit behind a setoption, for a go that waited",
+         {{"position startpos\ngo movetime 300\ngo ponder movetime 200\nsetoption name Threads value 2\n"
+           "ponderhit\nisready\n",
+           {"bestmove", "bestmove", "readyok"}}}},
+        {"stop behind a setoption, for a pondering go that waited",
+         {{"position startpos\ngo movetime 300\ngo ponder\nsetoption name Threads value 2\nstop\nisready\n",
+           {"bestmove", "bestmove", "readyok"}}}},
+        {"stop behind several waiting lines, then a go that waits behind them",
+         {{"position startpos\ngo movetime 200\ngo infinite\nucinewgame\nposition startpos moves d2d4\n"
+           "setoption name Hash value 8\nstop\ngo depth 1\nisready\n",
+           {"bestmove", "bestmove", "bestmove", "readyok"}}},
+         true},
+        {"stop behind a position, for the running search",
+         {{"position startpos\ngo infinite\n", {}},
+          {"position startpos moves e2e4\nisready\nstop\n", {"bestmove", "readyok"}}}},
+        {"isready first behind a go that waited is answered while it runs",
+         {{"position startpos\ngo movetime 200\ngo infinite\nisready\n", {"bestmove", "readyok"}},
+          {"stop\n", {"bestmove", "readyok", "bestmove"}}}},
+    };
+    for (int threads : {1, 4})
+        for (const Conversation& c : conversations) Converse(c, threads);
+}
+
 // Whatever ends a search, its answer comes from a finished iteration: the
 // move of the result reported just before it, and when the search got no
 // further than its first iteration, the move a depth-1 search chooses (on

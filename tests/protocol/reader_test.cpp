@@ -72,22 +72,42 @@ TEST_F(Reader, DeferredLinesComeBackFirst) {
     EXPECT_EQ(reader.NextDuringSearch(buf, sizeof buf, -1), CInputReader::Event::kEnd);
 }
 
-// The loop asks whether a "go" waits before it routes a "stop": only a kept
-// line's first word counts, wherever it stands in the queue.
-TEST_F(Reader, DeferredLinesAreSearchedByFirstWord) {
-    reader.Defer("position startpos moves e2e4");
-    EXPECT_FALSE(reader.DeferredHas("go"));
-    reader.Defer("setoption name go value 1");
-    EXPECT_FALSE(reader.DeferredHas("go"));
-    reader.Defer(" \tgo depth 3");
-    EXPECT_TRUE(reader.DeferredHas("go"));
-    EXPECT_FALSE(reader.DeferredHas("g"));
-    EXPECT_TRUE(reader.DeferredHas("position"));
-    reader.DropDeferred();
-    reader.DropDeferred();
-    EXPECT_TRUE(reader.DeferredHas("go"));
-    reader.DropDeferred();
-    EXPECT_FALSE(reader.DeferredHas("go"));
+// The loop walks the waiting lines to find those the running search hears,
+// and takes them out from wherever they stand; the rest keep their order,
+// across the ring's wrap too.
+TEST_F(Reader, WalkAndRemoveKeepTheOrder) {
+    Feed("");
+    // Moves the ring's start near its end, so that the lines below wrap.
+    const std::string filler(1000, 'f');
+    std::vector<char> buf(kInputLineSize);
+    for (int i = 0; i < kQueueBytes / 1001 - 2; i++) {
+        reader.Defer(filler.c_str());
+        ASSERT_TRUE(reader.ReadLine(buf.data(), kInputLineSize));
+    }
+    const std::vector<std::string> kept = {"position startpos", std::string(3000, 'w'), "stop", "isready", "go depth 1"};
+    for (const std::string& k : kept) reader.Defer(k.c_str());
+    std::vector<std::string> walked;
+    std::vector<int> starts;
+    for (int at = 0, before = 0; reader.Kept(&at, buf.data(), kInputLineSize); before = at) {
+        walked.push_back(buf.data());
+        starts.push_back(before);
+    }
+    EXPECT_EQ(walked, kept);
+    // A short buffer cuts the copy, never the walk.
+    int at = 0;
+    char small[5];
+    ASSERT_TRUE(reader.Kept(&at, small, sizeof small));
+    EXPECT_STREQ(small, "posi");
+    EXPECT_EQ(at, starts[1]);
+
+    reader.Remove(starts[2]);  // "stop", from the middle
+    at = starts[2];
+    ASSERT_TRUE(reader.Kept(&at, buf.data(), kInputLineSize));
+    EXPECT_STREQ(buf.data(), "isready");
+    reader.Remove(0);  // the oldest, then the long line that has become it
+    reader.Remove(0);
+    EXPECT_EQ(AllLines(), (std::vector<std::string>{"isready", "go depth 1"}));
+    EXPECT_FALSE(reader.HasDeferred());
 }
 
 // Waiting for input, the reader also wakes when the pipe it is given becomes
