@@ -92,7 +92,8 @@ public:
     bool HasLegalMove();
     // The expected reply was played: a pondering search goes on, on the
     // clock from now. True when the search answers now, having run out
-    // before (of depth, nodes or mate) and waited for the word.
+    // before (of depth, nodes or mate) and waited for the word. A search
+    // that does not ponder, or has had its word, is left alone.
     bool PonderHit();
 
     // The running (or last) search: what it was asked for, its clock, and

@@ -212,6 +212,7 @@ std::vector<std::string> Converse(const Conversation& c, int threads) {
 // for the search to be over (position, setoption, ucinewgame...), whether
 // the "go" was still waiting itself when they came or not.
 TEST(Order, StopAndPonderhitReachTheirSearchPastWaitingLines) {
+    const std::string bareKings = "position fen 8/8/8/4k3/8/8/8/4K3 w - - 0 1\n";
     const Conversation conversations[] = {
         {"stop behind a position, for a go that waited",
          {{"position startpos\ngo movetime 300\ngo infinite\nposition startpos moves e2e4\nstop\nisready\n",
@@ -234,9 +235,30 @@ TEST(Order, StopAndPonderhitReachTheirSearchPastWaitingLines) {
         {"isready first behind a go that waited is answered while it runs",
          {{"position startpos\ngo movetime 200\ngo infinite\nisready\n", {"bestmove", "readyok"}},
           {"stop\n", {"bestmove", "readyok", "bestmove"}}}},
+        // Analysis that has searched all there is waits for "stop" alone.
+        {"ponderhit to infinite analysis that has run out",
+         {{bareKings + "go infinite\n", {}, 300},
+          {"ponderhit\nisready\n", {"readyok"}},
+          {"stop\n", {"readyok", "bestmove"}}}},
     };
     for (int threads : {1, 4})
         for (const Conversation& c : conversations) Converse(c, threads);
+}
+
+// The clock of a pondering search runs from its "ponderhit"; more of them do
+// not start it again, or a client repeating the word would keep the search
+// from ever answering.
+TEST(Order, OnlyTheFirstPonderhitStartsTheClock) {
+    const int kRepeats = 12, kEveryMs = 100;
+    ChildProcess engine({EnginePath()});
+    engine.Send("position startpos\ngo ponder movetime 300\n");
+    engine.Collect(kEveryMs);
+    for (int i = 0; i < kRepeats && Answers(engine.Out()).empty(); i++) {
+        engine.Send("ponderhit\n");
+        engine.Collect(kEveryMs);
+    }
+    EXPECT_EQ(Answers(engine.Out()).size(), 1u) << "no answer " << kRepeats * kEveryMs
+                                                << " ms after the first ponderhit\n" << engine.Out();
 }
 
 // Whatever ends a search, its answer comes from a finished iteration: the
