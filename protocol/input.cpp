@@ -8,7 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
-CInputReader::CInputReader() { chunk_[0] = pending_[0] = queue_[0] = 0; }
+// Default-initialised, the ring's pages stay untouched until lines fill them.
+CInputReader::CInputReader() : queue_(new char[kQueueBytes]) { chunk_[0] = pending_[0] = 0; }
 
 // Refills the chunk. False when nothing is waiting (non-blocking) or when
 // input has ended (then atEnd_ is set).
@@ -89,10 +90,7 @@ void CInputReader::ForgetPending() {
 
 void CInputReader::Defer(const char* text) {
     const int len = int(strlen(text));
-    if (queueOverflowed_ || queueUsed_ + len + 1 > kQueueBytes) {
-        queueOverflowed_ = true;
-        return;
-    }
+    assert(len < kInputLineSize && queueUsed_ + len + 1 <= kQueueBytes);
     for (int i = 0; i <= len; i++) QueueByte(queueUsed_ + i) = text[i];
     queueUsed_ += len + 1;
 }
@@ -119,7 +117,6 @@ void CInputReader::Remove(int at) {
         for (int i = end + 1; i < queueUsed_; i++) QueueByte(i - size) = QueueByte(i);
     }
     queueUsed_ -= size;
-    if (queueUsed_ == 0) queueOverflowed_ = false;
 }
 
 void CInputReader::TakePending(char* buf, int cap) {
@@ -132,14 +129,18 @@ void CInputReader::TakePending(char* buf, int cap) {
 CInputReader::Event CInputReader::NextDuringSearch(char* buf, int cap, int wakeFd) {
     assert(cap > 0);
     for (;;) {
-        const RawResult r = NextRawLine(false);
-        if (r == kGot) {
-            TakePending(buf, cap);
-            return Event::kLine;
+        const bool room = HasRoom();
+        if (room) {
+            const RawResult r = NextRawLine(false);
+            if (r == kGot) {
+                TakePending(buf, cap);
+                return Event::kLine;
+            }
+            if (r == kEnd) return Event::kEnd;
         }
-        if (r == kEnd) return Event::kEnd;
-        // Half a line or nothing yet: wait for more input or for the answer.
-        pollfd fds[2] = {{0, POLLIN, 0}, {wakeFd, POLLIN, 0}};
+        // Half a line, nothing yet or no room: wait for more input (when it
+        // could be kept) or for the answer.
+        pollfd fds[2] = {{room && !memData_ ? 0 : -1, POLLIN, 0}, {wakeFd, POLLIN, 0}};
         if (poll(fds, 2, -1) < 0) continue;
         if (fds[1].revents) return Event::kWoken;
     }
@@ -166,5 +167,4 @@ void CInputReader::SetMemory(const char* data, size_t size) {
     atEnd_ = false;
     ForgetPending();
     queueHead_ = queueUsed_ = 0;
-    queueOverflowed_ = false;
 }

@@ -4,12 +4,17 @@
 // search hears (CUci::ServeSearch); the rest come first once it is over.
 #pragma once
 #include <cstddef>
+#include <memory>
 
 // Longest line kept, terminator included; the rest of a longer line is dropped.
 const int kInputLineSize = 32768;
 
-// Bytes of waiting lines the queue holds, a line's terminator included.
-const int kQueueBytes = 65536;
+// Bytes of waiting lines the queue holds, a line's terminator included: 128
+// lines of the longest kind, or 40,000 lines of 100 bytes. While it has no
+// room for a line of the longest kind the reader reads no more input (the
+// pipe keeps it) until the search is over: no line is lost, but a "stop"
+// behind a queue that full is not heard either.
+const int kQueueBytes = 4 << 20;
 
 class CInputReader {
 public:
@@ -30,13 +35,16 @@ public:
 
     enum class Event { kLine, kWoken, kEnd };
     // Blocking, while a search runs: the next line of new input into buf
-    // (Event::kLine), or Event::kWoken as soon as wakeFd is readable (the search
-    // has answered), or Event::kEnd at the end of input. Queued lines are left
-    // for ReadLine. Reading from memory never waits.
+    // (Event::kLine), or Event::kWoken as soon as wakeFd is readable (the
+    // search has answered), or Event::kEnd at the end of input. No line is
+    // read while the queue lacks room for one. Queued lines are left for
+    // ReadLine. Reading from memory never waits for input.
     Event NextDuringSearch(char* buf, int cap, int wakeFd);
-    // Keeps a line for ReadLine, after those already kept.
+    // Keeps a line for ReadLine, after those already kept. There is room for
+    // it: NextDuringSearch reads only while there is room for any line.
     void Defer(const char* text);
     bool HasDeferred() const { return queueUsed_ > 0; }
+    bool HasRoom() const { return kQueueBytes - queueUsed_ >= kInputLineSize; }
     // A walk over the kept lines, oldest first: the line that starts at byte
     // *at of the queue (0: the oldest) into buf, cut to cap - 1 bytes, with
     // *at moved on to the next line. False once *at is past the newest.
@@ -72,14 +80,10 @@ private:
     int pendingLen_ = 0;
     bool pendingAny_ = false;
 
-    // Lines read during a search but carried out after it, oldest first,
-    // each stored NUL-terminated in a ring of bytes. When a line does not
-    // fit, it and every later one are dropped until the loop has emptied the
-    // queue: the oldest lines are the ones the driving program waits on, and
-    // a later line kept after a lost one (a "go" after a lost "position")
-    // would mislead.
-    char queue_[kQueueBytes];
+    // The waiting lines, oldest first, each stored NUL-terminated in a ring
+    // of kQueueBytes allocated once (its pages are taken from the system only
+    // as lines fill them).
+    std::unique_ptr<char[]> queue_;
     int queueHead_ = 0;
     int queueUsed_ = 0;
-    bool queueOverflowed_ = false;
 };

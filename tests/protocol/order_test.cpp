@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "movegen/jugadas.h"
 #include "uci_text.h"
 
 namespace {
@@ -259,6 +260,49 @@ TEST(Order, OnlyTheFirstPonderhitStartsTheClock) {
     }
     EXPECT_EQ(Answers(engine.Out()).size(), 1u) << "no answer " << kRepeats * kEveryMs
                                                 << " ms after the first ponderhit\n" << engine.Out();
+}
+
+// A line sent during a search is never lost, however many wait: the queue
+// holds megabytes, and past that the engine reads no more until the search
+// is over, leaving the rest in the pipe. The "go" after the position must
+// then search that position.
+TEST(Order, NoLineIsLostWhileASearchRuns) {
+    const std::string padding(5000, ' ');
+    std::string fourteen;
+    for (int i = 0; i < 14; i++) fourteen += "setoption name Hash value 16" + padding + "\n";
+    // Beyond the queue: more than 4 MiB of positions with an "isready" now and then.
+    std::string bulk;
+    std::vector<std::string> bulkAnswers = {"bestmove"};
+    for (int i = 1; i <= 3000; i++) {
+        bulk += "position startpos moves e2e4" + std::string(2000, ' ') + "\n";
+        if (i % 100 == 0) {
+            bulk += "isready\n";
+            bulkAnswers.push_back("readyok");
+        }
+    }
+    for (const char* last : {"bestmove", "readyok"}) bulkAnswers.push_back(last);
+    const Conversation conversations[] = {
+        {"14 lines of 5 KB during infinite analysis",
+         {{"position startpos\ngo infinite\n", {}, 100},
+          {fourteen + "position startpos moves e2e4\nisready\nstop\ngo depth 1\nisready\n",
+           {"bestmove", "readyok", "bestmove", "readyok"}}},
+         true},
+        {"6 MB during a timed search",
+         {{"position startpos\ngo movetime 1000\n" + bulk + "position startpos moves e2e4\ngo depth 1\nisready\n",
+           bulkAnswers}},
+         true},
+    };
+    for (const Conversation& c : conversations) {
+        std::vector<std::string> answers = Converse(c, 1);
+        if (answers.size() < 3) continue;  // already failed
+        // The last search's answer, wherever it came among the last two: Black's move after e2e4.
+        const std::string move =
+            BestMoveOf(answers.back()).empty() ? BestMoveOf(answers[answers.size() - 2]) : BestMoveOf(answers.back());
+        CDiagrama board;
+        ASSERT_EQ(MueveTexto(board, "e2e4"), 0);
+        const u32 found = BuscaJugada(board, move.c_str());
+        EXPECT_TRUE(found && board.EsLegal(int(found))) << c.name << ": " << move;
+    }
 }
 
 // Whatever ends a search, its answer comes from a finished iteration: the

@@ -134,23 +134,26 @@ TEST_F(Reader, WakesForThePipe) {
     for (int fd : {saved, in[0], wake[0], wake[1]}) close(fd);
 }
 
-TEST_F(Reader, FullQueueKeepsTheOldestLines) {
-    auto numbered = [](int i) { return "line " + std::to_string(i) + " " + std::string(100, 'p'); };
-    // About 55 kB deferred, then a line that does not fit: it and all after it
-    // are dropped, the short one that would still fit included.
-    const int kLines = 500;
-    Feed("");
-    for (int i = 0; i < kLines; i++) reader.Defer(numbered(i).c_str());
-    reader.Defer(std::string(20000, 'b').c_str());
-    reader.Defer("short");
-    std::vector<char> buf(kInputLineSize);
-    for (int i = 0; i < kLines; i++) {
-        ASSERT_TRUE(reader.ReadLine(buf.data(), kInputLineSize));
-        ASSERT_EQ(std::string(buf.data()), numbered(i));
-    }
-    // Emptied, the queue takes lines again.
-    reader.Defer("uci");
-    EXPECT_EQ(AllLines(), std::vector<std::string>{"uci"});
+// A full queue reads no more: the input keeps what follows, and nothing is
+// lost. The loop still wakes for the search's answer meanwhile.
+TEST_F(Reader, FullQueueStopsTheReading) {
+    auto numbered = [](int i) { return "line " + std::to_string(i) + " " + std::string(900, 'p'); };
+    Feed("next\nlast\n");
+    int kept = 0;
+    for (; reader.HasRoom(); kept++) reader.Defer(numbered(kept).c_str());
+    EXPECT_GT(kept, kQueueBytes / 1000 - kInputLineSize / 900);
+    int wake[2];
+    ASSERT_EQ(pipe(wake), 0);
+    ASSERT_EQ(write(wake[1], "x", 1), 1);
+    char buf[64];
+    EXPECT_EQ(reader.NextDuringSearch(buf, sizeof buf, wake[0]), CInputReader::Event::kWoken);
+    close(wake[0]);
+    close(wake[1]);
+    std::vector<std::string> lines = AllLines();
+    ASSERT_EQ(int(lines.size()), kept + 2);
+    for (int i = 0; i < kept; i++) ASSERT_EQ(lines[size_t(i)], numbered(i)) << i;
+    EXPECT_EQ(lines[size_t(kept)], "next");
+    EXPECT_EQ(lines[size_t(kept) + 1], "last");
 }
 
 std::vector<std::string> Tokens(const std::string& text) {
