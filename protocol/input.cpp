@@ -139,10 +139,18 @@ CInputReader::Event CInputReader::NextDuringSearch(char* buf, int cap, int wakeF
             if (r == kEnd) return Event::kEnd;
         }
         // Half a line, nothing yet or no room: wait for more input (when it
-        // could be kept) or for the answer.
-        pollfd fds[2] = {{room && !memData_ ? 0 : -1, POLLIN, 0}, {wakeFd, POLLIN, 0}};
-        if (poll(fds, 2, -1) < 0) continue;
+        // could be kept), for the answer, or for the reader of the output to
+        // go. A pipe reports its reader's end, a terminal its hang-up, even
+        // to a poll that asks for no event.
+        pollfd fds[3] = {{room && !memData_ ? 0 : -1, POLLIN, 0},
+                         {wakeFd, POLLIN, 0},
+                         {watchOutput_ ? 1 : -1, 0, 0}};
+        if (poll(fds, 3, -1) < 0) continue;
         if (fds[1].revents) return Event::kWoken;
+        if (fds[2].revents & POLLNVAL)
+            watchOutput_ = false;
+        else if (fds[2].revents & (POLLERR | POLLHUP))
+            return Event::kOutputClosed;
     }
 }
 

@@ -33,12 +33,14 @@ public:
     // first. False at end of input.
     bool ReadLine(char* buf, int cap);
 
-    enum class Event { kLine, kWoken, kEnd };
+    enum class Event { kLine, kWoken, kEnd, kOutputClosed };
     // Blocking, while a search runs: the next line of new input into buf
     // (Event::kLine), or Event::kWoken as soon as wakeFd is readable (the
-    // search has answered), or Event::kEnd at the end of input. No line is
-    // read while the queue lacks room for one. Queued lines are left for
-    // ReadLine. Reading from memory never waits for input.
+    // search has answered), or Event::kEnd at the end of input, or
+    // Event::kOutputClosed once standard output has nobody reading it (the
+    // other end of its pipe has gone: an error or a hang-up on descriptor
+    // 1). No line is read while the queue lacks room for one. Queued lines
+    // are left for ReadLine. Reading from memory never waits for input.
     Event NextDuringSearch(char* buf, int cap, int wakeFd);
     // Keeps a line for ReadLine, after those already kept. There is room for
     // it: NextDuringSearch reads only while there is room for any line.
@@ -69,6 +71,9 @@ private:
     int chunkPos_ = 0;
     int chunkLen_ = 0;
     bool atEnd_ = false;
+    // Descriptor 1 is watched for a hang-up while a search runs, unless it
+    // was never open (then there is nothing to watch).
+    bool watchOutput_ = true;
 
     // When set, the bytes come from this block instead.
     const char* memData_ = nullptr;

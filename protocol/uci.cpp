@@ -79,7 +79,7 @@ void CUci::Loop() {
 // ends a search that has no limit of depth, nodes or time (infinite,
 // pondering, a mate to find: nothing could stop it any more); one with such
 // a limit runs to it, as a piped "go depth 12" expects, and the lines that
-// wait come after.
+// wait come after. An output nobody reads ends the search and the engine.
 bool CUci::ServeSearch() {
     if (TakeHeardLine()) return ActDuringSearch();
     memset(line, 0, sizeof line);
@@ -91,6 +91,11 @@ bool CUci::ServeSearch() {
         if (!partida_.EndsByItself()) partida_.Stop();
         FinishSearch();
         return true;
+    case CInputReader::Event::kOutputClosed:
+        partida_.Stop();
+        FinishSearch();
+        ended_ = true;
+        return false;
     case CInputReader::Event::kLine:
         break;
     }

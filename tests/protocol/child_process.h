@@ -26,7 +26,9 @@ inline std::string EnginePath() {
 
 class ChildProcess {
 public:
-    explicit ChildProcess(const std::vector<std::string>& argv) {
+    // brokenPipeKills: the child starts with SIGPIPE's default action, as
+    // from a shell, instead of the test's own (ignored).
+    explicit ChildProcess(const std::vector<std::string>& argv, bool brokenPipeKills = false) {
         // A child that has died must not kill the test through SIGPIPE.
         signal(SIGPIPE, SIG_IGN);
         int in[2], out[2], err[2];
@@ -39,6 +41,7 @@ public:
             dup2(out[1], 1);
             dup2(err[1], 2);
             for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
+            if (brokenPipeKills) signal(SIGPIPE, SIG_DFL);
             std::vector<char*> args;
             for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
             args.push_back(nullptr);
@@ -83,6 +86,12 @@ public:
     void CloseInput() {
         if (toChild_ >= 0) close(toChild_);
         toChild_ = -1;
+    }
+
+    // Stops reading the child's standard output, as a client that has gone.
+    void CloseOutput() {
+        if (fromChild_ >= 0) close(fromChild_);
+        fromChild_ = -1;
     }
 
     // Everything the child wrote so far.
