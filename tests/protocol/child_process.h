@@ -35,6 +35,11 @@ public:
         // Close-on-exec, so that no other child inherits these ends and keeps a
         // pipe open after this side closed it.
         if (pipe2(in, O_CLOEXEC) || pipe2(out, O_CLOEXEC) || pipe2(err, O_CLOEXEC)) return;
+        // Built before the fork: tests start children from several threads,
+        // and the child of a threaded process should only exec.
+        std::vector<char*> args;
+        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
         pid_ = fork();
         if (pid_ == 0) {
             dup2(in[0], 0);
@@ -42,9 +47,6 @@ public:
             dup2(err[1], 2);
             for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
             if (brokenPipeKills) signal(SIGPIPE, SIG_DFL);
-            std::vector<char*> args;
-            for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-            args.push_back(nullptr);
             execv(args[0], args.data());
             _exit(127);
         }
