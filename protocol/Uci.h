@@ -55,6 +55,9 @@ private:
     // While a search runs: one line of input or the search's end. False
     // when the loop must end.
     bool ServeSearch();
+    // The next waiting line the running search hears, taken out of the
+    // queue into line; false when none waits (yet).
+    bool TakeHeardLine();
     // Carries out the line in line that a search hears: "stop", "isready",
     // "quit", "ponderhit", the first three answered in full before it
     // returns. False when the loop must end.
@@ -69,4 +72,12 @@ private:
     CUciListener listener_;
     bool searching_;
     bool ended_;  // "quit" was carried out, or the input ended
+    // How far the running search has walked the queue: the byte of the next
+    // line to look at, whether a line stays waiting ahead of it, and whether
+    // a waiting "go" has ended the walk.
+    struct CWalk {
+        int at = 0;
+        bool ahead = false;
+        bool blocked = false;
+    } walk_;
 };

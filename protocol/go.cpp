@@ -55,6 +55,7 @@ void CUci::Go() {
     // The search runs on its threads; the loop goes on reading meanwhile.
     if (!partida_.StartThinking(limits)) return;
     searching_ = true;
+    walk_ = CWalk();
     if (answersAtOnce) FinishSearch();
 }
 

@@ -8,7 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
-CInputReader::CInputReader() { chunk_[0] = pending_[0] = queue_[0] = 0; }
+// Default-initialised, the ring's pages stay untouched until lines fill them.
+CInputReader::CInputReader() : queue_(new char[kQueueBytes]) { chunk_[0] = pending_[0] = 0; }
 
 // Refills the chunk. False when nothing is waiting (non-blocking) or when
 // input has ended (then atEnd_ is set).
@@ -65,7 +66,7 @@ CInputReader::RawResult CInputReader::NextRawLine(bool block) {
             int take = nl ? int(nl - start) : avail;
             int room = kInputLineSize - 1 - pendingLen_;
             int keep = take < room ? take : room;
-            memcpy(pending_ + pendingLen_, start, keep);
+            for (int i = 0; i < keep; i++) pending_[pendingLen_ + i] = LineByte(start[i]);
             pendingLen_ += keep;
             pendingAny_ = true;
             chunkPos_ += take + (nl ? 1 : 0);
@@ -88,52 +89,34 @@ void CInputReader::ForgetPending() {
 }
 
 void CInputReader::Defer(const char* text) {
-    int len = int(strlen(text));
-    if (queueOverflowed_ || queueUsed_ + len + 1 > kQueueBytes) {
-        queueOverflowed_ = true;
-        return;
-    }
-    int at = (queueHead_ + queueUsed_) % kQueueBytes;
-    for (int i = 0; i <= len; i++) queue_[(at + i) % kQueueBytes] = text[i];
+    const int len = int(strlen(text));
+    assert(len < kInputLineSize && queueUsed_ + len + 1 <= kQueueBytes);
+    for (int i = 0; i <= len; i++) QueueByte(queueUsed_ + i) = text[i];
     queueUsed_ += len + 1;
 }
 
-// The oldest kept line into buf, cut to cap - 1 bytes; it stays kept.
-void CInputReader::PeekDeferred(char* buf, int cap) const {
-    assert(queueUsed_ > 0 && cap > 0);
+bool CInputReader::Kept(int* at, char* buf, int cap) const {
+    assert(cap > 0 && *at >= 0);
+    if (*at >= queueUsed_) return false;
     int n = 0;
-    for (int at = queueHead_; queue_[at]; at = (at + 1) % kQueueBytes)
-        if (n < cap - 1) buf[n++] = queue_[at];
+    for (; QueueByte(*at); ++*at)
+        if (n < cap - 1) buf[n++] = QueueByte(*at);
     buf[n] = 0;
+    ++*at;
+    return true;
 }
 
-bool CInputReader::DeferredHas(const char* word) const {
-    // The start of each kept line, past its leading separators, is enough
-    // to tell its first word.
-    const int kHead = 64;
-    char head[kHead];
-    int at = queueHead_;
-    for (int left = queueUsed_; left > 0;) {
-        int n = 0;
-        for (; queue_[at]; at = (at + 1) % kQueueBytes, left--)
-            if (n < kHead - 1 && (n > 0 || !IsSeparator(queue_[at]))) head[n++] = queue_[at];
-        head[n] = 0;
-        at = (at + 1) % kQueueBytes;
-        left--;
-        if (FirstWordIs(head, word)) return true;
+void CInputReader::Remove(int at) {
+    int end = at;
+    while (QueueByte(end)) end++;
+    const int size = end + 1 - at;
+    assert(at >= 0 && end < queueUsed_);
+    if (at == 0) {
+        queueHead_ = (queueHead_ + size) % kQueueBytes;
+    } else {
+        for (int i = end + 1; i < queueUsed_; i++) QueueByte(i - size) = QueueByte(i);
     }
-    return false;
-}
-
-void CInputReader::DropDeferred() {
-    assert(queueUsed_ > 0);
-    for (;;) {
-        const char c = queue_[queueHead_];
-        queueHead_ = (queueHead_ + 1) % kQueueBytes;
-        queueUsed_--;
-        if (!c) break;
-    }
-    if (queueUsed_ == 0) queueOverflowed_ = false;
+    queueUsed_ -= size;
 }
 
 void CInputReader::TakePending(char* buf, int cap) {
@@ -146,24 +129,37 @@ void CInputReader::TakePending(char* buf, int cap) {
 CInputReader::Event CInputReader::NextDuringSearch(char* buf, int cap, int wakeFd) {
     assert(cap > 0);
     for (;;) {
-        const RawResult r = NextRawLine(false);
-        if (r == kGot) {
-            TakePending(buf, cap);
-            return Event::kLine;
+        const bool room = HasRoom();
+        if (room) {
+            const RawResult r = NextRawLine(false);
+            if (r == kGot) {
+                TakePending(buf, cap);
+                return Event::kLine;
+            }
+            if (r == kEnd) return Event::kEnd;
         }
-        if (r == kEnd) return Event::kEnd;
-        // Half a line or nothing yet: wait for more input or for the answer.
-        pollfd fds[2] = {{0, POLLIN, 0}, {wakeFd, POLLIN, 0}};
-        if (poll(fds, 2, -1) < 0) continue;
+        // Half a line, nothing yet or no room: wait for more input (when it
+        // could be kept), for the answer, or for the reader of the output to
+        // go. A pipe reports its reader's end, a terminal its hang-up, even
+        // to a poll that asks for no event.
+        pollfd fds[3] = {{room && !memData_ ? 0 : -1, POLLIN, 0},
+                         {wakeFd, POLLIN, 0},
+                         {watchOutput_ ? 1 : -1, 0, 0}};
+        if (poll(fds, 3, -1) < 0) continue;
         if (fds[1].revents) return Event::kWoken;
+        if (fds[2].revents & POLLNVAL)
+            watchOutput_ = false;
+        else if (fds[2].revents & (POLLERR | POLLHUP))
+            return Event::kOutputClosed;
     }
 }
 
 bool CInputReader::ReadLine(char* buf, int cap) {
     assert(cap > 0);
     if (queueUsed_ > 0) {
-        PeekDeferred(buf, cap);
-        DropDeferred();
+        int at = 0;
+        Kept(&at, buf, cap);
+        Remove(0);
         return true;
     }
     if (NextRawLine(true) == kEnd) return false;
@@ -179,5 +175,4 @@ void CInputReader::SetMemory(const char* data, size_t size) {
     atEnd_ = false;
     ForgetPending();
     queueHead_ = queueUsed_ = 0;
-    queueOverflowed_ = false;
 }

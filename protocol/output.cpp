@@ -1,5 +1,7 @@
 #include "protocol/output.h"
 
+#include <unistd.h>
+
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -20,6 +22,16 @@ static void AppendLog(const char* format, va_list args) {
 // written and flushed whole under the lock, so lines never interleave.
 static std::mutex printLock;
 
+// A write that fails means nobody reads the engine any more (the GUI has
+// gone, its pipe is closed): the engine ends at once, from whichever thread
+// printed, rather than search on for no one. No destructor runs, since the
+// other threads may be in the middle of a search, and nothing is left to
+// flush. (Where the broken pipe's signal is not ignored, it ends the process
+// at the same write.)
+static void EndIfUnread() {
+    if (ferror(stdout)) _exit(kOutputLostStatus);
+}
+
 void Print(const char* format, ...) {
     std::lock_guard<std::mutex> guard(printLock);
     va_list args;
@@ -36,6 +48,7 @@ void Print(const char* format, ...) {
         fflush(stdout);
     }
     va_end(args);
+    EndIfUnread();
 }
 
 void Log(const char* format, ...) {

@@ -50,15 +50,6 @@ void CUci::Debug() {
         Print("info string debug mode off\n");
 }
 
-namespace {
-
-// The lines a running search hears at once, when nothing waits ahead of them.
-bool HeardDuringSearch(const char* text) {
-    return FirstWordIs(text, "isready") || FirstWordIs(text, "stop") || FirstWordIs(text, "ponderhit");
-}
-
-}  // namespace
-
 void CUci::Loop() {
     while (!ended_) {
         if (searching_) {
@@ -74,27 +65,24 @@ void CUci::Loop() {
 }
 
 // Commands are carried out in the order they came, so a GUI that writes
-// fast reads its answers in the order it asked. While a search runs, a line
-// that needs the search over (position, go, setoption...) waits in the queue,
-// and every line after it waits behind it, "isready" included: its "readyok"
-// then promises that all before it was done. With nothing waiting, "isready"
-// is answered at once, and "stop" and "ponderhit" act on the running search.
-// A "stop" or "ponderhit" behind a waiting "go" is that search's, and waits
-// with it; behind other waiting lines it can only mean the running search.
+// fast reads its answers in the order it asked. While a search runs, every
+// line read waits in the queue, and the search hears the ones meant for it
+// there, by one rule: a "stop" or "ponderhit" with no "go" waiting ahead of
+// it (then it can only mean the running search), and an "isready" with
+// nothing waiting ahead of it (its "readyok" promises that all sent before it
+// was done). Those are taken out of the queue and carried out at once; the
+// rest keep their order and wait for the search to be over. The rule holds
+// for the lines already waiting when a search starts, as for those read
+// later: a "stop" behind a waiting "go" is that search's, and is heard as
+// soon as it starts, whatever else waits between them.
 // "quit" ends the search and the engine, whatever waits. The end of input
-// ends a search that has no limit of its own (nothing could stop it any
-// more); one with a limit runs to it, as a piped "go depth 12" expects, and
-// the lines that wait come after.
+// ends a search that has no limit of depth, nodes or time (infinite,
+// pondering, a mate to find: nothing could stop it any more); one with such
+// a limit runs to it, as a piped "go depth 12" expects, and the lines that
+// wait come after. An output nobody reads ends the search and the engine.
 bool CUci::ServeSearch() {
+    if (TakeHeardLine()) return ActDuringSearch();
     memset(line, 0, sizeof line);
-    if (input.HasDeferred()) {
-        input.PeekDeferred(line, sizeof line);
-        if (HeardDuringSearch(line)) {
-            input.DropDeferred();
-            return ActDuringSearch();
-        }
-        memset(line, 0, sizeof line);
-    }
     switch (input.NextDuringSearch(line, sizeof line, wake_[0])) {
     case CInputReader::Event::kWoken:
         FinishSearch();
@@ -103,18 +91,39 @@ bool CUci::ServeSearch() {
         if (!partida_.EndsByItself()) partida_.Stop();
         FinishSearch();
         return true;
+    case CInputReader::Event::kOutputClosed:
+        partida_.Stop();
+        FinishSearch();
+        ended_ = true;
+        return false;
     case CInputReader::Event::kLine:
         break;
     }
     if (IsBlank(line)) return true;
     if (FirstWordIs(line, "quit")) return ActDuringSearch();
-    if (HeardDuringSearch(line)) {
-        const bool waiting = input.HasDeferred();
-        const bool forRunningSearch = !FirstWordIs(line, "isready") && !input.DeferredHas("go");
-        if (!waiting || forRunningSearch) return ActDuringSearch();
-    }
     input.Defer(line);
     return true;
+}
+
+// The walk goes on where it stopped, so each waiting line is looked at
+// once a search, up to the first waiting "go".
+bool CUci::TakeHeardLine() {
+    while (!walk_.blocked) {
+        const int at = walk_.at;
+        if (!input.Kept(&walk_.at, line, sizeof line)) return false;
+        if (FirstWordIs(line, "go")) {
+            walk_.blocked = true;
+            return false;
+        }
+        if (FirstWordIs(line, "stop") || FirstWordIs(line, "ponderhit") ||
+            (FirstWordIs(line, "isready") && !walk_.ahead)) {
+            input.Remove(at);
+            walk_.at = at;
+            return true;
+        }
+        walk_.ahead = true;
+    }
+    return false;
 }
 
 // "stop", "quit" and a "ponderhit" the search answers at are answered in

@@ -92,12 +92,14 @@ public:
     bool HasLegalMove();
     // The expected reply was played: a pondering search goes on, on the
     // clock from now. True when the search answers now, having run out
-    // before (of depth, nodes or mate) and waited for the word.
+    // before (of depth, nodes or mate) and waited for the word. A search
+    // that does not ponder, or has had its word, is left alone.
     bool PonderHit();
 
     // The running (or last) search: what it was asked for, its clock, and
-    // whether it ends by itself (a limit of its own, or a mate to find) or
-    // only when told to (infinite analysis; pondering until "ponderhit").
+    // whether it ends by itself in bounded time (a limit of depth, nodes or
+    // time) or only when told to (infinite analysis; pondering until
+    // "ponderhit").
     const CLimits& Limits() const { return limits_; }
     const CTimeManager& Clock() const { return timeman_; }
     bool EndsByItself() const { return endsByItself_; }

@@ -200,6 +200,10 @@ bool CPartida::PonderHit() {
     bool answers;
     {
         std::lock_guard<std::mutex> guard(stopLock_);
+        // Only the first word to a pondering search counts: another would
+        // start its clock again, and infinite analysis that has run out
+        // waits for "stop", not for this.
+        if (!limits_.ponder || timeman_.PonderHitSeen()) return false;
         timeman_.PonderHit();
         answers = exhausted_;
     }

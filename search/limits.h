@@ -26,10 +26,11 @@ struct CLimits {
     u32 searchMoves[kMaxSearchMoves];
 
     // With a time budget of timeLimit ms (0: none), as the clock words give
-    // it: the search ends without a "stop" (a limit of its own, or a mate to
-    // find; never while pondering), or only a "stop" ends it (infinite
-    // analysis without any other limit).
-    bool EndsByItself(int timeLimit) const { return (!Unbounded(timeLimit) || mate > 0) && !ponder; }
+    // it: the search ends without a "stop" in bounded time (a limit of depth,
+    // nodes or time; never while pondering: a mate to find is no bound, since
+    // there may be none), or only a "stop" ends it (infinite analysis without
+    // any other limit).
+    bool EndsByItself(int timeLimit) const { return !Unbounded(timeLimit) && !ponder; }
     bool WaitsForStop(int timeLimit) const { return Unbounded(timeLimit) && infinite; }
 
 private:

@@ -173,8 +173,9 @@ TEST(GoMate, EndsWhenTheMateIsFound) {
     const std::vector<Report> deeper = Reports(f.Out());
     ASSERT_FALSE(deeper.empty());
     EXPECT_EQ(deeper.back().depth, 65);
-    // Piped with the end of input right after it, a mate search still runs to its mate.
-    EngineRun run = ExpectCleanRun(std::string("position fen ") + kMateInTwo + "\ngo mate 2\n");
+    // Piped, a mate search with a depth as well runs to its mate (the end of
+    // input ends one that has none, as it ends infinite analysis).
+    EngineRun run = ExpectCleanRun(std::string("position fen ") + kMateInTwo + "\ngo mate 2 depth 20\n");
     EXPECT_EQ(LastLine(run.out), "bestmove e2e8");
     EXPECT_NE(run.out.find("score mate 2 "), std::string::npos) << run.out;
 }

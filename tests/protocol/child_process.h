@@ -11,29 +11,42 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
+// The engine the protocol tests drive: this build's, or the one VARNAK_ENGINE
+// names (to see a test fail against an older build).
+inline std::string EnginePath() {
+    const char* other = getenv("VARNAK_ENGINE");
+    return other && *other ? other : VARNAK_BIN;
+}
+
 class ChildProcess {
 public:
-    explicit ChildProcess(const std::vector<std::string>& argv) {
+    // brokenPipeKills: the child starts with SIGPIPE's default action, as
+    // from a shell, instead of the test's own (ignored).
+    explicit ChildProcess(const std::vector<std::string>& argv, bool brokenPipeKills = false) {
         // A child that has died must not kill the test through SIGPIPE.
         signal(SIGPIPE, SIG_IGN);
         int in[2], out[2], err[2];
         // Close-on-exec, so that no other child inherits these ends and keeps a
         // pipe open after this side closed it.
         if (pipe2(in, O_CLOEXEC) || pipe2(out, O_CLOEXEC) || pipe2(err, O_CLOEXEC)) return;
+        // Built before the fork: tests start children from several threads,
+        // and the child of a threaded process should only exec.
+        std::vector<char*> args;
+        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
         pid_ = fork();
         if (pid_ == 0) {
             dup2(in[0], 0);
             dup2(out[1], 1);
             dup2(err[1], 2);
             for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
-            std::vector<char*> args;
-            for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-            args.push_back(nullptr);
+            if (brokenPipeKills) signal(SIGPIPE, SIG_DFL);
             execv(args[0], args.data());
             _exit(127);
         }
@@ -75,6 +88,12 @@ public:
     void CloseInput() {
         if (toChild_ >= 0) close(toChild_);
         toChild_ = -1;
+    }
+
+    // Stops reading the child's standard output, as a client that has gone.
+    void CloseOutput() {
+        if (fromChild_ >= 0) close(fromChild_);
+        fromChild_ = -1;
     }
 
     // Everything the child wrote so far.
@@ -181,7 +200,7 @@ struct EngineRun {
 
 // Starts the engine, writes the whole input, closes it and waits for the end.
 inline EngineRun RunEngine(const std::string& input, int timeoutMs = 60000) {
-    ChildProcess engine({VARNAK_BIN});
+    ChildProcess engine({EnginePath()});
     EngineRun run{false, -1, "", ""};
     engine.Send(input);
     engine.CloseInput();

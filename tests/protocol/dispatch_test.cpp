@@ -45,7 +45,8 @@ TEST(Dispatch, CommandWordsAndTheirAnswers) {
         {"debug alone", "debug\nisready\n", "readyok\n"},
         {"quit ends at once", "isready quit isready\nuci\n", "readyok\n"},
         {"quit alone", "quit\n", ""},
-        {"a NUL ends the line", std::string("isready\0uci\nisready\n", 20), "readyok\nreadyok\n"},
+        // Never a line's end, nor part of a word.
+        {"a NUL parts words", std::string("isready\0uci\nisready\0\0\n", 22), "readyok\n" + kUci + "readyok\n"},
     };
     for (const Case& c : cases) ExpectRun(c);
 }

@@ -97,7 +97,8 @@ TEST_F(GoLimits, ParametersBecomeLimits) {
         {w, "go searchmoves e2e4 wtime 1000 depth 1", {1, 31, 1000, 0, 0, 1, 0}},
         {w, "go depth 4 searchmoves a1a2 b1b2", {4, 0, 0, 0, 0, 1, 0}},
         // "mate" sets the depth only when the depth is negative.
-        {w, "go mate 3", {0, 0, 0, 0, 0, 1, 0}},  // ends by itself once it has the mate
+        // A mate to find bounds nothing: there may be none.
+        {w, "go mate 3", {0, 0, 0, 0, 0, 0, 0}},
         {w, "go depth -1 mate 3", {5, 0, 0, 0, 0, 1, 0}},
         {w, "go depth -1 mate -2", {0, 0, 0, 0, 0, 0, 0}},
         {w, "go depth -1 mate 2147483647", {INT_MAX, 0, 0, 0, 0, 1, 0}},

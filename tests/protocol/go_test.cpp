@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "movegen/jugadas.h"
 #include "uci_text.h"
 
 namespace {
@@ -286,13 +287,46 @@ TEST(Go, EndOfInputLetsALimitedSearchFinish) {
     EXPECT_TRUE(IsBestMove(lines.back())) << lines.back();
 }
 
-TEST(Go, EndOfInputDuringAnInfiniteSearchEndsIt) {
-    for (const char* input : {"position startpos\ngo infinite\n", "position startpos\ngo infinite"}) {
-        EngineRun run = ExpectCleanRun(input);
+// A search without a bound on its work ends at the end of input, which is
+// all that could still end it: infinite analysis, pondering, a bare "go",
+// and a mate search where there may be no mate (none here).
+TEST(Go, EndOfInputEndsASearchWithoutABound) {
+    const int kEndsMs = 10000;
+    for (const char* input :
+         {"position startpos\ngo infinite\n", "position startpos\ngo infinite", "position startpos\ngo ponder\n",
+          "position startpos\ngo\n", "position startpos\ngo mate 1\n", "position startpos\ngo mate 3 searchmoves e2e4\n",
+          "position startpos\ngo ponder mate 2\n"}) {
+        EngineRun run = RunEngine(input, kEndsMs);
+        EXPECT_TRUE(ExitedCleanly(run)) << input;
+        EXPECT_EQ(run.err, "") << input;
         std::vector<std::string> answers = Answers(run.out);
-        ASSERT_EQ(answers.size(), 1u) << run.out;
+        ASSERT_EQ(answers.size(), 1u) << input << "\n" << run.out;
         EXPECT_TRUE(IsBestMove(answers[0])) << answers[0];
     }
+}
+
+// A NUL byte parts words like a space, never a line: "go\0 depth 1" is a
+// search to depth 1, which answers by itself, and the moves after a NUL are
+// played before the search.
+TEST(Go, NulPartsWords) {
+    const char kDepthOne[] = "position startpos\ngo\0 depth 1\n";
+    const char kMovesAfterNul[] = "position startpos\0moves e2e4\ngo depth 1\n";
+    ChildProcess e({EnginePath()});
+    e.Send(std::string(kDepthOne, sizeof kDepthOne - 1));
+    ASSERT_TRUE(e.WaitForPrefix("bestmove ", 10000)) << e.Out();
+    e.Send(std::string(kMovesAfterNul, sizeof kMovesAfterNul - 1));
+    std::string answer;
+    ASSERT_TRUE(e.WaitForLine(
+        [&](const std::string& l) {
+            answer = l;
+            return IsBestMove(l);
+        },
+        kAnswerMs))
+        << e.Out();
+    CDiagrama board;
+    ASSERT_EQ(MueveTexto(board, "e2e4"), 0);
+    const u32 move = BuscaJugada(board, answer.substr(9).c_str());
+    EXPECT_TRUE(move && board.EsLegal(int(move))) << answer;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "movegen/jugadas.h"
 #include "uci_text.h"
 
 namespace {
@@ -152,6 +153,156 @@ TEST(Order, EveryAnswerInTurn) {
                 ASSERT_TRUE(Matches(answers, want))
                     << s.name << ", " << threads << " threads, round " << round << "\n" << run.out;
             }
+}
+
+// A conversation with the input kept open: each step is sent in one write,
+// and the answers so far must have come, exactly so, before the next step is
+// sent; so an answer that comes only at the end of input (which would end a
+// search that hangs) fails. "bestmove" alone stands for any move.
+struct Step {
+    std::string input;
+    std::vector<std::string> answers;  // all answers once this step is answered
+    int pauseMs = 0;                   // then left to run this long
+};
+
+struct Conversation {
+    const char* name;
+    std::vector<Step> steps;
+    bool lastTwoEitherWay = false;
+};
+
+// The start of a step's text, enough to tell which it was.
+std::string Shown(const std::string& text) { return text.size() > 300 ? text.substr(0, 300) + "...\n" : text; }
+
+// Waits until the engine has given at least n answers; false at the timeout.
+bool WaitForAnswers(ChildProcess& engine, size_t n) {
+    if (Answers(engine.Out()).size() >= n) return true;
+    return engine.WaitForLine([&](const std::string&) { return Answers(engine.Out()).size() >= n; }, kAnswerMs);
+}
+
+void ConverseInto(const Conversation& c, int threads, std::vector<std::string>* answers) {
+    SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(threads) + " threads");
+    ChildProcess engine({EnginePath()});
+    ASSERT_TRUE(engine.Send(Threads(threads)));
+    for (const Step& step : c.steps) {
+        ASSERT_TRUE(engine.Send(step.input));
+        ASSERT_TRUE(WaitForAnswers(engine, step.answers.size())) << "after\n" << Shown(step.input) << engine.Out();
+        std::vector<std::string> got = Answers(engine.Out());
+        if (c.lastTwoEitherWay && &step == &c.steps.back() && got.size() >= 2 && !Matches(got, step.answers))
+            std::swap(got[got.size() - 2], got.back());
+        ASSERT_TRUE(Matches(got, step.answers)) << "after\n" << Shown(step.input) << engine.Out();
+        engine.Collect(step.pauseMs);
+    }
+    engine.CloseInput();
+    int status = 0;
+    ASSERT_TRUE(engine.WaitExit(kAnswerMs, &status));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(engine.Err(), "");
+    *answers = Answers(engine.Out());
+}
+
+// The answers, once the engine has ended.
+std::vector<std::string> Converse(const Conversation& c, int threads) {
+    std::vector<std::string> got;
+    ConverseInto(c, threads, &got);
+    return got;
+}
+
+// A "stop" or "ponderhit" is meant for the search of the last "go" before
+// it, and reaches that search whatever waits between them: lines that wait
+// for the search to be over (position, setoption, ucinewgame...), whether
+// the "go" was still waiting itself when they came or not.
+TEST(Order, StopAndPonderhitReachTheirSearchPastWaitingLines) {
+    const std::string bareKings = "position fen 8/8/8/4k3/8/8/8/4K3 w - - 0 1\n";
+    const Conversation conversations[] = {
+        {"stop behind a position, for a go that waited",
+         {{"position startpos\ngo movetime 300\ngo infinite\nposition startpos moves e2e4\nstop\nisready\n",
+           {"bestmove", "bestmove", "readyok"}}}},
+        {"ponderhit behind a setoption, for a go that waited",
+         {{"position startpos\ngo movetime 300\ngo ponder movetime 200\nsetoption name Threads value 2\n"
+           "ponderhit\nisready\n",
+           {"bestmove", "bestmove", "readyok"}}}},
+        {"stop behind a setoption, for a pondering go that waited",
+         {{"position startpos\ngo movetime 300\ngo ponder\nsetoption name Threads value 2\nstop\nisready\n",
+           {"bestmove", "bestmove", "readyok"}}}},
+        {"stop behind several waiting lines, then a go that waits behind them",
+         {{"position startpos\ngo movetime 200\ngo infinite\nucinewgame\nposition startpos moves d2d4\n"
+           "setoption name Hash value 8\nstop\ngo depth 1\nisready\n",
+           {"bestmove", "bestmove", "bestmove", "readyok"}}},
+         true},
+        {"stop behind a position, for the running search",
+         {{"position startpos\ngo infinite\n", {}},
+          {"position startpos moves e2e4\nisready\nstop\n", {"bestmove", "readyok"}}}},
+        {"isready first behind a go that waited is answered while it runs",
+         {{"position startpos\ngo movetime 200\ngo infinite\nisready\n", {"bestmove", "readyok"}},
+          {"stop\n", {"bestmove", "readyok", "bestmove"}}}},
+        // Analysis that has searched all there is waits for "stop" alone.
+        {"ponderhit to infinite analysis that has run out",
+         {{bareKings + "go infinite\n", {}, 300},
+          {"ponderhit\nisready\n", {"readyok"}},
+          {"stop\n", {"readyok", "bestmove"}}}},
+    };
+    for (int threads : {1, 4})
+        for (const Conversation& c : conversations) Converse(c, threads);
+}
+
+// The clock of a pondering search runs from its "ponderhit"; more of them do
+// not start it again, or a client repeating the word would keep the search
+// from ever answering.
+TEST(Order, OnlyTheFirstPonderhitStartsTheClock) {
+    const int kRepeats = 12, kEveryMs = 100;
+    ChildProcess engine({EnginePath()});
+    engine.Send("position startpos\ngo ponder movetime 300\n");
+    engine.Collect(kEveryMs);
+    for (int i = 0; i < kRepeats && Answers(engine.Out()).empty(); i++) {
+        engine.Send("ponderhit\n");
+        engine.Collect(kEveryMs);
+    }
+    EXPECT_EQ(Answers(engine.Out()).size(), 1u) << "no answer " << kRepeats * kEveryMs
+                                                << " ms after the first ponderhit\n" << engine.Out();
+}
+
+// A line sent during a search is never lost, however many wait: the queue
+// holds megabytes, and past that the engine reads no more until the search
+// is over, leaving the rest in the pipe. The "go" after the position must
+// then search that position.
+TEST(Order, NoLineIsLostWhileASearchRuns) {
+    const std::string padding(5000, ' ');
+    std::string fourteen;
+    for (int i = 0; i < 14; i++) fourteen += "setoption name Hash value 16" + padding + "\n";
+    // Beyond the queue: more than 4 MiB of positions with an "isready" now and then.
+    std::string bulk;
+    std::vector<std::string> bulkAnswers = {"bestmove"};
+    for (int i = 1; i <= 3000; i++) {
+        bulk += "position startpos moves e2e4" + std::string(2000, ' ') + "\n";
+        if (i % 100 == 0) {
+            bulk += "isready\n";
+            bulkAnswers.push_back("readyok");
+        }
+    }
+    for (const char* last : {"bestmove", "readyok"}) bulkAnswers.push_back(last);
+    const Conversation conversations[] = {
+        {"14 lines of 5 KB during infinite analysis",
+         {{"position startpos\ngo infinite\n", {}, 100},
+          {fourteen + "position startpos moves e2e4\nisready\nstop\ngo depth 1\nisready\n",
+           {"bestmove", "readyok", "bestmove", "readyok"}}},
+         true},
+        {"6 MB during a timed search",
+         {{"position startpos\ngo movetime 1000\n" + bulk + "position startpos moves e2e4\ngo depth 1\nisready\n",
+           bulkAnswers}},
+         true},
+    };
+    for (const Conversation& c : conversations) {
+        std::vector<std::string> answers = Converse(c, 1);
+        if (answers.size() < 3) continue;  // already failed
+        // The last search's answer, wherever it came among the last two: Black's move after e2e4.
+        const std::string move =
+            BestMoveOf(answers.back()).empty() ? BestMoveOf(answers[answers.size() - 2]) : BestMoveOf(answers.back());
+        CDiagrama board;
+        ASSERT_EQ(MueveTexto(board, "e2e4"), 0);
+        const u32 found = BuscaJugada(board, move.c_str());
+        EXPECT_TRUE(found && board.EsLegal(int(found))) << c.name << ": " << move;
+    }
 }
 
 // Whatever ends a search, its answer comes from a finished iteration: the

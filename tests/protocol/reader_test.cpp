@@ -45,6 +45,12 @@ TEST_F(Reader, SplitsLinesAndCutsLongOnes) {
     EXPECT_EQ(lines[4], "next");
     EXPECT_EQ(lines[5], "last");
 
+    // A NUL byte parts words like a space: it neither ends the line nor
+    // joins the words around it.
+    const char withNuls[] = "go\0 depth 1\n\0\0\nposition startpos\0moves e2e4";
+    Feed(std::string(withNuls, sizeof withNuls - 1));
+    EXPECT_EQ(AllLines(), (std::vector<std::string>{"go  depth 1", "  ", "position startpos moves e2e4"}));
+
     // A caller's smaller buffer cuts the line there; the next line is intact.
     std::string small = "0123456789abc\nok\n";
     Feed(small);
@@ -66,22 +72,42 @@ TEST_F(Reader, DeferredLinesComeBackFirst) {
     EXPECT_EQ(reader.NextDuringSearch(buf, sizeof buf, -1), CInputReader::Event::kEnd);
 }
 
-// The loop asks whether a "go" waits before it routes a "stop": only a kept
-// line's first word counts, wherever it stands in the queue.
-TEST_F(Reader, DeferredLinesAreSearchedByFirstWord) {
-    reader.Defer("position startpos moves e2e4");
-    EXPECT_FALSE(reader.DeferredHas("go"));
-    reader.Defer("setoption name go value 1");
-    EXPECT_FALSE(reader.DeferredHas("go"));
-    reader.Defer(" \tgo depth 3");
-    EXPECT_TRUE(reader.DeferredHas("go"));
-    EXPECT_FALSE(reader.DeferredHas("g"));
-    EXPECT_TRUE(reader.DeferredHas("position"));
-    reader.DropDeferred();
-    reader.DropDeferred();
-    EXPECT_TRUE(reader.DeferredHas("go"));
-    reader.DropDeferred();
-    EXPECT_FALSE(reader.DeferredHas("go"));
+// The loop walks the waiting lines to find those the running search hears,
+// and takes them out from wherever they stand; the rest keep their order,
+// across the ring's wrap too.
+TEST_F(Reader, WalkAndRemoveKeepTheOrder) {
+    Feed("");
+    // Moves the ring's start near its end, so that the lines below wrap.
+    const std::string filler(1000, 'f');
+    std::vector<char> buf(kInputLineSize);
+    for (int i = 0; i < kQueueBytes / 1001 - 2; i++) {
+        reader.Defer(filler.c_str());
+        ASSERT_TRUE(reader.ReadLine(buf.data(), kInputLineSize));
+    }
+    const std::vector<std::string> kept = {"position startpos", std::string(3000, 'w'), "stop", "isready", "go depth 1"};
+    for (const std::string& k : kept) reader.Defer(k.c_str());
+    std::vector<std::string> walked;
+    std::vector<int> starts;
+    for (int at = 0, before = 0; reader.Kept(&at, buf.data(), kInputLineSize); before = at) {
+        walked.push_back(buf.data());
+        starts.push_back(before);
+    }
+    EXPECT_EQ(walked, kept);
+    // A short buffer cuts the copy, never the walk.
+    int at = 0;
+    char small[5];
+    ASSERT_TRUE(reader.Kept(&at, small, sizeof small));
+    EXPECT_STREQ(small, "posi");
+    EXPECT_EQ(at, starts[1]);
+
+    reader.Remove(starts[2]);  // "stop", from the middle
+    at = starts[2];
+    ASSERT_TRUE(reader.Kept(&at, buf.data(), kInputLineSize));
+    EXPECT_STREQ(buf.data(), "isready");
+    reader.Remove(0);  // the oldest, then the long line that has become it
+    reader.Remove(0);
+    EXPECT_EQ(AllLines(), (std::vector<std::string>{"isready", "go depth 1"}));
+    EXPECT_FALSE(reader.HasDeferred());
 }
 
 // Waiting for input, the reader also wakes when the pipe it is given becomes
@@ -108,23 +134,26 @@ TEST_F(Reader, WakesForThePipe) {
     for (int fd : {saved, in[0], wake[0], wake[1]}) close(fd);
 }
 
-TEST_F(Reader, FullQueueKeepsTheOldestLines) {
-    auto numbered = [](int i) { return "line " + std::to_string(i) + " " + std::string(100, 'p'); };
-    // About 55 kB deferred, then a line that does not fit: it and all after it
-    // are dropped, the short one that would still fit included.
-    const int kLines = 500;
-    Feed("");
-    for (int i = 0; i < kLines; i++) reader.Defer(numbered(i).c_str());
-    reader.Defer(std::string(20000, 'b').c_str());
-    reader.Defer("short");
-    std::vector<char> buf(kInputLineSize);
-    for (int i = 0; i < kLines; i++) {
-        ASSERT_TRUE(reader.ReadLine(buf.data(), kInputLineSize));
-        ASSERT_EQ(std::string(buf.data()), numbered(i));
-    }
-    // Emptied, the queue takes lines again.
-    reader.Defer("uci");
-    EXPECT_EQ(AllLines(), std::vector<std::string>{"uci"});
+// A full queue reads no more: the input keeps what follows, and nothing is
+// lost. The loop still wakes for the search's answer meanwhile.
+TEST_F(Reader, FullQueueStopsTheReading) {
+    auto numbered = [](int i) { return "line " + std::to_string(i) + " " + std::string(900, 'p'); };
+    Feed("next\nlast\n");
+    int kept = 0;
+    for (; reader.HasRoom(); kept++) reader.Defer(numbered(kept).c_str());
+    EXPECT_GT(kept, kQueueBytes / 1000 - kInputLineSize / 900);
+    int wake[2];
+    ASSERT_EQ(pipe(wake), 0);
+    ASSERT_EQ(write(wake[1], "x", 1), 1);
+    char buf[64];
+    EXPECT_EQ(reader.NextDuringSearch(buf, sizeof buf, wake[0]), CInputReader::Event::kWoken);
+    close(wake[0]);
+    close(wake[1]);
+    std::vector<std::string> lines = AllLines();
+    ASSERT_EQ(int(lines.size()), kept + 2);
+    for (int i = 0; i < kept; i++) ASSERT_EQ(lines[size_t(i)], numbered(i)) << i;
+    EXPECT_EQ(lines[size_t(kept)], "next");
+    EXPECT_EQ(lines[size_t(kept) + 1], "last");
 }
 
 std::vector<std::string> Tokens(const std::string& text) {
