@@ -50,7 +50,7 @@ include(CPack)
 # in the sanitizer builds: their binary is no one's package.
 if(VARNAK_TESTS AND NOT VARNAK_PLAIN_BUILD)
   add_test(NAME deb_package
-           COMMAND "${CMAKE_SOURCE_DIR}/tests/install/deb_test.sh" "${CMAKE_CPACK_COMMAND}" "${CMAKE_BINARY_DIR}"
+           COMMAND "${VARNAK_BASH}" "${CMAKE_SOURCE_DIR}/tests/install/deb_test.sh" "${CMAKE_CPACK_COMMAND}" "${CMAKE_BINARY_DIR}"
                    "$<TARGET_FILE:varnak>")
   set_tests_properties(deb_package PROPERTIES LABELS "install" TIMEOUT 300 SKIP_RETURN_CODE 77)
 endif()
