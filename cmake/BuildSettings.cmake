@@ -137,8 +137,11 @@ if(VARNAK_SANITIZE)
 elseif(VARNAK_TSAN)
   set(VARNAK_SANITIZE_TEXT "thread")
 endif()
+# The compiler by its family and version, and by the command that ran it
+# (make CC=clang builds with clang++).
+get_filename_component(VARNAK_CXX_COMMAND "${CMAKE_CXX_COMPILER}" NAME)
 configure_file("${CMAKE_CURRENT_LIST_DIR}/build_info.h.in" "${CMAKE_BINARY_DIR}/generated/build_info.h" @ONLY)
 include_directories("${CMAKE_BINARY_DIR}/generated")
 
-message(STATUS "Varnak build: ${CMAKE_BUILD_TYPE}, ${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION}, "
+message(STATUS "Varnak build: ${CMAKE_BUILD_TYPE}, ${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} (${VARNAK_CXX_COMMAND}), "
                "LTO ${VARNAK_LTO_TEXT}, PGO ${VARNAK_PGO_TEXT}, instruction level ${VARNAK_ARCH_USED}")
