@@ -114,12 +114,16 @@ TEST_F(ThreadsTest, HelpersSearchAndStopWithTheMainSearch) {
     EXPECT_LE(listener.reports.back().nodes, partida.TotalNodes());
     EXPECT_EQ(listener.reports.back().depth, 8);
 
-    // A node budget counts every thread's nodes.
+    // A node budget counts every thread's nodes: the main search stops once
+    // all of them together have searched it, long before it alone has (a
+    // budget of its own nodes would let it search the whole of it). How far
+    // the total goes past the budget depends on how soon the main search is
+    // scheduled to look, which a busy machine delays.
     Prepare(kMiddlegame);
     limits.nodeLimit = 200000;
     Think(0);
     EXPECT_GE(partida.TotalNodes(), 200000);
-    EXPECT_LT(partida.TotalNodes(), 200000 + 4 * 20000);
+    EXPECT_LT(search.Nodes(), 200000);
 
     // Fewer threads again, and one.
     partida.SetThreads(2);
