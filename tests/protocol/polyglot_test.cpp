@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -135,7 +136,8 @@ public:
         if (mkdtemp(name)) path_ = name;
     }
     ~TempDir() {
-        if (!path_.empty()) std::system(("rm -rf '" + path_ + "'").c_str());
+        std::error_code ignored;  // a folder left behind in /tmp harms no test
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
     }
     const std::string& Path() const { return path_; }
 
