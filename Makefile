@@ -5,7 +5,8 @@
 #
 #   make                  the release engine in build/ (build/varnak)
 #   make EXE=path         the release engine, built in a folder of its own and
-#                         copied to path (a bare name: into this folder)
+#                         copied to path (relative to the folder make runs in;
+#                         OpenBench gives a bare file name)
 #   make pgo [EXE=path]   the profile-guided build (scripts/pgo-build.sh), in
 #                         build-pgo/ without EXE
 #   make test             every test (./run-tests.sh)
