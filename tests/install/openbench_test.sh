@@ -7,9 +7,10 @@
 # space). In that folder it runs `make -j EXE=<file name>`, with CC=<name>
 # when the instance names a compiler without "++" (CXX= with one), expects
 # the binary there, moves it to its Engines folder and runs `<binary> bench`
-# several times at once. Each bench must end with a line "N nodes M nps",
-# give the build's own signature as N and finish within the worker's 60
-# seconds.
+# several times at once, standard error and output in one stream. Read as
+# the worker reads it (from the last line up, the first count of nodes and
+# the first rate), each bench must give the build's own signature and a
+# rate, and finish within the worker's 60 seconds.
 #
 # Apart from the worker, two `make -j EXE=` builds into different paths run
 # at once from one folder (a developer's old and new binary of a change):
@@ -36,6 +37,24 @@ unset MAKEFLAGS MFLAGS MAKELEVEL
 want=$("$built" bench | sed -n 's/^Nodes searched *: *//p')
 [ -n "$want" ] || fail "$built bench printed no signature"
 
+# The node count and the rate of a bench's output, as the worker finds them:
+# the lines from the last up, each with its other characters read as
+# spaces, the first "N nodes" (or "nodes N") and the first "N nps" (or
+# "nps N", "nodes second N"); "none" for one not found.
+worker_reading() {
+  python3 - "$1" <<'EOF'
+import re, sys
+nodes = nps = None
+for line in reversed(open(sys.argv[1], errors="replace").read().strip().split("\n")):
+    line = re.sub(r"[^a-zA-Z0-9 ]+", " ", line)
+    n = re.search(r"(\d+)\s+nodes|nodes\s+(?:searched\s+)?(\d+)", line, re.I)
+    r = re.search(r"(\d+)\s+nps|nps\s+(\d+)|nodes second\s+(\d+)", line, re.I)
+    if n and nodes is None: nodes = next(g for g in n.groups() if g)
+    if r and nps is None: nps = next(g for g in r.groups() if g)
+print(nodes or "none", nps or "none")
+EOF
+}
+
 # Runs the benches of the binaries in bins at once from the current folder,
 # each as ./path bench, and checks each as the worker reads it.
 bench_at_once() {
@@ -43,19 +62,19 @@ bench_at_once() {
   for i in "${!bins[@]}"; do
     (
       start=$(date +%s%N)
-      "./${bins[$i]}" bench >"$scratch/bench$i.out" 2>"$scratch/bench$i.err"
+      "./${bins[$i]}" bench >"$scratch/bench$i.out" 2>&1
       echo $(($(date +%s%N) - start)) >"$scratch/bench$i.ns"
     ) &
     pids+=($!)
   done
   for i in "${!pids[@]}"; do wait "${pids[$i]}" && status+=(0) || status+=($?); done
   for i in "${!bins[@]}"; do
-    [ "${status[$i]}" = 0 ] || { cat "$scratch/bench$i.err"; fail "${bins[$i]} bench failed"; }
-    last=$(tail -n 1 "$scratch/bench$i.out")
-    [[ $last =~ ^([0-9]+)\ nodes\ ([0-9]+)\ nps$ ]] || fail "${bins[$i]} bench ends with '$last', not 'N nodes M nps'"
+    [ "${status[$i]}" = 0 ] || { tail "$scratch/bench$i.out"; fail "${bins[$i]} bench failed"; }
+    read -r nodes nps < <(worker_reading "$scratch/bench$i.out")
     ms=$(($(cat "$scratch/bench$i.ns") / 1000000))
-    echo "${bins[$i]} bench: '$last' in $ms ms"
-    [ "${BASH_REMATCH[1]}" = "$want" ] || fail "${bins[$i]} searched ${BASH_REMATCH[1]} nodes; the build's signature is $want"
+    echo "${bins[$i]} bench, as the worker reads it: $nodes nodes, $nps nps, in $ms ms"
+    [ "$nodes" = "$want" ] || { tail "$scratch/bench$i.out"; fail "${bins[$i]} bench read as $nodes nodes; the build's signature is $want"; }
+    [[ $nps =~ ^[1-9][0-9]*$ ]] || { tail "$scratch/bench$i.out"; fail "${bins[$i]} bench read as no rate"; }
     [ "$ms" -lt 60000 ] || fail "${bins[$i]} bench took $ms ms; a worker allows 60 s"
   done
 }
