@@ -152,7 +152,12 @@ TEST(Polyglot, RelaysLegalMovesAndTheEnginesThinkingOnAClock) {
     // Polyglot looks for its settings under the home folder: this test's own.
     setenv("HOME", dir.Path().c_str(), 1);
     const std::string log = dir.Path() + "/polyglot.log";
-    ChildProcess polyglot({kPolyglot, "-noini", "-ec", VARNAK_BIN, "-log", "true", "-lf", log});
+    // Polyglot reads the engine command as a shell would (wordexp): the path,
+    // which may hold spaces, goes in single quotes.
+    std::string command = "'";
+    for (const char* c = VARNAK_BIN; *c; c++) command += *c == '\'' ? std::string("'\\''") : std::string(1, *c);
+    command += "'";
+    ChildProcess polyglot({kPolyglot, "-noini", "-ec", command, "-log", "true", "-lf", log});
     ASSERT_TRUE(polyglot.Started());
     auto send = [&](const std::string& text) { ASSERT_TRUE(polyglot.Send(text)) << text; };
 
