@@ -5,33 +5,65 @@
 #
 #   make                  the release engine in build/ (build/varnak)
 #   make EXE=path         the release engine, built in a folder of its own and
-#                         copied to path
+#                         copied to path (relative to the folder make runs in;
+#                         OpenBench gives a bare file name)
 #   make pgo [EXE=path]   the profile-guided build (scripts/pgo-build.sh), in
 #                         build-pgo/ without EXE
 #   make test             every test (./run-tests.sh)
 #   make install          cmake --install build (PREFIX=dir for another place)
 #
-#   CXX=compiler          the compiler (on the command line or in the environment)
+#   CXX=compiler          the C++ compiler (on the command line or in the environment)
+#   CC=compiler           without CXX: the C++ driver of that compiler (CC=clang
+#                         builds with clang++, CC=gcc-12 with g++-12), as OpenBench
+#                         names a compiler whose name has no ++
 #   CMAKE_ARGS=...        more CMake settings, e.g. CMAKE_ARGS=-DVARNAK_ARCH=x86-64-v3
 #
 # -j goes through to the build. The bench signature is the same for every
 # target; OpenBench checks it with `<binary> bench`.
+#
+# Paths may hold spaces (a checkout in "My Engines", OpenBench's folder named
+# after the engine): make's own functions split words at spaces, so paths are
+# worked out by the shell and every recipe quotes them.
 
 CMAKE ?= cmake
-root := $(patsubst %/,%,$(dir $(abspath $(lastword $(MAKEFILE_LIST)))))
 
-# A compiler named by the user goes to CMake; make's built-in default (g++)
-# does not, so that CMake's own choice stands.
-ifneq ($(filter command line environment environment override,$(origin CXX)),)
-  compiler := -DCMAKE_CXX_COMPILER=$(CXX)
+# A path as one shell word, in single quotes.
+q = '$(subst ','\'',$(1))'
+
+# This file's folder. Nothing is included before this line, so the list of
+# makefiles read so far names this one alone (with a space before it).
+root := $(shell f=$$(printf '%s\n' $(call q,$(MAKEFILE_LIST)) | sed 's/^ //'); cd "$$(dirname -- "$$f")" && pwd)
+
+from_user = $(filter command line environment environment override,$(origin $(1)))
+
+# A compiler named by the user goes to CMake; make's built-in defaults (g++,
+# cc) do not, so that CMake's own choice stands.
+ifneq ($(call from_user,CXX),)
+  cxx := $(CXX)
+else ifneq ($(call from_user,CC),)
+  # clang[-N] -> clang++[-N], [prefix-]gcc[-N] -> [prefix-]g++[-N], cc -> c++,
+  # in the file name only.
+  cxx := $(shell printf '%s\n' $(call q,$(CC)) | \
+           sed -n -e 's|clang\([^/]*\)$$|clang++\1|p' -e 's|gcc\([^/]*\)$$|g++\1|p' -e 's|^\(.*/\)\{0,1\}cc$$|\1c++|p')
+  # Asked for on the command line, an unknown one stops the build; one
+  # found in the environment, meant for C, is left aside.
+  ifeq ($(cxx),)
+    ifeq ($(origin CC),command line)
+      $(error CC=$(CC) is no compiler whose C++ driver this Makefile knows (clang, gcc, cc): name it with CXX=)
+    endif
+    $(warning CC=$(CC) from the environment is no compiler whose C++ driver this Makefile knows: CMake chooses)
+  endif
+endif
+ifdef cxx
+  compiler := $(call q,-DCMAKE_CXX_COMPILER=$(cxx))
 endif
 
-# OpenBench builds several commits at once, each into its own binary, from
-# the same folder: a build folder per target path (and compiler and settings)
-# keeps their objects and caches apart.
+# A folder per target path, compiler and settings: two builds into
+# different paths never share objects or caches, so that several can run at
+# once from one checkout (the old and the new binary of a change).
 ifdef EXE
-  target := $(abspath $(EXE))
-  key := $(firstword $(shell printf '%s\n' '$(target) $(compiler) $(CMAKE_ARGS)' | cksum))
+  target := $(shell t=$(call q,$(EXE)); case "$$t" in (/*) ;; (*) t="$$(pwd)/$$t" ;; esac; printf '%s' "$$t")
+  key := $(firstword $(shell printf '%s\n' $(call q,$(target) $(compiler) $(CMAKE_ARGS)) | cksum))
   engine_dir := $(root)/build-exe/$(key)
   pgo_dir := build-exe/$(key)-pgo
   # No test framework is needed to produce a binary.
@@ -44,35 +76,36 @@ endif
 # cp then mv: a bench still running the previous binary at that path keeps
 # its file.
 define put_binary
-	@mkdir -p '$(dir $(target))'
-	cp '$(1)/varnak' '$(target)'.tmp.$$$$ && mv -f '$(target)'.tmp.$$$$ '$(target)'
-	@echo 'make: $(target) from $(1)'
+	@mkdir -p "$$(dirname -- $(call q,$(target)))"
+	cp $(call q,$(1)/varnak) $(call q,$(target)).tmp.$$$$ && mv -f $(call q,$(target)).tmp.$$$$ $(call q,$(target))
+	@echo $(call q,make: $(target) from $(1))
 endef
 
 # The scripts choose their own parallelism; a make started inside them should
-# not look for this make's job slots.
-standalone := env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL
+# not look for this make's job slots. They are started through their
+# interpreter: a tree unpacked from a zip archive has lost their modes.
+standalone := env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL bash
 
 .PHONY: all pgo test install
 
 all:
-	$(CMAKE) -S '$(root)' -B '$(engine_dir)' -DCMAKE_BUILD_TYPE=Release $(tests) $(compiler) $(CMAKE_ARGS)
-	+$(CMAKE) --build '$(engine_dir)' --target varnak varnak_manpage
+	$(CMAKE) -S $(call q,$(root)) -B $(call q,$(engine_dir)) -DCMAKE_BUILD_TYPE=Release $(tests) $(compiler) $(CMAKE_ARGS)
+	+$(CMAKE) --build $(call q,$(engine_dir)) --target varnak varnak_manpage
 ifdef EXE
 	$(call put_binary,$(engine_dir))
 endif
 
 # The script takes its folder relative to the source root.
 pgo:
-	$(standalone) '$(root)/scripts/pgo-build.sh' '$(pgo_dir)' $(compiler) $(CMAKE_ARGS)
+	$(standalone) $(call q,$(root)/scripts/pgo-build.sh) $(call q,$(pgo_dir)) $(compiler) $(CMAKE_ARGS)
 ifdef EXE
 	$(call put_binary,$(root)/$(pgo_dir))
 endif
 
 test:
-	$(standalone) '$(root)/run-tests.sh'
+	$(standalone) $(call q,$(root)/run-tests.sh)
 
 # Installs from build/, whatever EXE says.
 install:
-	$(MAKE) -f '$(root)/Makefile' all EXE=
-	$(CMAKE) --install '$(root)/build' $(if $(PREFIX),--prefix '$(PREFIX)')
+	$(MAKE) -f $(call q,$(root)/Makefile) all EXE=
+	$(CMAKE) --install $(call q,$(root)/build) $(if $(PREFIX),--prefix $(call q,$(PREFIX)))

@@ -80,6 +80,42 @@ if(VARNAK_LTO AND CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT VARNAK_PLAIN_BUILD
   endif()
 endif()
 
+# --- Hardening ---------------------------------------------------------
+# The hardening flags Debian builds its packages with (dpkg-buildflags with
+# hardening=+all): a canary on the stack of every function with an array,
+# checked string and memory functions, format strings that cannot be an
+# attack, and a relocation table bound at load and then read-only;
+# position-independent code is the compilers' own default there. None of
+# them measurably slows the search (the README gives the figures). Not in
+# the sanitizer and fuzz builds, whose own checks cover more.
+option(VARNAK_HARDENING "Debian's hardening flags: stack protector, fortify, format security, relro, bindnow" ON)
+set(VARNAK_HARDENING_TEXT "off")
+if(VARNAK_HARDENING AND NOT VARNAK_PLAIN_BUILD)
+  check_cxx_compiler_flag(-fstack-protector-strong VARNAK_HAS_STACK_PROTECTOR)
+  if(VARNAK_HAS_STACK_PROTECTOR)
+    add_compile_options(-fstack-protector-strong)
+  endif()
+  add_compile_options(-Wformat -Werror=format-security)
+  # The checked functions need an optimising build; a toolchain that defines
+  # the macro itself (Ubuntu's, at its own level) keeps its own.
+  if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+    include(CheckCXXSourceCompiles)
+    set(CMAKE_REQUIRED_FLAGS "-O2")
+    check_cxx_source_compiles("#ifdef _FORTIFY_SOURCE
+#error defined already
+#endif
+int main() { return 0; }" VARNAK_FORTIFY_NOT_PREDEFINED)
+    unset(CMAKE_REQUIRED_FLAGS)
+    if(VARNAK_FORTIFY_NOT_PREDEFINED)
+      add_compile_definitions(_FORTIFY_SOURCE=2)
+    endif()
+  endif()
+  if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    add_link_options(-Wl,-z,relro -Wl,-z,now)
+  endif()
+  set(VARNAK_HARDENING_TEXT "on")
+endif()
+
 # --- Profile-guided optimisation ---------------------------------------
 # Both stages must run in the same build folder: GCC finds each object's
 # profile by the object's path.
@@ -137,8 +173,12 @@ if(VARNAK_SANITIZE)
 elseif(VARNAK_TSAN)
   set(VARNAK_SANITIZE_TEXT "thread")
 endif()
+# The compiler by its family and version, and by the command that ran it
+# (make CC=clang builds with clang++).
+get_filename_component(VARNAK_CXX_COMMAND "${CMAKE_CXX_COMPILER}" NAME)
 configure_file("${CMAKE_CURRENT_LIST_DIR}/build_info.h.in" "${CMAKE_BINARY_DIR}/generated/build_info.h" @ONLY)
 include_directories("${CMAKE_BINARY_DIR}/generated")
 
-message(STATUS "Varnak build: ${CMAKE_BUILD_TYPE}, ${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION}, "
-               "LTO ${VARNAK_LTO_TEXT}, PGO ${VARNAK_PGO_TEXT}, instruction level ${VARNAK_ARCH_USED}")
+message(STATUS "Varnak build: ${CMAKE_BUILD_TYPE}, ${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} (${VARNAK_CXX_COMMAND}), "
+               "LTO ${VARNAK_LTO_TEXT}, PGO ${VARNAK_PGO_TEXT}, instruction level ${VARNAK_ARCH_USED}, "
+               "hardening ${VARNAK_HARDENING_TEXT}")

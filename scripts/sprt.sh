@@ -75,13 +75,18 @@ esac
 openings=$(cd "$(dirname "$openings")" && pwd)/$(basename "$openings")
 
 # One game takes about one core (the engines move in turn); a quarter of the
-# machine stays free so that the clocks measure the engines, not the load.
+# processors this process may use (nproc counts a cpuset or taskset) stays
+# free so that the clocks measure the engines, not the load.
 cores=$(nproc 2>/dev/null || getconf _NPROCESSORS_ONLN)
 concurrency=${CONCURRENCY:-$((cores - cores / 4))}
 [ "$concurrency" -ge 1 ] || concurrency=1
 max_games=${MAX_GAMES:-20000}
 rounds=$(((max_games + 1) / 2))
 hash=${HASH:-16} threads=${THREADS:-1}
+
+# fastchess counts its report interval in rounds (here pairs of games with
+# the colours swapped), not in games: a report every 20 games.
+report_rounds=10
 
 out=${OUT:-$(mktemp -d "${TMPDIR:-/tmp}/sprt.XXXXXX")}
 mkdir -p "$out"
@@ -103,7 +108,7 @@ set +e
   -games 2 -repeat -rounds "$rounds" \
   -sprt elo0="$elo0" elo1="$elo1" alpha=0.05 beta=0.05 model="$model" \
   -resign movecount=3 score=600 twosided=true -draw movenumber=34 movecount=8 score=20 \
-  -concurrency "$concurrency" -ratinginterval 20 \
+  -concurrency "$concurrency" -ratinginterval "$report_rounds" \
   -pgnout file="$out/games.pgn" 2>&1 |
   sed -u 's/\x1b\[[0-9;]*m//g' | tee "$log" |
   awk '/^Games:/ {g = $0} /^LLR:/ {print "  " g "  " $0; fflush()}'

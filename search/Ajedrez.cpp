@@ -62,10 +62,12 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, CVariation& pv, bool nullOk
     const int inCheck = board.EnJaque();
     if (inCheck) depth++;
 
-    // Horizon: the quiescence search counts this node itself.
+    // Horizon: the node goes on as the quiescence search's first one, and
+    // keeps the count it has. Counting it there instead, after taking this
+    // count back, would lose it to a stop that lands in between, and let
+    // other threads see the count go down.
     if (depth <= 0 || p > kMaxNodePly) {
-        nodes.Add(-1);
-        int value = Quiesce(alpha, beta);
+        int value = Quiesce(alpha, beta, true);
         assert(value > -30000 && value < 30000);
         return value;
     }

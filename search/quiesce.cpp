@@ -7,9 +7,10 @@
 #include "search/Ajedrez.h"
 #include "search/score.h"
 
-int CSearch::Quiesce(int alpha, int beta) {
+int CSearch::Quiesce(int alpha, int beta, bool counted) {
     if (stop || ply >= kMaxQuiescePly) return Evalua(board);
-    CheckTime();
+    // A node the node search hands over at its horizon is counted there.
+    if (!counted) CheckTime();
     const u64 key = board.GetHash();
     const int e = Evalua(board);
     if (e >= beta) return e;
@@ -33,7 +34,7 @@ int CSearch::Quiesce(int alpha, int beta) {
             UnmakeMove();
             continue;
         }
-        const int score = -Quiesce(-beta, -best);
+        const int score = -Quiesce(-beta, -best, false);
         UnmakeMove();
         if (score > best) {
             best = score;

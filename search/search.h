@@ -96,7 +96,9 @@ public:
         polling = budget > 0;
     }
     int PVS(int depth, int alpha, int beta, CVariation& pv, bool nullOk);
-    int Quiesce(int alpha, int beta);
+    // counted: the node was counted already (the node search's horizon
+    // goes on as the quiescence search's first node).
+    int Quiesce(int alpha, int beta, bool counted = false);
     // bestMove := the first legal move of the board's move list (among
     // the "searchmoves" when there are some), 0 if none.
     void FirstLegalMove();

@@ -31,22 +31,40 @@ dpkg-deb --info "$deb"
 [ "$(field Version)" = "$version+r$revision" ] || fail "Version $(field Version) for a binary of $version rev $revision"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture: $(field Architecture)"
 [ "$(field Section)" = games ] || fail "Section: $(field Section)"
-[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+# Debian's form of a contact, "Name <address>", and the README gives the same.
+maintainer=$(field Maintainer)
+[[ $maintainer =~ ^[^\<\>]+\ \<[^@\<\>\ ]+@[^@\<\>\ ]+\>$ ]] || fail "Maintainer '$maintainer' is not 'Name <address>'"
+contact=${maintainer#*<}
+contact=${contact%>}
 [ "$(field Description | head -1)" = "UCI chess engine" ] || fail "Description: $(field Description | head -1)"
 if command -v dpkg-shlibdeps >/dev/null; then
   field Depends | grep -q 'libc6 (>= ' || fail "Depends lacks the C library: $(field Depends)"
 fi
 
-# --- contents: three files, owned by root, the binary alone executable --
+# --- contents: owned by root, the binary alone executable ----------------
 dpkg-deb --contents "$deb" >"$scratch/contents"
 cat "$scratch/contents"
 awk '$1 ~ /^-/ {print $1, $2, $6}' "$scratch/contents" | sort >"$scratch/files"
 printf '%s\n' \
   "-rw-r--r-- root/root ./usr/share/doc/varnak/README.md" \
+  "-rw-r--r-- root/root ./usr/share/doc/varnak/changelog.gz" \
+  "-rw-r--r-- root/root ./usr/share/doc/varnak/copyright" \
   "-rw-r--r-- root/root ./usr/share/man/man6/varnak.6.gz" \
   "-rwxr-xr-x root/root ./usr/games/varnak" | sort >"$scratch/expected"
 diff "$scratch/expected" "$scratch/files" || fail "package files differ from the expected list (above)"
 awk '$2 != "root/root" {print; bad = 1} END {exit bad}' "$scratch/contents" || fail "entries not owned by root"
+
+# --- Debian's own checks, where lintian is installed ----------------------
+# No error and no warning; the informational tags are shown, not failed.
+if command -v lintian >/dev/null; then
+  status=0
+  lintian --info --display-info --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1 || status=$?
+  grep -v '^running with root privileges' "$scratch/lintian.log" || true
+  [ "$status" = 0 ] || fail "lintian finds errors or warnings in $(basename "$deb") (above), or did not run"
+  echo "lintian: no error, no warning"
+else
+  echo "lintian is not installed: the package's Debian checks are left out"
+fi
 
 # --- installed into a scratch root ---------------------------------------
 root=$scratch/root
@@ -72,6 +90,7 @@ if command -v groff >/dev/null; then
   groff -man -Tutf8 -ww -z "$scratch/varnak.6" 2>"$scratch/groff.log" || true
   [ ! -s "$scratch/groff.log" ] || { cat "$scratch/groff.log"; fail "groff warns about the man page"; }
 fi
+grep -qF "$contact" "$readme" || fail "the README does not name the package's contact, $contact"
 printf 'uci\nquit\n' | "$installed" | sed -n 's/^option name \(.*\) type .*/\1/p' >"$scratch/options"
 [ -s "$scratch/options" ] || fail "the engine announced no options"
 while IFS= read -r option; do

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -135,7 +136,8 @@ public:
         if (mkdtemp(name)) path_ = name;
     }
     ~TempDir() {
-        if (!path_.empty()) std::system(("rm -rf '" + path_ + "'").c_str());
+        std::error_code ignored;  // a folder left behind in /tmp harms no test
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
     }
     const std::string& Path() const { return path_; }
 
@@ -150,7 +152,12 @@ TEST(Polyglot, RelaysLegalMovesAndTheEnginesThinkingOnAClock) {
     // Polyglot looks for its settings under the home folder: this test's own.
     setenv("HOME", dir.Path().c_str(), 1);
     const std::string log = dir.Path() + "/polyglot.log";
-    ChildProcess polyglot({kPolyglot, "-noini", "-ec", VARNAK_BIN, "-log", "true", "-lf", log});
+    // Polyglot reads the engine command as a shell would (wordexp): the path,
+    // which may hold spaces, goes in single quotes.
+    std::string command = "'";
+    for (const char* c = VARNAK_BIN; *c; c++) command += *c == '\'' ? std::string("'\\''") : std::string(1, *c);
+    command += "'";
+    ChildProcess polyglot({kPolyglot, "-noini", "-ec", command, "-log", "true", "-lf", log});
     ASSERT_TRUE(polyglot.Started());
     auto send = [&](const std::string& text) { ASSERT_TRUE(polyglot.Send(text)) << text; };
 

@@ -2,7 +2,12 @@
 // moment, an infinite one answers only when told to, and with more threads
 // the helpers search beside the main one and stop with it.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/syscall.h>
+#include <time.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -10,6 +15,7 @@
 
 #include "board/fen.h"
 #include "search/Ajedrez.h"
+#include "search/score.h"
 #include "tests/search/recording_listener.h"
 
 namespace {
@@ -108,12 +114,16 @@ TEST_F(ThreadsTest, HelpersSearchAndStopWithTheMainSearch) {
     EXPECT_LE(listener.reports.back().nodes, partida.TotalNodes());
     EXPECT_EQ(listener.reports.back().depth, 8);
 
-    // A node budget counts every thread's nodes.
+    // A node budget counts every thread's nodes: the main search stops once
+    // all of them together have searched it, long before it alone has (a
+    // budget of its own nodes would let it search the whole of it). How far
+    // the total goes past the budget depends on how soon the main search is
+    // scheduled to look, which a busy machine delays.
     Prepare(kMiddlegame);
     limits.nodeLimit = 200000;
     Think(0);
     EXPECT_GE(partida.TotalNodes(), 200000);
-    EXPECT_LT(partida.TotalNodes(), 200000 + 4 * 20000);
+    EXPECT_LT(search.Nodes(), 200000);
 
     // Fewer threads again, and one.
     partida.SetThreads(2);
@@ -126,6 +136,68 @@ TEST_F(ThreadsTest, HelpersSearchAndStopWithTheMainSearch) {
     Prepare(kMiddlegame);
     Think(5);
     EXPECT_EQ(partida.TotalNodes(), search.Nodes());
+}
+
+// A stop lands at any instruction of a running search: from the game when
+// the main search ends, from "stop", from the clock. A timer's signal,
+// handled on the searching thread itself, stands for it here: it reads the
+// node count where the search was interrupted and stops it there. The count
+// the search ends with may not be below that reading, or a report taken just
+// before a stop would tell more nodes than the search ever had.
+CSearch* interrupted = nullptr;
+std::atomic<s64> countWhenStopped{-1};
+
+void StopHere(int) {
+    countWhenStopped = interrupted->Nodes();
+    interrupted->RequestStop();
+}
+
+TEST_F(ThreadsTest, AStopAnywhereTakesNoCountedNodeBack) {
+    const int kRounds = 3000, kDepth = 9;
+    struct sigaction action = {};
+    action.sa_handler = StopHere;
+    struct sigaction previous;
+    ASSERT_EQ(sigaction(SIGRTMIN, &action, &previous), 0);
+    // Delivered to this thread only, which runs the search.
+    struct sigevent event = {};
+    event.sigev_notify = SIGEV_THREAD_ID;
+    event.sigev_signo = SIGRTMIN;
+    event._sigev_un._tid = pid_t(syscall(SYS_gettid));
+    timer_t timer;
+    ASSERT_EQ(timer_create(CLOCK_MONOTONIC, &event, &timer), 0);
+    interrupted = &search;
+
+    int stopped = 0, failures = 0;
+    std::string first;
+    Prepare(kMiddlegame);
+    for (int round = 0; round < kRounds; round++) {
+        search.Reset(false);
+        search.Begin();
+        search.BeginIteration(99);  // no root report
+        partida.hash.NewSearch();
+        countWhenStopped = -1;
+        // From 5 to 55 microseconds in, long before the search would end, at
+        // no place in particular. A few stops in a hundred land between
+        // the count of a node at the horizon and the quiescence search that
+        // the node goes on as.
+        struct itimerspec when = {};
+        when.it_value.tv_nsec = 5000 + long(round) * 7919 % 50000;
+        ASSERT_EQ(timer_settime(timer, 0, &when, nullptr), 0);
+        CVariation pv;
+        search.PVS(kDepth, -kInfiniteScore, kInfiniteScore, pv, false);
+        struct itimerspec off = {};
+        timer_settime(timer, 0, &off, nullptr);
+        const s64 seen = countWhenStopped;
+        if (seen < 0) continue;  // the search had ended before the signal
+        stopped++;
+        if (search.Nodes() < seen && failures++ == 0)
+            first = "stopped at " + std::to_string(seen) + " nodes, ended with " + std::to_string(search.Nodes());
+    }
+    timer_delete(timer);
+    sigaction(SIGRTMIN, &previous, nullptr);
+    interrupted = nullptr;
+    EXPECT_EQ(failures, 0) << "in " << stopped << " stopped searches; the first " << first;
+    EXPECT_GT(stopped, kRounds / 2);
 }
 
 // With helpers, whichever thread completes the depth first may give the

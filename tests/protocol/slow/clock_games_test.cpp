@@ -13,11 +13,14 @@
 //   VARNAK_CLOCK_TC          "base+increment" in ms, or several separated by
 //                            commas, used in turn (default "2000+50,3000+0")
 //   VARNAK_CLOCK_BURNERS     spinning processes (default twice the cores)
+// "The cores" are the processors this process may run on (a container's
+// cpuset, taskset, a CI runner's share), not all those the machine has.
 //   VARNAK_CLOCK_PLIES       plies after which a game is stopped (default 100)
 //   VARNAK_CLOCK_ENGINE      the engine under test (default this build's)
 //   VARNAK_CLOCK_OPPONENT    its opponent (default the same engine)
 #include <gtest/gtest.h>
 
+#include <sched.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -63,6 +66,13 @@ std::vector<TimeControl> ReadTimeControls(const std::string& text) {
         if (sscanf(item.c_str(), "%d+%d", &tc.baseMs, &tc.incMs) >= 1 && tc.baseMs > 0) tcs.push_back(tc);
     }
     return tcs;
+}
+
+// The processors this process may run on, as nproc counts them.
+int UsableCores() {
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+    return std::max(1, int(sysconf(_SC_NPROCESSORS_ONLN)));
 }
 
 // Processes that only spin, so that the engines share every core with
@@ -244,7 +254,7 @@ TEST(ClockGames, NoTimeLossesOnABusyMachine) {
     const int maxPlies = EnvInt("VARNAK_CLOCK_PLIES", 100);
     const std::vector<TimeControl> tcs = ReadTimeControls(EnvText("VARNAK_CLOCK_TC", "2000+50,3000+0"));
     ASSERT_FALSE(tcs.empty());
-    const int cores = int(sysconf(_SC_NPROCESSORS_ONLN));
+    const int cores = UsableCores();
     Burners burners(EnvInt("VARNAK_CLOCK_BURNERS", 2 * cores));
 
     std::atomic<int> next{0};
