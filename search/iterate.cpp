@@ -103,13 +103,7 @@ void CSearch::Iterate() {
     polling = false;
     BeginIteration(1);
     int score = SearchRoot(1, rootPv);
-    // Without a legal move the variation is empty, and the score still the result.
-    Report(score, rootPv);
-    if (rootPv.length > 0) {
-        bestMove = rootPv.First();
-        ponderMove = rootPv.Second();
-    }
-    lastComplete_ = CResultLine{1, seldepth, score, rootPv};
+    CompleteIteration(score, rootPv);
     iterationDepth = 2;
     polling = clock.timeLimit() != 0 || nodeLimit_ > 0;
     game_.ArmStop();
@@ -122,14 +116,10 @@ void CSearch::Iterate() {
         if (iterationDepth > kMaxIteration) break;
         BeginIteration(iterationDepth);
         score = SearchRoot(iterationDepth, rootPv);
-        // An interrupted iteration proves nothing; a better root move it
-        // announced has already become the answer.
+        // An interrupted iteration proves nothing; with one line, a better
+        // root move it announced has already become the answer.
         if (stop) break;
-        lastComplete_ = CResultLine{iterationDepth, seldepth, score, rootPv};
-        if (lines_ == 1)
-            Report(score, rootPv);
-        else
-            ReportLines();
+        CompleteIteration(score, rootPv);
         if (score >= kMateFoundBound || score <= -kMateFoundBound) mateIterations++;
         if (clock.OnTheClock() && mateIterations >= kMateIterationsEnough) break;
         // "go mate N": a mate in N or fewer for the side to move ends it (its
@@ -150,36 +140,77 @@ int CSearch::SearchRoot(int depth, CVariation& rootPv) {
         if (!stop) completed_ = current_;
         return score;
     }
-    int best = 0;
     CVariation pv;
     for (lineIndex_ = 0; lineIndex_ < lines_; lineIndex_++) {
-        pv.Clear();
-        rootMove_ = 0;
-        const int score = PVS(depth, -kInfiniteScore, kInfiniteScore, pv, false);
-        if (stop || !rootMove_) break;
+        const int score = SearchLine(depth, pv);
+        if (stop) break;
         current_[size_t(lineIndex_)] = CLine{score, pv};
-        if (lineIndex_ == 0) {
-            best = score;
-            rootPv = pv;
-        }
     }
     const bool complete = !stop && lineIndex_ == lines_;
     lineIndex_ = 0;
-    if (complete) {
-        // A later line may come out a little better than an earlier one.
-        std::stable_sort(current_.begin(), current_.end(),
-                         [](const CLine& a, const CLine& b) { return a.score > b.score; });
-        completed_ = current_;
+    if (!complete) return 0;
+    // A later line may come out a little better than an earlier one.
+    std::stable_sort(current_.begin(), current_.end(), [](const CLine& a, const CLine& b) { return a.score > b.score; });
+    completed_ = current_;
+    rootPv = completed_[0].pv;
+    // The next iteration, and the helpers meanwhile, start from the best line.
+    PreferRootMove(rootPv.First());
+    return completed_[0].score;
+}
+
+const CSearch::CLine* CSearch::PreviousLine() const {
+    for (const CLine& line : completed_) {
+        bool taken = false;
+        for (int i = 0; i < lineIndex_ && !taken; i++)
+            taken = (current_[size_t(i)].pv.First() & kMoveName) == (line.pv.First() & kMoveName);
+        if (!taken) return &line;
     }
-    return best;
+    return nullptr;
+}
+
+int CSearch::SearchLine(int depth, CVariation& pv) {
+    // The root's table entry holds the move of the line searched last, which
+    // this line leaves out: it is told to try the best move left of the last
+    // iteration first instead.
+    const CLine* previous = PreviousLine();
+    if (previous) PreferRootMove(previous->pv.First());
+    pv.Clear();
+    rootMove_ = 0;
+    return PVS(depth, -kInfiniteScore, kInfiniteScore, pv, false);
+}
+
+void CSearch::PreferRootMove(u32 move) {
+    CHashTable& hash = game_.hash;
+    const u64 key = board.GetHash();
+    u32 data = 0, stored = 0;
+    hash.Probe(key, data, stored);
+    // Only an entry of this search is rewritten, with its own data.
+    if (data != 0 && data != kHashVoided) hash.Store(key, data, move);
+}
+
+void CSearch::CompleteIteration(int score, const CVariation& pv) {
+    lastComplete_ = CResultLine{iterationDepth, seldepth, score, pv};
+    if (lines_ == 1)
+        Report(score, pv);
+    else
+        ReportLines();
+    // With one line this is the move of its last improvement already.
+    bestMove = pv.First();
+    ponderMove = pv.Second();
 }
 
 void CSearch::RootImproved(int score, const CVariation& pv) {
     // A helper's answer is never played.
     if (index != 0) return;
     rootMove_ = pv.First();
-    if (lineIndex_ != 0) return;
-    if (reportedLines_ == 1) Report(score, pv);
+    if (lines_ > 1) {
+        // Several lines answer and report only whole iterations (but for
+        // weakened play, whose one reported line is told as it improves):
+        // a line of an unfinished one is not known to be the best.
+        if (lineIndex_ == 0 && reportedLines_ == 1) Report(score, pv);
+        return;
+    }
+    Report(score, pv);
     bestMove = pv.First();
     ponderMove = pv.Second();
 }

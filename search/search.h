@@ -134,9 +134,22 @@ private:
     int CountRootMoves();
     // One iteration at the root: the best line and, with several, the next
     // best ones, each searched with those before it left out. The score of
-    // the best, its variation in rootPv.
+    // the best, its variation in rootPv (with several lines: of the best
+    // after sorting, and only once all are complete).
     int SearchRoot(int depth, CVariation& rootPv);
-    // A root move raised the score: the answer so far, and a report.
+    // One of several lines: the best root move left after the lines before
+    // it in this iteration; its score, its variation in pv.
+    int SearchLine(int depth, CVariation& pv);
+    // The last complete iteration's best line whose move no line of this
+    // iteration has taken yet; none before the first.
+    const CLine* PreviousLine() const;
+    // The root's table entry names move as the one to try first.
+    void PreferRootMove(u32 move);
+    // An iteration has ended with all its lines: it becomes the result, the
+    // answer and a report.
+    void CompleteIteration(int score, const CVariation& pv);
+    // A root move raised the score: with one line the answer so far, and a
+    // report.
     void RootImproved(int score, const CVariation& pv);
     // The root's moves left out of this search: not in "searchmoves", or
     // already the best of an earlier line of this iteration.
