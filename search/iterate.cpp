@@ -103,6 +103,9 @@ void CSearch::Iterate() {
     polling = false;
     BeginIteration(1);
     int score = SearchRoot(1, rootPv);
+    // No legal move: the game is over. The iterations go on as ever (a node
+    // each), but its score is all they find, told once, at depth 0.
+    gameOver_ = bestMove == 0;
     CompleteIteration(score, rootPv);
     iterationDepth = 2;
     polling = clock.timeLimit() != 0 || nodeLimit_ > 0;

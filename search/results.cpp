@@ -4,7 +4,10 @@
 #include "search/Ajedrez.h"
 
 void CSearch::Report(int score, const CVariation& pv) {
-    KeepResult(CResultLine{iterationDepth, seldepth, score, pv}, false);
+    if (gameOver_)
+        KeepResult(CResultLine{0, 0, score, CVariation()}, false);
+    else
+        KeepResult(CResultLine{iterationDepth, seldepth, score, pv}, false);
 }
 
 // The lines of the iteration just completed, best first; one alone is
@@ -30,7 +33,7 @@ void CSearch::KeepResult(const CResultLine& result, bool lines) {
     result_ = result;
     resultLines_ = lines;
     hasResult_ = true;
-    if (iterationDepth >= kFirstReportedIteration)
+    if (iterationDepth >= kFirstReportedIteration && !gameOver_)
         ShowResult();
     else
         resultShown_ = false;

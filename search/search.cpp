@@ -45,6 +45,7 @@ void CSearch::Begin() {
     BeginIteration(0);
     lineIndex_ = 0;
     lines_ = reportedLines_ = 1;
+    gameOver_ = false;
     rootFiltered_ = false;
     hasResult_ = resultShown_ = resultShownAfterPonderHit_ = false;
 }

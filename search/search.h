@@ -155,7 +155,8 @@ private:
     // already the best of an earlier line of this iteration.
     bool RootSkips(u32 move) const;
     // The root's result (a new best move or a finished iteration): reported
-    // from the fifth iteration on, and kept for ReportUnshownResult.
+    // from the fifth iteration on, and kept for ReportUnshownResult; a root
+    // without a move keeps its score at depth 0, told only before the answer.
     void Report(int score, const CVariation& pv);
     void ReportLines();
     // The result the answer now comes from (lines: the last complete
@@ -190,6 +191,7 @@ private:
     u32 ponderMove;
 
     bool rootFiltered_;      // RootSkips has something to leave out
+    bool gameOver_ = false;  // the root has no legal move: mated or stalemated
     int lines_;              // root lines searched each iteration
     int reportedLines_;      // of which the reports show this many
     int lineIndex_;          // the line being searched

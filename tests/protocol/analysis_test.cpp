@@ -201,6 +201,33 @@ TEST(MultiPV, NoMoreLinesThanLegalMoves) {
     EXPECT_EQ(run.out.find("multipv"), std::string::npos) << run.out;
 }
 
+// A game that is over at the root reports once, at depth 0, whatever the
+// limit and the lines asked for, then answers with the null move.
+TEST(GameOver, ReportsOnceAtDepthZero) {
+    const struct {
+        const char* fen;
+        const char* score;
+    } kRoots[] = {
+        {"rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3", "score mate 0 "},  // mated
+        {"7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", "score cp 0 "},                                 // stalemate
+    };
+    for (const auto& root : kRoots) {
+        for (const char* go : {"go depth 8", "go infinite"}) {
+            ChildProcess e({VARNAK_BIN});
+            e.Send(std::string("setoption name MultiPV value 3\nposition fen ") + root.fen + "\n" + go + "\n");
+            e.Collect(100);
+            e.Send("stop\n");
+            ASSERT_TRUE(e.WaitForPrefix("bestmove ", kAnswerMs)) << root.fen << " " << go;
+            const std::vector<std::string> lines = Lines(e.Out());
+            ASSERT_EQ(lines.size(), 2u) << root.fen << " " << go << "\n" << e.Out();
+            EXPECT_EQ(lines[0].compare(0, 24, "info depth 0 seldepth 0 "), 0) << lines[0];
+            EXPECT_NE(lines[0].find(root.score), std::string::npos) << lines[0];
+            EXPECT_EQ(lines[0].find(" pv"), std::string::npos) << lines[0];
+            EXPECT_EQ(lines[1], "bestmove 0000");
+        }
+    }
+}
+
 // Only the listed legal moves are searched; a word that is no legal move is
 // passed over, and the words after the list are read as parameters.
 TEST(SearchMoves, RestrictTheRoot) {
