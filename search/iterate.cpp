@@ -130,7 +130,10 @@ void CSearch::Iterate() {
         if (limits.mate > 0 && score >= kMateFoundBound && MateMoves(score) <= limits.mate) break;
         iterationDepth++;
     }
-    if (weak) ChooseWeakerLine();
+    if (weak) {
+        ChooseWeakerLine();
+        NameWeakReply();
+    }
 }
 
 int CSearch::SearchRoot(int depth, CVariation& rootPv) {

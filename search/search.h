@@ -167,6 +167,12 @@ private:
     // Weakened play: one of the lines of the last iteration, chosen by score
     // and chance as UCI_Elo asks.
     void ChooseWeakerLine();
+    // Weakened play: a reply to ponder on when the answer's line names none.
+    void NameWeakReply();
+    // A legal reply to answer, played on the board and taken back: the
+    // table's move there, else the one that leaves the lowest static
+    // evaluation; 0 when there is none.
+    u32 ExpectedReply(u32 answer);
 
     CPartida& game_;
 

@@ -138,4 +138,27 @@ TEST_F(LinesTest, TheTableKeepsTheBestLinesMoveAtTheRoot) {
     }
 }
 
+// Weakened play plays one of its lines, not always the best, and names a
+// legal reply to ponder on even when that line is only its own first move.
+TEST_F(LinesTest, WeakenedPlayNamesALegalReply) {
+    const char* const kFens[] = {kFenInicial, kKiwipete, kItalian, "8/5pk1/6p1/8/3P4/5K2/6PP/8 w - - 0 1",
+                                 "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2", kTwoMoves};
+    for (const char* fen : kFens) {
+        for (int run = 0; run < 3; run++) {
+            Prepare(fen);
+            partida.options.limitStrength = true;
+            partida.options.uciElo = kMinElo;
+            partida.options.ponder = true;
+            Think(0);
+            ASSERT_EQ(listener.bestMoves.size(), 1u) << fen;
+            CDiagrama board;
+            ASSERT_EQ(board.LeeFen(fen), 1);
+            ASSERT_EQ(MueveTexto(board, listener.bestMoves[0].c_str()), 0) << fen << " " << listener.bestMoves[0];
+            const u32 reply = BuscaJugada(board, listener.ponders[0].c_str());
+            EXPECT_TRUE(reply != 0 && board.EsLegal(int(reply)))
+                << fen << ": " << listener.bestMoves[0] << " ponder '" << listener.ponders[0] << "'";
+        }
+    }
+}
+
 }  // namespace
