@@ -10,11 +10,12 @@ void CSearch::Report(int score, const CVariation& pv) {
         KeepResult(CResultLine{iterationDepth, seldepth, score, pv}, false);
 }
 
-// The lines of the iteration just completed, best first; one alone is
-// reported as a single search reports it.
+// The lines of the iteration just completed, best first, numbered; when
+// one line was asked for (weakened play searches more), it is reported as a
+// single search reports it.
 void CSearch::ReportLines() {
     if (completed_.empty()) return;
-    if (reportedLines_ == 1)
+    if (game_.options.multiPV == 1)
         Report(completed_[0].score, completed_[0].pv);
     else
         KeepResult(CResultLine{iterationDepth, seldepth, completed_[0].score, CVariation()}, true);

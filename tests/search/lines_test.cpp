@@ -20,6 +20,7 @@ namespace {
 const char* const kKiwipete = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
 const char* const kItalian = "r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - - 0 10";
 const char* const kTwoMoves = "7k/8/5K2/8/8/8/8/8 b - - 0 1";  // the king has two squares
+const char* const kOneMove = "4k3/8/8/8/8/8/4q3/4K3 w - - 0 1";  // the king takes the queen
 
 std::string FirstMove(const std::string& pv) { return pv.substr(0, pv.find(' ')); }
 
@@ -61,22 +62,24 @@ protected:
 TEST_F(LinesTest, NodeBudgetsAnswerWithTheBestCompleteLine) {
     const struct {
         const char* fen;
-        int lines;
+        int multiPV;
         s64 nodes;
+        int lines;  // fewer than asked for when the root has fewer moves
     } kCases[] = {
-        {kFenInicial, 3, 50},     {kFenInicial, 3, 2500},  {kFenInicial, 3, 9000},  {kFenInicial, 5, 2500},
-        {kFenInicial, 5, 40000},  {kKiwipete, 3, 700},     {kKiwipete, 3, 15000},   {kKiwipete, 5, 60000},
-        {kItalian, 3, 4000},      {kItalian, 3, 120000},   {kItalian, 5, 30000},    {kTwoMoves, 3, 3000},
+        {kFenInicial, 3, 50, 3},     {kFenInicial, 3, 2500, 3},  {kFenInicial, 3, 9000, 3},
+        {kFenInicial, 5, 2500, 5},   {kFenInicial, 5, 40000, 5}, {kKiwipete, 3, 700, 3},
+        {kKiwipete, 3, 15000, 3},    {kKiwipete, 5, 60000, 5},   {kItalian, 3, 4000, 3},
+        {kItalian, 3, 120000, 3},    {kItalian, 5, 30000, 5},    {kTwoMoves, 3, 3000, 2},
+        {kOneMove, 3, 3000, 1},
     };
     for (const auto& c : kCases) {
         Prepare(c.fen);
-        partida.options.multiPV = c.lines;
+        partida.options.multiPV = c.multiPV;
         partida.options.ponder = true;
         limits.nodeLimit = c.nodes;
         Think(0);
-        const int lines = std::string(c.fen) == kTwoMoves ? 2 : c.lines;
-        ExpectWholeIterations(lines, std::string(c.fen) + ", " + std::to_string(c.lines) + " lines, " +
-                                         std::to_string(c.nodes) + " nodes");
+        ExpectWholeIterations(c.lines, std::string(c.fen) + ", MultiPV " + std::to_string(c.multiPV) + ", " +
+                                           std::to_string(c.nodes) + " nodes");
     }
 }
 
