@@ -13,8 +13,13 @@ struct CWeakAnchor {
     double nodes;
     int spread;
 };
+// The anchors were measured when each root line was searched on its own.
+// The lines' one pass reaches the same depth with fewer nodes: these are
+// the budgets that reach the mean depths the measured ones reached then
+// (over the arena's 54 openings), 1800's a little lower still after
+// matches against that build at the same strength (see the README).
 const CWeakAnchor kWeakAnchors[] = {
-    {1000, 450, 280}, {1200, 2750, 230}, {1500, 38700, 135}, {1800, 266000, 65}, {2000, 1700000, 30},
+    {1000, 300, 280}, {1200, 1700, 230}, {1500, 28000, 135}, {1800, 185000, 65}, {2000, 1200000, 30},
 };
 
 }  // namespace
