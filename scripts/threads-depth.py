@@ -95,14 +95,18 @@ def field(info, name):
     return None
 
 
-def search(engine_path, fen, threads, hash_mb, go):
-    """One search in a fresh process: seconds to the bestmove, its last report's depth, node rate and nodes, the move."""
+def search(engine_path, fen, threads, hash_mb, go, options=()):
+    """One search in a fresh process: seconds to the bestmove, its last report's depth, node rate and nodes, the move.
+
+    options: further (name, value) pairs set before the position."""
     e = Engine(engine_path)
     try:
         e.send("uci")
         e.until("uciok")
         e.send("setoption name Threads value %d" % threads)
         e.send("setoption name Hash value %d" % hash_mb)
+        for name, value in options:
+            e.send("setoption name %s value %s" % (name, value))
         e.send("ucinewgame")
         e.send("position fen " + fen)
         e.send("isready")

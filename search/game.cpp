@@ -163,10 +163,11 @@ bool CPartida::StartThinking(const CLimits& limits) {
     depthReached_ = false;
     record.Index();
     hash.NewSearch();
-    // With helpers the table fills many times faster, and every thread
-    // spreads over the moves the others are busy with.
+    // With helpers, or several root lines to search, the table fills many
+    // times faster; every thread spreads over the moves the others are busy
+    // with.
     const bool sharing = threads_.Count() > 1;
-    hash.replaceShallowest = sharing;
+    hash.replaceShallowest = sharing || options.multiPV > 1;
     search_.Reset(sharing);
     for (auto& h : helpers_) h->Reset(true);
     threads_.Start(0, [this](CSearch&) { RunMain(); });

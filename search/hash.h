@@ -70,9 +70,10 @@ public:
     int HashFull() const;
 
     // Off: a bucket full of this search's entries takes no new key, as one
-    // search on one thread has always had it. On (several threads fill the
-    // table many times faster): a store then takes the place of the
-    // bucket's shallowest entry, so that the table keeps up with the search.
+    // search of one line on one thread has always had it. On (several
+    // threads or several root lines fill the table many times faster): a
+    // store then takes the place of the bucket's shallowest entry, so that
+    // the table keeps up with the search.
     bool replaceShallowest = false;
 
 private:

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "movegen/Sort.h"
 #include "movegen/jugadas.h"
 #include "search/Ajedrez.h"
+#include "search/node_moves.h"
 #include "search/score.h"
 #include "search/weak.h"
 
@@ -18,15 +20,11 @@ const int kMateIterationsEnough = 5;
 
 bool CSearch::RootSkips(u32 move) const {
     const CLimits& limits = game_.Limits();
+    if (limits.numSearchMoves == 0) return false;
     const u32 name = move & kMoveName;
-    if (limits.numSearchMoves > 0) {
-        bool listed = false;
-        for (int i = 0; i < limits.numSearchMoves && !listed; i++) listed = (limits.searchMoves[i] & kMoveName) == name;
-        if (!listed) return true;
-    }
-    for (int i = 0; i < lineIndex_; i++)
-        if ((current_[size_t(i)].pv.First() & kMoveName) == name) return true;
-    return false;
+    for (int i = 0; i < limits.numSearchMoves; i++)
+        if ((limits.searchMoves[i] & kMoveName) == name) return false;
+    return true;
 }
 
 // The answer until the first iteration has one (which it always has when
@@ -86,12 +84,15 @@ void CSearch::Iterate() {
     reportedLines_ = game_.options.multiPV;
     lines_ = weak && reportedLines_ < kWeakLines ? kWeakLines : reportedLines_;
     rootFiltered_ = limits.numSearchMoves > 0;
+    severalLines_ = false;
     if (lines_ > 1 || rootFiltered_) {
         const int moves = CountRootMoves();
+        // Asked for several, the lines are searched as such even when the
+        // root has only one move (but not without any).
+        severalLines_ = lines_ > 1 && moves > 0;
         if (lines_ > moves) lines_ = moves > 0 ? moves : 1;
         if (reportedLines_ > lines_) reportedLines_ = lines_;
     }
-    rootFiltered_ = rootFiltered_ || lines_ > 1;
     current_.assign(size_t(lines_), CLine());
     completed_.clear();
     const s64 weakNodes = WeakPlay(game_.options.uciElo).nodes;
@@ -103,13 +104,10 @@ void CSearch::Iterate() {
     polling = false;
     BeginIteration(1);
     int score = SearchRoot(1, rootPv);
-    // Without a legal move the variation is empty, and the score still the result.
-    Report(score, rootPv);
-    if (rootPv.length > 0) {
-        bestMove = rootPv.First();
-        ponderMove = rootPv.Second();
-    }
-    lastComplete_ = CResultLine{1, seldepth, score, rootPv};
+    // No legal move: the game is over. The iterations go on as ever (a node
+    // each), but its score is all they find, told once, at depth 0.
+    gameOver_ = bestMove == 0;
+    CompleteIteration(score, rootPv);
     iterationDepth = 2;
     polling = clock.timeLimit() != 0 || nodeLimit_ > 0;
     game_.ArmStop();
@@ -122,14 +120,10 @@ void CSearch::Iterate() {
         if (iterationDepth > kMaxIteration) break;
         BeginIteration(iterationDepth);
         score = SearchRoot(iterationDepth, rootPv);
-        // An interrupted iteration proves nothing; a better root move it
-        // announced has already become the answer.
+        // An interrupted iteration proves nothing; with one line, a better
+        // root move it announced has already become the answer.
         if (stop) break;
-        lastComplete_ = CResultLine{iterationDepth, seldepth, score, rootPv};
-        if (lines_ == 1)
-            Report(score, rootPv);
-        else
-            ReportLines();
+        CompleteIteration(score, rootPv);
         if (score >= kMateFoundBound || score <= -kMateFoundBound) mateIterations++;
         if (clock.OnTheClock() && mateIterations >= kMateIterationsEnough) break;
         // "go mate N": a mate in N or fewer for the side to move ends it (its
@@ -137,49 +131,114 @@ void CSearch::Iterate() {
         if (limits.mate > 0 && score >= kMateFoundBound && MateMoves(score) <= limits.mate) break;
         iterationDepth++;
     }
-    if (weak) ChooseWeakerLine();
+    if (weak) {
+        ChooseWeakerLine();
+        NameWeakReply();
+    }
 }
 
 int CSearch::SearchRoot(int depth, CVariation& rootPv) {
     rootPv.Clear();
-    if (lines_ == 1) {
-        lineIndex_ = 0;
+    if (!severalLines_) {
         rootMove_ = 0;
         const int score = PVS(depth, -kInfiniteScore, kInfiniteScore, rootPv, false);
         if (!stop && rootMove_) current_[0] = CLine{score, rootPv};
         if (!stop) completed_ = current_;
         return score;
     }
-    int best = 0;
-    CVariation pv;
-    for (lineIndex_ = 0; lineIndex_ < lines_; lineIndex_++) {
-        pv.Clear();
-        rootMove_ = 0;
-        const int score = PVS(depth, -kInfiniteScore, kInfiniteScore, pv, false);
-        if (stop || !rootMove_) break;
-        current_[size_t(lineIndex_)] = CLine{score, pv};
-        if (lineIndex_ == 0) {
-            best = score;
-            rootPv = pv;
+    SearchLines(depth);
+    if (stop) return 0;
+    completed_ = current_;
+    rootPv = completed_[0].pv;
+    return completed_[0].score;
+}
+
+void CSearch::SearchLines(int depth) {
+    CHashTable& hash = game_.hash;
+    CheckTime();
+    if (stop) return;
+    const u64 key = board.GetHash();
+    const bool inCheck = board.EnJaque();
+    if (inCheck) depth++;
+    u32 data = 0, hashMove = 0;
+    hash.Probe(key, data, hashMove);
+    Push(key);
+    const int side = board.ColorJuegan;
+    CSort picker(board, modoBusqueda, hashMove, killers.Get(ply, side, 0), killers.Get(ply, side, 1));
+    const bool spread = sharing_ && depth >= CBusyMoves::kMinDepth;
+    CNodeMoves moves(picker, spread ? &game_.busy_ : nullptr, key);
+    int found = 0;  // lines kept in current_, best first
+    CVariation child;
+    auto searchMove = [&](const CJugada& m) {
+        const int e = !inCheck && board.PeonASeptima(m) ? 1 : 0;
+        MakeMove(m.jugada);
+        if (board.Atacada(board.PosReyes[side], side)) {
+            UnmakeMove();
+            return;
         }
+        moves.Starting(m);
+        const bool exact = found < lines_;
+        const int worst = exact ? -kInfiniteScore : current_[size_t(lines_ - 1)].score;
+        child.Clear();
+        int value;
+        if (exact) {
+            value = -PVS(depth - 1 + e, -kInfiniteScore, kInfiniteScore, child, true);
+        } else {
+            value = -PVS(depth - 1 + e, -worst - 1, -worst, child, true);
+            if (value > worst && !stop) {
+                child.Clear();
+                value = -PVS(depth - 1 + e, -kInfiniteScore, -worst, child, false);
+            }
+        }
+        moves.Finished(m);
+        UnmakeMove();
+        if (stop || value <= worst) return;
+        // Into its place among the lines, after those that score as much.
+        int at = found < lines_ ? found++ : lines_ - 1;
+        for (; at > 0 && current_[size_t(at - 1)].score < value; at--) current_[size_t(at)] = current_[size_t(at - 1)];
+        current_[size_t(at)].score = value;
+        current_[size_t(at)].pv.Set(m.jugada, child);
+    };
+    // The last iteration's lines first, best first, as a one-line search
+    // tries the table's move first; then the rest in the picker's order.
+    for (const CLine& line : completed_) {
+        if (stop) break;
+        searchMove(CJugada(line.pv.First()));
     }
-    const bool complete = !stop && lineIndex_ == lines_;
-    lineIndex_ = 0;
-    if (complete) {
-        // A later line may come out a little better than an earlier one.
-        std::stable_sort(current_.begin(), current_.end(),
-                         [](const CLine& a, const CLine& b) { return a.score > b.score; });
-        completed_ = current_;
+    auto searchedBefore = [&](u32 move) {
+        for (const CLine& line : completed_)
+            if ((line.pv.First() & kMoveName) == (move & kMoveName)) return true;
+        return false;
+    };
+    CJugada m;
+    while (!stop && (m = moves.Next(found > 0)).jugada != 0) {
+        // Not again, not outside the "searchmoves"; a king to take is never
+        // there, the root being legal.
+        if (m.desglose.captura == rey || searchedBefore(m.jugada) || (rootFiltered_ && RootSkips(m.jugada))) continue;
+        searchMove(m);
     }
-    return best;
+    Pop();
+    if (stop) return;
+    // The best line's move for the next iteration and the helpers.
+    hash.Store(key, HashData(current_[0].score, kHashExact, depth), current_[0].pv.First());
+}
+
+void CSearch::CompleteIteration(int score, const CVariation& pv) {
+    lastComplete_ = CResultLine{iterationDepth, seldepth, score, pv};
+    if (!severalLines_)
+        Report(score, pv);
+    else
+        ReportLines();
+    // With one line this is the move of its last improvement already.
+    bestMove = pv.First();
+    ponderMove = pv.Second();
 }
 
 void CSearch::RootImproved(int score, const CVariation& pv) {
     // A helper's answer is never played.
     if (index != 0) return;
     rootMove_ = pv.First();
-    if (lineIndex_ != 0) return;
-    if (reportedLines_ == 1) Report(score, pv);
+    Report(score, pv);
     bestMove = pv.First();
     ponderMove = pv.Second();
 }

@@ -4,14 +4,18 @@
 #include "search/Ajedrez.h"
 
 void CSearch::Report(int score, const CVariation& pv) {
-    KeepResult(CResultLine{iterationDepth, seldepth, score, pv}, false);
+    if (gameOver_)
+        KeepResult(CResultLine{0, 0, score, CVariation()}, false);
+    else
+        KeepResult(CResultLine{iterationDepth, seldepth, score, pv}, false);
 }
 
-// The lines of the iteration just completed, best first; one alone is
-// reported as a single search reports it.
+// The lines of the iteration just completed, best first, numbered; when
+// one line was asked for (weakened play searches more), it is reported as a
+// single search reports it.
 void CSearch::ReportLines() {
     if (completed_.empty()) return;
-    if (reportedLines_ == 1)
+    if (game_.options.multiPV == 1)
         Report(completed_[0].score, completed_[0].pv);
     else
         KeepResult(CResultLine{iterationDepth, seldepth, completed_[0].score, CVariation()}, true);
@@ -30,7 +34,7 @@ void CSearch::KeepResult(const CResultLine& result, bool lines) {
     result_ = result;
     resultLines_ = lines;
     hasResult_ = true;
-    if (iterationDepth >= kFirstReportedIteration)
+    if (iterationDepth >= kFirstReportedIteration && !gameOver_)
         ShowResult();
     else
         resultShown_ = false;

@@ -18,9 +18,9 @@ CSearch::CSearch(CPartida& game, int index)
       bestMove(0),
       ponderMove(0),
       rootFiltered_(false),
+      severalLines_(false),
       lines_(1),
       reportedLines_(1),
-      lineIndex_(0),
       rootMove_(0),
       nodeLimit_(0) {
     memset(pathKeys, 0, sizeof pathKeys);
@@ -43,8 +43,9 @@ void CSearch::Begin() {
     board.ajedrez960 = game_.gameBoard.ajedrez960;
     board.LeeFen(game_.gameBoard.EscribeFen(fen), 0);
     BeginIteration(0);
-    lineIndex_ = 0;
+    severalLines_ = false;
     lines_ = reportedLines_ = 1;
+    gameOver_ = false;
     rootFiltered_ = false;
     hasResult_ = resultShown_ = resultShownAfterPonderHit_ = false;
 }

@@ -132,17 +132,28 @@ private:
     void PollLimits();
     // The root's legal moves, among the "searchmoves" when there are some.
     int CountRootMoves();
-    // One iteration at the root: the best line and, with several, the next
-    // best ones, each searched with those before it left out. The score of
-    // the best, its variation in rootPv.
+    // One iteration at the root: the best line or, with several, the best
+    // few, each with its exact score. The score of the best, its variation
+    // in rootPv (with several lines only once all are complete).
     int SearchRoot(int depth, CVariation& rootPv);
-    // A root move raised the score: the answer so far, and a report.
+    // Several lines in one pass over the root's moves, into current_, best
+    // first: the first moves searched get their exact scores until there
+    // are as many lines as asked for, and every later move is tested with a
+    // null window against the worst line kept, and searched again for its
+    // score only when it beats it (its line then takes that one's place).
+    // The root's table entry then names the best line's move.
+    void SearchLines(int depth);
+    // An iteration has ended with all its lines: it becomes the result, the
+    // answer and a report.
+    void CompleteIteration(int score, const CVariation& pv);
+    // A root move raised the score of a one-line search: the answer so
+    // far, and a report.
     void RootImproved(int score, const CVariation& pv);
-    // The root's moves left out of this search: not in "searchmoves", or
-    // already the best of an earlier line of this iteration.
+    // The root's moves left out of this search: not in "searchmoves".
     bool RootSkips(u32 move) const;
     // The root's result (a new best move or a finished iteration): reported
-    // from the fifth iteration on, and kept for ReportUnshownResult.
+    // from the fifth iteration on, and kept for ReportUnshownResult; a root
+    // without a move keeps its score at depth 0, told only before the answer.
     void Report(int score, const CVariation& pv);
     void ReportLines();
     // The result the answer now comes from (lines: the last complete
@@ -153,6 +164,12 @@ private:
     // Weakened play: one of the lines of the last iteration, chosen by score
     // and chance as UCI_Elo asks.
     void ChooseWeakerLine();
+    // Weakened play: a reply to ponder on when the answer's line names none.
+    void NameWeakReply();
+    // A legal reply to answer, played on the board and taken back: the
+    // table's move there, else the one that leaves the lowest static
+    // evaluation; 0 when there is none.
+    u32 ExpectedReply(u32 answer);
 
     CPartida& game_;
 
@@ -177,9 +194,10 @@ private:
     u32 ponderMove;
 
     bool rootFiltered_;      // RootSkips has something to leave out
+    bool gameOver_ = false;  // the root has no legal move: mated or stalemated
+    bool severalLines_;      // the root is searched for lines (SearchLines), not for one best move
     int lines_;              // root lines searched each iteration
     int reportedLines_;      // of which the reports show this many
-    int lineIndex_;          // the line being searched
     u32 rootMove_;           // the move of the last root improvement
     s64 nodeLimit_;          // the node budget of this search, 0: none
     std::vector<CLine> current_, completed_;  // this iteration's lines, the last complete iteration's

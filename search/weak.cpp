@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "eval/evaluacion.h"
+#include "movegen/jugadas.h"
 #include "search/Ajedrez.h"
 
 namespace {
@@ -11,8 +13,13 @@ struct CWeakAnchor {
     double nodes;
     int spread;
 };
+// The anchors were measured when each root line was searched on its own.
+// The lines' one pass reaches the same depth with fewer nodes: these are
+// the budgets that reach the mean depths the measured ones reached then
+// (over the arena's 54 openings), 1800's a little lower still after
+// matches against that build at the same strength (see the README).
 const CWeakAnchor kWeakAnchors[] = {
-    {1000, 450, 280}, {1200, 2750, 230}, {1500, 38700, 135}, {1800, 266000, 65}, {2000, 1700000, 30},
+    {1000, 300, 280}, {1200, 1700, 230}, {1500, 28000, 135}, {1800, 185000, 65}, {2000, 1200000, 30},
 };
 
 }  // namespace
@@ -46,4 +53,44 @@ void CSearch::ChooseWeakerLine() {
     }
     bestMove = completed_[chosen].pv.First();
     ponderMove = completed_[chosen].pv.Second();
+}
+
+void CSearch::NameWeakReply() {
+    // At a small node budget the chosen line often ends with its first move.
+    if (bestMove != 0 && ponderMove == 0) ponderMove = ExpectedReply(bestMove);
+}
+
+u32 CSearch::ExpectedReply(u32 answer) {
+    const CEstadoPrevio atRoot = board.Estado();
+    board.Mueve(CJugada(answer));
+    u32 data = 0, hashMove = 0;
+    game_.hash.Probe(board.GetHash(), data, hashMove);
+    // The table's move when it is a legal reply, else the reply that leaves
+    // the answering side the lowest static evaluation.
+    const int side = board.ColorJuegan;
+    CListaJugadas lista;
+    GeneraJugadas(board, lista);
+    u32 reply = 0;
+    int replyScore = 0;
+    for (int i = 0; i < lista.n; i++) {
+        const CJugada j(lista.jugadas[i]);
+        if (j.jugada == 0 || j.desglose.captura == rey) continue;
+        const CEstadoPrevio before = board.Estado();
+        board.Mueve(j);
+        if (!board.Atacada(board.PosReyes[side], side)) {
+            const int score = -Evalua(board);
+            if (hashMove != 0 && (j.jugada & kMoveName) == (hashMove & kMoveName)) {
+                reply = j.jugada;
+                board.DesMueve(j, before);
+                break;
+            }
+            if (reply == 0 || score > replyScore) {
+                reply = j.jugada;
+                replyScore = score;
+            }
+        }
+        board.DesMueve(j, before);
+    }
+    board.DesMueve(CJugada(answer), atRoot);
+    return reply;
 }

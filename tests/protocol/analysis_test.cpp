@@ -125,6 +125,69 @@ TEST(MultiPV, ThreeLinesBestFirst) {
     EXPECT_EQ(firstMoves.size(), 3u) << run.out;
 }
 
+// A report line's words after "name", up to the next field; "" if none.
+std::string Field(const std::string& line, const std::string& name) {
+    std::istringstream in(line);
+    for (std::string w; in >> w;)
+        if (w == name) return (in >> w) ? w : "";
+    return "";
+}
+
+std::vector<std::string> PvOf(const std::string& line) {
+    std::vector<std::string> moves;
+    const size_t at = line.find(" pv ");
+    if (at == std::string::npos) return moves;
+    std::istringstream in(line.substr(at + 4));
+    for (std::string m; in >> m;) moves.push_back(m);
+    return moves;
+}
+
+// However a search with several lines ends (a low depth, a node budget, a
+// stop at any moment, on one thread or two), its reports come as whole
+// iterations, "multipv 1" to "multipv 3" of one depth, the last of them
+// just before the answer, and the answer and its reply are the last first
+// line's first two moves.
+TEST(MultiPV, EveryReportHasEveryLineAndTheAnswerIsTheFirst) {
+    const struct {
+        const char* go;
+        int stopMs;  // -1: no stop
+        int threads;
+    } kCases[] = {
+        {"go depth 1", -1, 1},    {"go nodes 50", -1, 1},  {"go nodes 2500", -1, 1}, {"go depth 6", -1, 2},
+        {"go nodes 30000", -1, 2}, {"go infinite", 0, 1},  {"go infinite", 40, 1},   {"go infinite", 40, 2},
+    };
+    for (const auto& c : kCases) {
+        const std::string what = std::string(c.go) + ", stop after " + std::to_string(c.stopMs) + " ms, " +
+                                 std::to_string(c.threads) + " threads";
+        ChildProcess e({VARNAK_BIN});
+        e.Send("setoption name MultiPV value 3\nsetoption name Ponder value true\nsetoption name Threads value " +
+               std::to_string(c.threads) + "\nposition startpos\nisready\n");
+        ASSERT_TRUE(e.WaitForPrefix("readyok", kAnswerMs)) << what;
+        e.Send(std::string(c.go) + "\n");
+        if (c.stopMs >= 0) {
+            e.Collect(c.stopMs);
+            e.Send("stop\n");
+        }
+        ASSERT_TRUE(e.WaitForPrefix("bestmove ", kAnswerMs)) << what;
+        std::vector<std::string> reports;
+        for (const std::string& l : Lines(e.Out()))
+            if (l.compare(0, 11, "info depth ") == 0) reports.push_back(l);
+        ASSERT_FALSE(reports.empty()) << what;
+        ASSERT_EQ(reports.size() % 3, 0u) << what << "\n" << e.Out();
+        for (size_t i = 0; i < reports.size(); i++) {
+            EXPECT_EQ(Field(reports[i], "multipv"), std::to_string(i % 3 + 1)) << what << "\n" << reports[i];
+            EXPECT_EQ(Field(reports[i], "depth"), Field(reports[i - i % 3], "depth")) << what << "\n" << reports[i];
+        }
+        const std::vector<std::string> first = PvOf(reports[reports.size() - 3]);
+        ASSERT_FALSE(first.empty()) << what << "\n" << e.Out();
+        std::string move, ponder;
+        ReadBestMove(LastLine(e.Out()), &move, &ponder);
+        EXPECT_EQ(move, first[0]) << what << "\n" << e.Out();
+        // A line of one move (at depth 1) names no reply.
+        EXPECT_EQ(ponder, first.size() > 1 ? first[1] : "") << what << "\n" << e.Out();
+    }
+}
+
 // No more lines than moves: two here, whatever was asked.
 TEST(MultiPV, NoMoreLinesThanLegalMoves) {
     EngineRun run = ExpectCleanRun(std::string("setoption name MultiPV value 3\nposition fen ") + kTwoMoves +
@@ -136,6 +199,33 @@ TEST(MultiPV, NoMoreLinesThanLegalMoves) {
     // One line asked for: the reports carry no line number at all.
     run = ExpectCleanRun("position startpos\ngo depth 6\n");
     EXPECT_EQ(run.out.find("multipv"), std::string::npos) << run.out;
+}
+
+// A game that is over at the root reports once, at depth 0, whatever the
+// limit and the lines asked for, then answers with the null move.
+TEST(GameOver, ReportsOnceAtDepthZero) {
+    const struct {
+        const char* fen;
+        const char* score;
+    } kRoots[] = {
+        {"rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3", "score mate 0 "},  // mated
+        {"7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", "score cp 0 "},                                 // stalemate
+    };
+    for (const auto& root : kRoots) {
+        for (const char* go : {"go depth 8", "go infinite"}) {
+            ChildProcess e({VARNAK_BIN});
+            e.Send(std::string("setoption name MultiPV value 3\nposition fen ") + root.fen + "\n" + go + "\n");
+            e.Collect(100);
+            e.Send("stop\n");
+            ASSERT_TRUE(e.WaitForPrefix("bestmove ", kAnswerMs)) << root.fen << " " << go;
+            const std::vector<std::string> lines = Lines(e.Out());
+            ASSERT_EQ(lines.size(), 2u) << root.fen << " " << go << "\n" << e.Out();
+            EXPECT_EQ(lines[0].compare(0, 24, "info depth 0 seldepth 0 "), 0) << lines[0];
+            EXPECT_NE(lines[0].find(root.score), std::string::npos) << lines[0];
+            EXPECT_EQ(lines[0].find(" pv"), std::string::npos) << lines[0];
+            EXPECT_EQ(lines[1], "bestmove 0000");
+        }
+    }
 }
 
 // Only the listed legal moves are searched; a word that is no legal move is

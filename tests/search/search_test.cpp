@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "eval/evaluacion.h"
@@ -76,15 +78,30 @@ TEST_F(SearchTest, CheckmateAndStalemate) {
     partida.hash.Probe(search.Board().GetHash(), data, move);
     EXPECT_EQ(data, kHashVoided) << "a stalemate is not stored";
 
-    // Without a legal move the answer is the null move, told with its score
-    // and no variation.
+    // Without a legal move the answer is the null move, told once, at depth
+    // 0, with its score and no variation, however deep the search went: to
+    // a fixed depth past the first reported one, or on until stopped.
     for (const char* fen : {kFoolsMate, kStalemate}) {
-        Prepare(fen);
-        Think(4);
-        ASSERT_EQ(listener.reports.size(), 1u) << fen;
-        EXPECT_EQ(listener.reports[0].score, fen == kFoolsMate ? 1 - 30000 : 0) << fen;
-        EXPECT_EQ(listener.pvs[0], "") << fen;
-        EXPECT_EQ(listener.bestMoves, std::vector<std::string>({"0000"})) << fen;
+        for (bool infinite : {false, true}) {
+            Prepare(fen);
+            partida.options.multiPV = infinite ? 3 : 1;
+            limits.infinite = infinite;
+            if (infinite) {
+                ASSERT_TRUE(partida.StartThinking(limits));
+                // Long enough for every iteration (a node each) to have run.
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                partida.Stop();
+                partida.WaitThinking();
+            } else {
+                Think(kFirstReportedIteration + 2);
+            }
+            ASSERT_EQ(listener.reports.size(), 1u) << fen;
+            EXPECT_EQ(listener.reports[0].depth, 0) << fen;
+            EXPECT_EQ(listener.reports[0].multipv, 0) << fen;
+            EXPECT_EQ(listener.reports[0].score, fen == kFoolsMate ? 1 - 30000 : 0) << fen;
+            EXPECT_EQ(listener.pvs[0], "") << fen;
+            EXPECT_EQ(listener.bestMoves, std::vector<std::string>({"0000"})) << fen;
+        }
     }
 }
 
