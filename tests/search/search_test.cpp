@@ -228,7 +228,7 @@ TEST(Variation, MoveAndChild) {
 
 TEST_F(SearchTest, FirstLegalMoveOfTheList) {
     // The knight on e2 is pinned; its capture of the queen heads the list.
-    Prepare("4k3/4r3/8/8/3q4/8/4N3/4K3 w - - 0 1");
+    Prepare("4k3/4r3/8/8/3q4/8/4N3/4K3 w - - 30 40");
     CListaJugadas lista;
     GeneraJugadas(search.Board(), lista);
     ASSERT_EQ(Texto(CJugada(lista.jugadas[0])), "e2d4");
@@ -237,6 +237,7 @@ TEST_F(SearchTest, FirstLegalMoveOfTheList) {
     const std::string chosen = MoveText(search.BestMove());
     EXPECT_NE(chosen, "e2d4");
     EXPECT_EQ(Fen(search.Board()), before);
+    EXPECT_EQ(search.Board().Reloj50(), 30);
     CDiagrama b;
     ASSERT_EQ(b.LeeFen("4k3/4r3/8/8/3q4/8/4N3/4K3 w - - 0 1", 0), 1);
     ASSERT_EQ(MueveTexto(b, chosen.c_str()), 0) << chosen;
