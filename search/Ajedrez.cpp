@@ -1,8 +1,8 @@
 // Ajedrez.cpp holds the node search, CSearch::PVS: a principal variation
 // search (negamax alpha-beta) over the search's board, with mate-distance
-// pruning, repetition detection, a check extension, transposition-table
-// cutoffs, the null move, killer moves, futility pruning, late-move
-// reductions and a pawn-to-seventh extension.
+// pruning, repetition detection, the fifty-move rule, a check extension,
+// transposition-table cutoffs, the null move, killer moves, futility
+// pruning, late-move reductions and a pawn-to-seventh extension.
 // The assertions here stay on in every build: a failed one names this file,
 // the function and the condition, and ends the program.
 #undef NDEBUG
@@ -54,9 +54,12 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, CVariation& pv, bool nullOk
     }
 
     // Repetition: a position seen before on the path or in the game is a
-    // draw. The root is searched whatever its history.
+    // draw, and so is one the fifty-move rule ends (the quiescence search
+    // plays only captures and promotions, which start the clock again, so
+    // it needs no test of its own). The root is searched whatever its
+    // history.
     const u64 key = board.GetHash();
-    if (p > 0 && RepetitionCount(key) >= 1) return 0;
+    if (p > 0 && (RepetitionCount(key) >= 1 || FiftyMoveDraw())) return 0;
 
     // Check extension.
     const int inCheck = board.EnJaque();

@@ -1,6 +1,7 @@
 // The search path: the keys, moves and saved castling and en-passant state of
 // the positions between the root and the node being searched; the node count
-// with its look at the limits; the repetition test.
+// with its look at the limits; the repetition test and the fifty-move rule.
+#include "movegen/hojas.h"
 #include "search/Ajedrez.h"
 
 // Called once more than kPollNodes nodes have passed since the last reading.
@@ -46,3 +47,7 @@ int CSearch::RepetitionCount(u64 key) const {
     if (c > 0) return c;
     return game_.record.Before(key) ? 1 : 0;
 }
+
+// Asked only where the fifty-move rule would draw: a mate given by the move
+// that reached the limit still stands, so the moves are counted in check.
+bool CSearch::Mated() { return board.EnJaque() && CuentaLegales(board) == 0; }

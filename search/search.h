@@ -111,6 +111,11 @@ public:
     // Occurrences of key on the path before this node; when there are none,
     // 1 if it is one of the game's earlier positions, else 0.
     int RepetitionCount(u64 key) const;
+    // The fifty-move rule: the board's halfmove clock has reached
+    // kFiftyMovePlies and the side to move is not mated.
+    bool FiftyMoveDraw() { return board.Reloj50() >= kFiftyMovePlies && !Mated(); }
+    // The side to move is in check and has no legal move.
+    bool Mated();
     int Ply() const { return ply; }
     int Seldepth() const { return seldepth; }
     u64 PathKey(int i) const { return pathKeys[i]; }

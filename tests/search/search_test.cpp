@@ -293,6 +293,45 @@ TEST_F(SearchTest, RepetitionIsADrawBeforeAnyMove) {
     EXPECT_GT(pv.length, 0);
 }
 
+// Near the fifty-move limit: a reversible move that takes the clock to 100
+// draws unless it mates, a capture or a pawn move starts the clock again,
+// and a root already past the limit is still searched for a move.
+TEST_F(SearchTest, TheFiftyMoveRule) {
+    const struct {
+        const char* fen;
+        int depth;
+        std::vector<std::string> moves;  // the answers that keep the result; empty: any
+        int least, most;                 // the final score's range
+    } cases[] = {
+        // A queen up with every move reversible: all draw, checks too, at
+        // the horizon as deeper; with a fresh clock it is a win.
+        {"8/8/8/4k3/8/8/8/3QK3 w - - 99 1", 1, {}, 0, 0},
+        {"8/8/8/4k3/8/8/8/3QK3 w - - 99 1", 6, {}, 0, 0},
+        {"8/8/8/4k3/8/8/8/3QK3 w - - 98 1", 6, {}, 0, 0},
+        {"8/8/8/4k3/8/8/8/3QK3 w - - 150 1", 4, {}, 0, 0},
+        {"8/8/8/4k3/8/8/8/3QK3 w - - 0 1", 6, {}, 500, kMateReportBound},
+        // The mate given on the hundredth ply is still a mate.
+        {"6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 99 1", 4, {"d1d8"}, MateAt(2), MateAt(2)},
+        // Only the captures of the knight and the pawn moves keep the win.
+        {"8/8/8/4k3/8/8/3n4/3QK3 w - - 99 1", 5, {"d1d2", "e1d2"}, 500, kMateReportBound},
+        {"8/8/8/4k3/8/8/P7/K6R w - - 99 1", 5, {"a2a3", "a2a4"}, 300, kMateReportBound},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.fen) + " depth " + std::to_string(c.depth));
+        Prepare(c.fen);
+        Think(c.depth);
+        ASSERT_FALSE(listener.reports.empty());
+        ASSERT_EQ(listener.bestMoves.size(), 1u);
+        EXPECT_TRUE(IsMoveText(listener.bestMoves[0])) << listener.bestMoves[0];
+        if (!c.moves.empty()) {
+            EXPECT_NE(std::find(c.moves.begin(), c.moves.end(), listener.bestMoves[0]), c.moves.end())
+                << listener.bestMoves[0];
+        }
+        EXPECT_GE(listener.reports.back().score, c.least);
+        EXPECT_LE(listener.reports.back().score, c.most);
+    }
+}
+
 TEST_F(SearchTest, TableBoundCutsOnlyNullWindows) {
     Prepare("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
     CVariation pv;
