@@ -210,8 +210,11 @@ int CDiagrama::Mueve(const CJugada& j) {
 int CDiagrama::Mueve(int j) { return Mueve(CJugada(u32(j))); }
 
 // Rebuilds the position before j from the word alone; enroques, en_pasant
-// and the clock stay as Mueve left them, for the caller to restore.
-void CDiagrama::DesMueve(const CJugada& j) {
+// and the clock stay as Mueve left them, for the caller to restore. Out of
+// line: inlined into the unmake with its state, which calls it for every
+// word but the common one, it made that unmake save registers on the
+// common word's path too (a quarter more instructions there).
+__attribute__((noinline)) void CDiagrama::DesMueve(const CJugada& j) {
     auto board = [this](int sq) { return casillas[sq] & 7; };
     const int mover = ColorJuegan ^ 1, opp = ColorJuegan;
     const int f = j.desglose.desde, t = j.desglose.hasta, k = j.desglose.pieza, x = j.desglose.captura,

@@ -50,4 +50,7 @@ int CSearch::RepetitionCount(u64 key) const {
 
 // Asked only where the fifty-move rule would draw: a mate given by the move
 // that reached the limit still stands, so the moves are counted in check.
-bool CSearch::Mated() { return board.EnJaque() && CuentaLegales(board) == 0; }
+// Cold and out of line: inlined, its check test made the node search too
+// large for the compiler to inline the other ones (1.4 % more instructions
+// in "valgrind --tool=callgrind varnak bench 6").
+__attribute__((noinline, cold)) bool CSearch::Mated() { return board.EnJaque() && CuentaLegales(board) == 0; }
