@@ -40,11 +40,15 @@ void CSearch::MakeMove(u32 move) {
 // the path saved all four when the position was pushed.
 void CSearch::UnmakeMove() { board.DesMueve(CJugada(pathMoves[ply]), pathState[ply]); }
 
+// A capture or a pawn move cannot be undone: only the positions since the
+// last one, as many plies back as the halfmove clock counts, can come again.
+// The game's are looked at only when that reaches back past the root.
 int CSearch::RepetitionCount(u64 key) const {
+    const int reversible = board.Reloj50();
     int c = 0;
-    for (int i = 0; i < ply; i++)
+    for (int i = ply > reversible ? ply - reversible : 0; i < ply; i++)
         if (pathKeys[i] == key) c++;
-    if (c > 0) return c;
+    if (c > 0 || reversible <= ply) return c;
     return game_.record.Before(key) ? 1 : 0;
 }
 

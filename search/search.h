@@ -108,8 +108,10 @@ public:
     void Pop();
     void MakeMove(u32 move);
     void UnmakeMove();
-    // Occurrences of key on the path before this node; when there are none,
-    // 1 if it is one of the game's earlier positions, else 0.
+    // Occurrences of key on the path before this node, among the positions
+    // the board's halfmove clock reaches back to; when there are none, 1 if
+    // it is one of the game's earlier positions and the clock reaches back
+    // past the root, else 0.
     int RepetitionCount(u64 key) const;
     // The fifty-move rule: the board's halfmove clock has reached
     // kFiftyMovePlies and the side to move is not mated.

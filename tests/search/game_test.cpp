@@ -257,6 +257,7 @@ TEST_F(GameTest, RepetitionOnThePathAndInTheRecord) {
     record.keys[3] = 9;  // the current position: not an earlier one
     record.count = 3;
     search.Begin();
+    search.Board().FijaReloj50(50);  // every entry here since the last capture or pawn move
     EXPECT_EQ(search.RepetitionCount(9), 0);
     EXPECT_EQ(search.RepetitionCount(7), 1);  // twice in the game still counts 1
     EXPECT_EQ(search.RepetitionCount(5), 1);
@@ -269,6 +270,20 @@ TEST_F(GameTest, RepetitionOnThePathAndInTheRecord) {
     search.Push(99);
     search.Pop();
     EXPECT_EQ(search.RepetitionCount(99), 0);
+
+    // Nothing before the last capture or pawn move comes again: the clock
+    // says how far back the path is looked at, and the game only when it
+    // reaches past the root (three plies back from here).
+    const struct {
+        int clock;
+        int at42, at7, at5;
+    } bounded[] = {{0, 0, 0, 0}, {1, 1, 0, 0}, {2, 1, 1, 0}, {3, 2, 1, 0}, {4, 2, 1, 1}};
+    for (const auto& b : bounded) {
+        search.Board().FijaReloj50(b.clock);
+        EXPECT_EQ(search.RepetitionCount(42), b.at42) << b.clock;
+        EXPECT_EQ(search.RepetitionCount(7), b.at7) << b.clock;
+        EXPECT_EQ(search.RepetitionCount(5), b.at5) << b.clock;
+    }
 }
 
 // During a search the game record is looked up through a bit filter; it must
@@ -281,6 +296,7 @@ TEST_F(GameTest, FilteredLookupAgreesWithTheScan) {
     std::vector<u64> probes(record.keys, record.keys + record.count + 1);
     for (u64 k = 1; k < 5000; k++) probes.push_back(k * 0x2545F4914F6CDD1Dull);
     search.Begin();
+    search.Board().FijaReloj50(100);  // the record's lookups, whatever the clock
     std::vector<int> scanned;
     for (u64 k : probes) scanned.push_back(search.RepetitionCount(k));
     record.Index();
