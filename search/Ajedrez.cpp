@@ -127,7 +127,6 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, CVariation& pv, bool nullOk
 
     int legal = 0;
     u32 bestMove = 0;
-    bool raised = false;
     // With other threads: the later moves they are busy with come last.
     const bool spread = sharing_ && depth >= CBusyMoves::kMinDepth;
     CNodeMoves moves(picker, spread ? &game_.busy_ : nullptr, key);
@@ -173,13 +172,17 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, CVariation& pv, bool nullOk
             continue;
         }
 
-        // Search the child: the first move with the full window, the rest
-        // with a null window and again with the full one when they beat
-        // alpha; a reduced move is first searched again at full depth.
+        // Search the child: the first legal move with the full window, the
+        // rest with a null window and again with the full one when they beat
+        // alpha; a reduced move is first searched again at full depth. Only
+        // the first: a later move given the full window because none before
+        // it raised alpha hands the full window on down its whole subtree,
+        // where the table, the null move and reductions never cut (a node
+        // with a null window searches every move with it either way).
         int value;
         child.Clear();
         moves.Starting(m);
-        if (!raised) {
+        if (legal == 0 || nullWindow) {
             value = -PVS(depth - 1 + e, -beta, -alpha, child, true);
             if (reduced && value > alpha && !stop) {
                 child.Clear();
@@ -228,7 +231,6 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, CVariation& pv, bool nullOk
             pv.Set(m.jugada, child);
             if (!stop && depth >= iterationDepth && ply == 1) RootImproved(value, pv);
             bestMove = m.jugada;
-            raised = true;
             alpha = value;
         }
     }

@@ -332,6 +332,20 @@ TEST_F(SearchTest, TheFiftyMoveRule) {
     }
 }
 
+// A node with a window once gave it to every move until one raised alpha:
+// after a first move that failed low the window went down whole subtrees,
+// where neither the table, the null move nor a reduction cuts. A queen
+// against a bare king, full of checks and near-equal moves, took 56 M
+// nodes to depth 10 so (and a rook 112 M to depth 16), against 1.8 M now.
+TEST_F(SearchTest, AQueenAgainstABareKingStaysSmall) {
+    Prepare("8/8/8/4k3/8/8/8/3QK3 w - - 0 1");
+    Think(10);
+    EXPECT_LT(search.Nodes(), 6000000);
+    ASSERT_FALSE(listener.reports.empty());
+    EXPECT_EQ(listener.reports.back().depth, 10);
+    EXPECT_GT(listener.reports.back().score, 500);
+}
+
 TEST_F(SearchTest, TableBoundCutsOnlyNullWindows) {
     Prepare("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
     CVariation pv;
