@@ -148,6 +148,7 @@ int CDiagrama::Mueve(const CJugada& j) {
         pstApertura = Suma(pstApertura, sumaA);
         pstFinal = Suma(pstFinal, sumaF);
         en_pasant = 0;
+        reloj50_ = Pieza == peon || captura != ninguna ? 0 : reloj50_ + 1;
         if (Pieza == torre) {
             enroques |= bitTorre[f];
         } else if (Pieza == peon) {
@@ -181,8 +182,10 @@ int CDiagrama::Mueve(const CJugada& j) {
         TrasladaPieza(Pieza, c, f, t);
     }
 
-    // Castling rights, the king's square and the square a double push passed.
+    // Castling rights, the king's square, the square a double push passed
+    // and the clock (castling is no capture: it counts on).
     en_pasant = 0;
+    reloj50_ = Pieza == peon || captura != ninguna ? 0 : reloj50_ + 1;
     if (captura != ninguna) enroques |= bitTorre[t];
     switch (Pieza) {
         case rey:
@@ -206,9 +209,12 @@ int CDiagrama::Mueve(const CJugada& j) {
 
 int CDiagrama::Mueve(int j) { return Mueve(CJugada(u32(j))); }
 
-// Rebuilds the position before j from the word alone; enroques and en_pasant
-// stay as Mueve left them, for the caller to restore.
-void CDiagrama::DesMueve(const CJugada& j) {
+// Rebuilds the position before j from the word alone; enroques, en_pasant
+// and the clock stay as Mueve left them, for the caller to restore. Out of
+// line: inlined into the unmake with its state, which calls it for every
+// word but the common one, it made that unmake save registers on the
+// common word's path too (a quarter more instructions there).
+__attribute__((noinline)) void CDiagrama::DesMueve(const CJugada& j) {
     auto board = [this](int sq) { return casillas[sq] & 7; };
     const int mover = ColorJuegan ^ 1, opp = ColorJuegan;
     const int f = j.desglose.desde, t = j.desglose.hasta, k = j.desglose.pieza, x = j.desglose.captura,
@@ -280,6 +286,7 @@ void CDiagrama::DesMueve(const CJugada& j, const CEstadoPrevio& antes) {
     clave = antes.clave;
     enroques = antes.enroques;
     en_pasant = antes.en_pasant;
+    reloj50_ = antes.reloj50;
     pstApertura = antes.pstApertura;
     pstFinal = antes.pstFinal;
 
@@ -301,6 +308,7 @@ int CDiagrama::Enroca960(const CJugada& j) {
     if (desdeRey != hastaRey) TrasladaPieza(rey, c, desdeRey, hastaRey);
     PonPieza(torre, c, hastaTorre);
     en_pasant = 0;
+    reloj50_++;
     enroques |= kEnroquesColor[c];
     PosReyes[c] = hastaRey;
     clave ^= ClaveCambioTurno();
@@ -335,6 +343,8 @@ void CDiagrama::DesMueve(int j) {
     assert(en_pasant < 64);
 }
 
+// Passing is no move of the game, so the clock stays: a null-move search
+// is not to be drawn by a limit that only the pass reached.
 void CDiagrama::MueveNulo() {
     clave ^= ClaveCambioTurno();
     ColorJuegan ^= 1;

@@ -11,14 +11,21 @@
 #include "board/types.h"
 
 // What unmaking cannot rebuild from the move word, or should not: the
-// castling rights and the en-passant square, which the word does not hold,
-// and the key and the piece-square sums, which are cheaper to put back than
-// to work out again. Taken just before the move is made.
+// castling rights, the en-passant square and the halfmove clock, which the
+// word does not hold, and the key and the piece-square sums, which are
+// cheaper to put back than to work out again. Taken just before the move is
+// made.
 struct CEstadoPrevio {
     u64 clave;
     int enroques, en_pasant;
+    int reloj50;
     s16 pstApertura, pstFinal;
 };
+
+// The halfmove clock as read from a FEN stops here: far past every limit a
+// rule sets on it, and far enough from the top of an int that no run of
+// moves can wrap it.
+const int kMaxReloj50 = 9999;
 
 // What one piece of a colour and kind adds to CDiagrama::firmaMaterial.
 inline u64 UnidadFirma(int color, int kind) { return u64(1) << (4 * (color * 8 + kind)); }
@@ -42,6 +49,14 @@ public:
     // word names the material on the board, for the evaluation to look it
     // up by (no count goes past 10).
     u64 firmaMaterial;
+
+    // The halfmove clock: plies since the last capture or pawn move, as the
+    // FEN's fifth field gives it and make and unmake keep it. Castling counts
+    // on like any other move; the null move leaves it.
+    int Reloj50() const { return reloj50_; }
+    // For a board read from a text without the clock (EscribeFen writes
+    // none) that stands for a position whose clock is known.
+    void FijaReloj50(int plies) { reloj50_ = plies; }
 
     // --- castling rooks -----------------------------------------------------
     // Chess960: castling rights in the FEN name rook files, castling is the
@@ -78,10 +93,11 @@ public:
     // points it at a one-line reason. With ajedrez960 the castling field is read as
     // Shredder-FEN or X-FEN and written as Shredder-FEN ("HAha"); without it
     // rook files are read only where they name standard rights ("HAha" as
-    // "KQkq").
+    // "KQkq"). The fifth field, when it is a number, is the halfmove clock
+    // (up to kMaxReloj50); without one the clock is 0.
     int LeeFen(const char* texto, int espejo = 0, const char** motivo = nullptr);
     // Four fields, each followed by a space, into the caller's buffer, which
-    // it returns.
+    // it returns: the clock is not written.
     const char* EscribeFen(char (&fen)[kLargoFen]) const;
 
     // --- key ----------------------------------------------------------------
@@ -90,9 +106,12 @@ public:
     // --- make and unmake ----------------------------------------------------
     int Mueve(const CJugada& j);
     int Mueve(int j);
+    // Takes back j from the word alone: the castling rights, the en-passant
+    // square and the halfmove clock stay as Mueve left them, for the caller
+    // to put back.
     void DesMueve(const CJugada& j);
     void DesMueve(int j);
-    CEstadoPrevio Estado() const { return {clave, enroques, en_pasant, pstApertura, pstFinal}; }
+    CEstadoPrevio Estado() const { return {clave, enroques, en_pasant, reloj50_, pstApertura, pstFinal}; }
     // Takes back j, made right after antes was taken: the whole board is
     // then as it was, the fields of antes put back rather than rebuilt.
     void DesMueve(const CJugada& j, const CEstadoPrevio& antes);
@@ -112,6 +131,8 @@ public:
     bool PeonASeptima(const CJugada& j) const;
 
 private:
+    int reloj50_;
+
     // Make and unmake of a Chess960 castling (board/enroque.h).
     int Enroca960(const CJugada& j);
     void DesEnroca960(const CJugada& j);

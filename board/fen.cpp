@@ -1,5 +1,6 @@
-// Reading and writing the first four FEN fields. The reader checks the whole
-// text before it touches the board: a refused text leaves the board as it was.
+// Reading and writing the first four FEN fields, and reading the halfmove
+// clock from the fifth. The reader checks the whole text before it touches
+// the board: a refused text leaves the board as it was.
 #include <cstring>
 
 #include "board/Diagrama.h"
@@ -208,6 +209,23 @@ const char* CompruebaJaques(const CDiagrama& d) {
     return nullptr;
 }
 
+// The halfmove clock: the fifth field's leading digits, up to kMaxReloj50;
+// 0 when the text has no fifth field or it starts with no digit (many
+// programs write a FEN without its counters, or with "-" for them).
+int LeeReloj50(const char* p) {
+    for (int campo = 0; campo < 4; campo++) {
+        while (*p == ' ') p++;
+        while (*p && *p != ' ') p++;
+    }
+    while (*p == ' ') p++;
+    int reloj = 0;
+    for (; *p >= '0' && *p <= '9'; p++) {
+        reloj = reloj * 10 + (*p - '0');
+        if (reloj > kMaxReloj50) return kMaxReloj50;
+    }
+    return reloj;
+}
+
 }  // namespace
 
 int CDiagrama::LeeFen(const char* texto, int espejo, const char** motivo) {
@@ -245,6 +263,7 @@ int CDiagrama::LeeFen(const char* texto, int espejo, const char** motivo) {
     d.enroques = l.enroques;
     d.FijaTorresEnroque(l.torres);
     d.en_pasant = EnPasantValido(l, d.ColorJuegan);
+    d.reloj50_ = LeeReloj50(texto);
     d.clave = 0;
 
     if ((refused = CompruebaJaques(d))) {

@@ -2,8 +2,9 @@
 // the writer produces.
 #pragma once
 
-// The reader stops after the en-passant field, so the move counters are
-// there only for the programs that read this text elsewhere.
+// The reader takes the halfmove clock from the fifth field and stops there:
+// the move number is there only for the programs that read this text
+// elsewhere.
 const char* const kFenInicial = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
 // Eight ranks of at most eight characters and seven slashes, then " w ",

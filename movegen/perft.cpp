@@ -25,11 +25,12 @@ inline bool Haz(CDiagrama& d, CJugada w, const CEstadoPrevio& antes) {
 }
 
 // Perft's own make and unmake of the common word, a pawn or a piece other
-// than the king moving or taking: below the root nothing reads the key or
-// the piece-square sums, so they are left as they were, and the unmake puts
-// back what CEstadoPrevio holds as the board's own does. Every other word
-// goes through the board. The board in between is the board's make's in
-// all but those fields.
+// than the king moving or taking: below the root nothing reads the key, the
+// piece-square sums or the halfmove clock, so they are left as they were,
+// and the unmake puts back what CEstadoPrevio holds as the board's own does
+// (the clock, which the make left alone, included). Every other word goes
+// through the board. The board in between is the board's make's in all but
+// those fields.
 // The word's fields, taken out of it once for both the make and the unmake.
 struct CCampos {
     int desde, hasta, pieza, captura;

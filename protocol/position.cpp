@@ -8,11 +8,18 @@
 
 namespace {
 
-const int kFenTextSize = 80;
+// Room for the halfmove clock after the longest board fields: a clock with
+// more digits is cut to as many, still past every limit the clock is held
+// to (the reader saturates it there).
+const int kClockRoom = 6;
+// The longest board fields and their space (kLargoFen counts both and the
+// terminator), then the clock.
+const int kFenTextSize = kLargoFen + kClockRoom;
 
 // The position text, words joined by single spaces. The four board fields
-// must fit whole; the move counters after them are cut to what room is left,
-// since the reader ignores them anyway.
+// must fit whole; the counters after them are cut to what room is left:
+// the halfmove clock always has kClockRoom characters, and nothing reads
+// the move number.
 class PositionText {
 public:
     char text[kFenTextSize];

@@ -1,8 +1,8 @@
 // Ajedrez.cpp holds the node search, CSearch::PVS: a principal variation
 // search (negamax alpha-beta) over the search's board, with mate-distance
-// pruning, repetition detection, a check extension, transposition-table
-// cutoffs, the null move, killer moves, futility pruning, late-move
-// reductions and a pawn-to-seventh extension.
+// pruning, repetition detection, the fifty-move rule, a check extension,
+// transposition-table cutoffs, the null move, killer moves, futility
+// pruning, late-move reductions and a pawn-to-seventh extension.
 // The assertions here stay on in every build: a failed one names this file,
 // the function and the condition, and ends the program.
 #undef NDEBUG
@@ -54,9 +54,12 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, CVariation& pv, bool nullOk
     }
 
     // Repetition: a position seen before on the path or in the game is a
-    // draw. The root is searched whatever its history.
+    // draw, and so is one the fifty-move rule ends (the quiescence search
+    // plays only captures and promotions, which start the clock again, so
+    // it needs no test of its own). The root is searched whatever its
+    // history.
     const u64 key = board.GetHash();
-    if (p > 0 && RepetitionCount(key) >= 1) return 0;
+    if (p > 0 && (RepetitionCount(key) >= 1 || FiftyMoveDraw())) return 0;
 
     // Check extension.
     const int inCheck = board.EnJaque();
@@ -124,7 +127,6 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, CVariation& pv, bool nullOk
 
     int legal = 0;
     u32 bestMove = 0;
-    bool raised = false;
     // With other threads: the later moves they are busy with come last.
     const bool spread = sharing_ && depth >= CBusyMoves::kMinDepth;
     CNodeMoves moves(picker, spread ? &game_.busy_ : nullptr, key);
@@ -170,13 +172,17 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, CVariation& pv, bool nullOk
             continue;
         }
 
-        // Search the child: the first move with the full window, the rest
-        // with a null window and again with the full one when they beat
-        // alpha; a reduced move is first searched again at full depth.
+        // Search the child: the first legal move with the full window, the
+        // rest with a null window and again with the full one when they beat
+        // alpha; a reduced move is first searched again at full depth. Only
+        // the first: a later move given the full window because none before
+        // it raised alpha hands the full window on down its whole subtree,
+        // where the table, the null move and reductions never cut (a node
+        // with a null window searches every move with it either way).
         int value;
         child.Clear();
         moves.Starting(m);
-        if (!raised) {
+        if (legal == 0 || nullWindow) {
             value = -PVS(depth - 1 + e, -beta, -alpha, child, true);
             if (reduced && value > alpha && !stop) {
                 child.Clear();
@@ -225,7 +231,6 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, CVariation& pv, bool nullOk
             pv.Set(m.jugada, child);
             if (!stop && depth >= iterationDepth && ply == 1) RootImproved(value, pv);
             bestMove = m.jugada;
-            raised = true;
             alpha = value;
         }
     }

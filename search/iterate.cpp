@@ -35,7 +35,7 @@ bool CSearch::RootSkips(u32 move) const {
 void CSearch::FirstLegalMove() {
     bestMove = ponderMove = 0;
     const int side = board.ColorJuegan;
-    const int enroques = board.enroques, en_pasant = board.en_pasant;
+    const CEstadoPrevio antes = board.Estado();
     CListaJugadas lista;
     GeneraJugadas(board, lista);
     for (int i = 0; i < lista.n; i++) {
@@ -44,9 +44,7 @@ void CSearch::FirstLegalMove() {
         if (index == 0 && game_.Limits().numSearchMoves > 0 && RootSkips(j.jugada)) continue;
         board.Mueve(j);
         const int legal = !board.Atacada(board.PosReyes[side], side);
-        board.DesMueve(j);
-        board.enroques = enroques;
-        board.en_pasant = en_pasant;
+        board.DesMueve(j, antes);
         if (legal) {
             bestMove = j.jugada;
             return;
@@ -56,7 +54,7 @@ void CSearch::FirstLegalMove() {
 
 int CSearch::CountRootMoves() {
     const int side = board.ColorJuegan;
-    const int enroques = board.enroques, en_pasant = board.en_pasant;
+    const CEstadoPrevio antes = board.Estado();
     CListaJugadas lista;
     GeneraJugadas(board, lista);
     int n = 0;
@@ -65,9 +63,7 @@ int CSearch::CountRootMoves() {
         if (j.desglose.captura == rey || RootSkips(j.jugada)) continue;
         board.Mueve(j);
         n += !board.Atacada(board.PosReyes[side], side);
-        board.DesMueve(j);
-        board.enroques = enroques;
-        board.en_pasant = en_pasant;
+        board.DesMueve(j, antes);
     }
     return n;
 }

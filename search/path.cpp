@@ -1,6 +1,7 @@
 // The search path: the keys, moves and saved castling and en-passant state of
 // the positions between the root and the node being searched; the node count
-// with its look at the limits; the repetition test.
+// with its look at the limits; the repetition test and the fifty-move rule.
+#include "movegen/hojas.h"
 #include "search/Ajedrez.h"
 
 // Called once more than kPollNodes nodes have passed since the last reading.
@@ -39,10 +40,21 @@ void CSearch::MakeMove(u32 move) {
 // the path saved all four when the position was pushed.
 void CSearch::UnmakeMove() { board.DesMueve(CJugada(pathMoves[ply]), pathState[ply]); }
 
+// A capture or a pawn move cannot be undone: only the positions since the
+// last one, as many plies back as the halfmove clock counts, can come again.
+// The game's are looked at only when that reaches back past the root.
 int CSearch::RepetitionCount(u64 key) const {
+    const int reversible = board.Reloj50();
     int c = 0;
-    for (int i = 0; i < ply; i++)
+    for (int i = ply > reversible ? ply - reversible : 0; i < ply; i++)
         if (pathKeys[i] == key) c++;
-    if (c > 0) return c;
+    if (c > 0 || reversible <= ply) return c;
     return game_.record.Before(key) ? 1 : 0;
 }
+
+// Asked only where the fifty-move rule would draw: a mate given by the move
+// that reached the limit still stands, so the moves are counted in check.
+// Cold and out of line: inlined, its check test made the node search too
+// large for the compiler to inline the other ones (1.4 % more instructions
+// in "valgrind --tool=callgrind varnak bench 6").
+__attribute__((noinline, cold)) bool CSearch::Mated() { return board.EnJaque() && CuentaLegales(board) == 0; }

@@ -11,3 +11,6 @@ const int kMaxQuiescePly = 64;
 const int kPathSize = 70;
 // Plies the killer table keeps moves for.
 const int kKillerPlies = 100;
+// A position whose halfmove clock has reached this many plies is drawn,
+// unless the move that got there mated: the fifty-move rule.
+const int kFiftyMovePlies = 100;

@@ -42,6 +42,7 @@ void CSearch::Begin() {
     char fen[kLargoFen];
     board.ajedrez960 = game_.gameBoard.ajedrez960;
     board.LeeFen(game_.gameBoard.EscribeFen(fen), 0);
+    board.FijaReloj50(game_.gameBoard.Reloj50());
     BeginIteration(0);
     severalLines_ = false;
     lines_ = reportedLines_ = 1;

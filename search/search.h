@@ -108,9 +108,16 @@ public:
     void Pop();
     void MakeMove(u32 move);
     void UnmakeMove();
-    // Occurrences of key on the path before this node; when there are none,
-    // 1 if it is one of the game's earlier positions, else 0.
+    // Occurrences of key on the path before this node, among the positions
+    // the board's halfmove clock reaches back to; when there are none, 1 if
+    // it is one of the game's earlier positions and the clock reaches back
+    // past the root, else 0.
     int RepetitionCount(u64 key) const;
+    // The fifty-move rule: the board's halfmove clock has reached
+    // kFiftyMovePlies and the side to move is not mated.
+    bool FiftyMoveDraw() { return board.Reloj50() >= kFiftyMovePlies && !Mated(); }
+    // The side to move is in check and has no legal move.
+    bool Mated();
     int Ply() const { return ply; }
     int Seldepth() const { return seldepth; }
     u64 PathKey(int i) const { return pathKeys[i]; }

@@ -45,6 +45,7 @@ public:
     for (int s = 0; s < 64; s++) VK_CAMPO(casillas[s])
     VK_CAMPO(enroques)
     VK_CAMPO(en_pasant)
+    VK_CAMPO(Reloj50())
     VK_CAMPO(pstApertura)
     VK_CAMPO(pstFinal)
     for (int i = 0; i < 16; i++) VK_CAMPO(numPiezas[i])
@@ -134,8 +135,8 @@ u64 ClaveFresca(const CDiagrama& d) {
 ::testing::AssertionResult RandomGameUnwinds(const CDiagrama& start, std::mt19937& rng, int maxPlies,
                                              bool castleOften, int* castlings) {
     CDiagrama d = start;
-    // Make and unmake leave the castling rights and en-passant square to the
-    // caller, as the search does.
+    // The unmake from the word alone leaves the castling rights, the
+    // en-passant square and the clock to the caller.
     std::vector<u32> jugadas;
     std::vector<int> estados;
     for (int ply = 0; ply < maxPlies; ply++) {
@@ -148,7 +149,7 @@ u64 ClaveFresca(const CDiagrama& d) {
             for (u32 k : legales)
                 if (CJugada(k).desglose.alpaso && CJugada(k).desglose.pieza == rey && rng() % 2) j = k;
         if (castlings) *castlings += CJugada(j).desglose.pieza == rey && CJugada(j).desglose.alpaso;
-        estados.push_back(d.enroques * 64 + d.en_pasant);
+        estados.push_back((d.Reloj50() * 64 + d.enroques) * 64 + d.en_pasant);
         jugadas.push_back(j);
         const CDiagrama antes = d;
         const CEstadoPrevio estado = d.Estado();
@@ -168,7 +169,8 @@ u64 ClaveFresca(const CDiagrama& d) {
     }
     while (!jugadas.empty()) {
         d.DesMueve(int(jugadas.back()));
-        d.enroques = estados.back() / 64;
+        d.FijaReloj50(estados.back() / 4096);
+        d.enroques = estados.back() / 64 % 64;
         d.en_pasant = estados.back() % 64;
         jugadas.pop_back();
         estados.pop_back();

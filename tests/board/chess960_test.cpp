@@ -120,6 +120,7 @@ void IdaYVuelta(CDiagrama& d, u32 j) {
     d.DesMueve(j);
     d.enroques = antes.enroques;
     d.en_pasant = antes.en_pasant;
+    d.FijaReloj50(antes.Reloj50());
     EXPECT_TRUE(MismaPosicion(d, antes)) << Texto(j);
 }
 

@@ -23,6 +23,7 @@ void Ida_y_vuelta(CDiagrama& d, u32 j) {
     d.DesMueve(j);
     d.enroques = antes.enroques;
     d.en_pasant = antes.en_pasant;
+    d.FijaReloj50(antes.Reloj50());
     EXPECT_TRUE(MismaPosicion(d, antes)) << Texto(j);
 }
 

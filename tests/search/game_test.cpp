@@ -163,6 +163,31 @@ TEST_F(GameTest, RepetitionWithLostRightsIsSeen) {
     EXPECT_EQ(search.RepetitionCount(now), 1);
 }
 
+// The halfmove clock comes from the FEN and the game's moves, and the search
+// board starts from the game's: its FEN text does not carry it.
+TEST_F(GameTest, TheClockFollowsTheGamesMoves) {
+    ASSERT_EQ(partida.SetPosition("r3k3/4p3/8/8/8/8/3P4/R3K3 w Qq - 90 60"), 1);
+    const struct {
+        const char* move;
+        int clock;
+    } moves[] = {
+        {"a1a2", 91}, {"a8a7", 92}, {"O-O", 92},  // no right left: passed over, the board unchanged
+        {"e1d1", 93}, {"e7e5", 0}, {"a2a7", 0}, {"e8f8", 1}, {"d2d3", 0}, {"f8g8", 1},
+    };
+    for (const auto& m : moves) {
+        partida.PlayMoveText(m.move);
+        EXPECT_EQ(partida.gameBoard.Reloj50(), m.clock) << m.move;
+        search.Begin();
+        EXPECT_EQ(search.Board().Reloj50(), m.clock) << m.move;
+    }
+    ASSERT_EQ(partida.SetPosition("4k3/8/8/8/8/8/8/4K3 w - - 12 40"), 1);
+    search.Begin();
+    EXPECT_EQ(search.Board().Reloj50(), 12);
+    partida.NewGame();
+    search.Begin();
+    EXPECT_EQ(search.Board().Reloj50(), 0);
+}
+
 TEST_F(GameTest, LongGamesKeepTheLastKeys) {
     const char* shuffle[4] = {"g1f3", "g8f6", "f3g1", "f6g8"};
     for (int i = 0; i < 1100; i++) ASSERT_EQ(partida.PlayMoveText(shuffle[i % 4]), 0);
@@ -193,23 +218,23 @@ TEST_F(GameTest, PathPushPopAndSeldepth) {
     EXPECT_EQ(search.Seldepth(), 2);
 }
 
-// DesMueve leaves the castling word and the en-passant square as the move
-// made them; the path restores them.
+// DesMueve leaves the castling word, the en-passant square and the clock as
+// the move made them; the path restores them.
 TEST_F(GameTest, UnmakeRestoresCastlingAndEnPassant) {
     const struct {
         const char* fen;
         u32 move;
     } cases[] = {
         {"r3k2r/8/8/8/4P3/8/8/R3K2R b KQkq e3 0 1", HazJugada(60, 62, rey)},       // castling, with e.p. square
-        {"r3k2r/8/8/8/8/8/4P3/R3K2R w KQkq - 0 1", HazJugada(12, 28, peon)},       // double push sets e.p.
-        {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", HazJugada(0, 56, torre, torre)},  // rook takes rook
+        {"r3k2r/8/8/8/8/8/4P3/R3K2R w KQkq - 7 9", HazJugada(12, 28, peon)},       // double push sets e.p.
+        {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 30 40", HazJugada(0, 56, torre, torre)},  // rook takes rook
     };
     for (const auto& c : cases) {
         ASSERT_EQ(partida.SetPosition(c.fen), 1);
         search.Begin();
         CDiagrama& b = search.Board();
         const u64 key = b.GetHash();
-        const int enroques = b.enroques, en_pasant = b.en_pasant;
+        const int enroques = b.enroques, en_pasant = b.en_pasant, clock = b.Reloj50();
         const std::string fen = Fen(b);
         search.Push(key);
         search.MakeMove(c.move);
@@ -218,6 +243,7 @@ TEST_F(GameTest, UnmakeRestoresCastlingAndEnPassant) {
         search.Pop();
         EXPECT_EQ(b.enroques, enroques) << c.fen;
         EXPECT_EQ(b.en_pasant, en_pasant) << c.fen;
+        EXPECT_EQ(b.Reloj50(), clock) << c.fen;
         EXPECT_EQ(b.GetHash(), key) << c.fen;
         EXPECT_EQ(Fen(b), fen) << c.fen;
     }
@@ -231,6 +257,7 @@ TEST_F(GameTest, RepetitionOnThePathAndInTheRecord) {
     record.keys[3] = 9;  // the current position: not an earlier one
     record.count = 3;
     search.Begin();
+    search.Board().FijaReloj50(50);  // every entry here since the last capture or pawn move
     EXPECT_EQ(search.RepetitionCount(9), 0);
     EXPECT_EQ(search.RepetitionCount(7), 1);  // twice in the game still counts 1
     EXPECT_EQ(search.RepetitionCount(5), 1);
@@ -243,6 +270,20 @@ TEST_F(GameTest, RepetitionOnThePathAndInTheRecord) {
     search.Push(99);
     search.Pop();
     EXPECT_EQ(search.RepetitionCount(99), 0);
+
+    // Nothing before the last capture or pawn move comes again: the clock
+    // says how far back the path is looked at, and the game only when it
+    // reaches past the root (three plies back from here).
+    const struct {
+        int clock;
+        int at42, at7, at5;
+    } bounded[] = {{0, 0, 0, 0}, {1, 1, 0, 0}, {2, 1, 1, 0}, {3, 2, 1, 0}, {4, 2, 1, 1}};
+    for (const auto& b : bounded) {
+        search.Board().FijaReloj50(b.clock);
+        EXPECT_EQ(search.RepetitionCount(42), b.at42) << b.clock;
+        EXPECT_EQ(search.RepetitionCount(7), b.at7) << b.clock;
+        EXPECT_EQ(search.RepetitionCount(5), b.at5) << b.clock;
+    }
 }
 
 // During a search the game record is looked up through a bit filter; it must
@@ -255,6 +296,7 @@ TEST_F(GameTest, FilteredLookupAgreesWithTheScan) {
     std::vector<u64> probes(record.keys, record.keys + record.count + 1);
     for (u64 k = 1; k < 5000; k++) probes.push_back(k * 0x2545F4914F6CDD1Dull);
     search.Begin();
+    search.Board().FijaReloj50(100);  // the record's lookups, whatever the clock
     std::vector<int> scanned;
     for (u64 k : probes) scanned.push_back(search.RepetitionCount(k));
     record.Index();

@@ -228,7 +228,7 @@ TEST(Variation, MoveAndChild) {
 
 TEST_F(SearchTest, FirstLegalMoveOfTheList) {
     // The knight on e2 is pinned; its capture of the queen heads the list.
-    Prepare("4k3/4r3/8/8/3q4/8/4N3/4K3 w - - 0 1");
+    Prepare("4k3/4r3/8/8/3q4/8/4N3/4K3 w - - 30 40");
     CListaJugadas lista;
     GeneraJugadas(search.Board(), lista);
     ASSERT_EQ(Texto(CJugada(lista.jugadas[0])), "e2d4");
@@ -237,6 +237,7 @@ TEST_F(SearchTest, FirstLegalMoveOfTheList) {
     const std::string chosen = MoveText(search.BestMove());
     EXPECT_NE(chosen, "e2d4");
     EXPECT_EQ(Fen(search.Board()), before);
+    EXPECT_EQ(search.Board().Reloj50(), 30);
     CDiagrama b;
     ASSERT_EQ(b.LeeFen("4k3/4r3/8/8/3q4/8/4N3/4K3 w - - 0 1", 0), 1);
     ASSERT_EQ(MueveTexto(b, chosen.c_str()), 0) << chosen;
@@ -290,6 +291,59 @@ TEST_F(SearchTest, RepetitionIsADrawBeforeAnyMove) {
     RootSearch(2, pv);
     EXPECT_GT(search.Nodes(), 1);
     EXPECT_GT(pv.length, 0);
+}
+
+// Near the fifty-move limit: a reversible move that takes the clock to 100
+// draws unless it mates, a capture or a pawn move starts the clock again,
+// and a root already past the limit is still searched for a move.
+TEST_F(SearchTest, TheFiftyMoveRule) {
+    const struct {
+        const char* fen;
+        int depth;
+        std::vector<std::string> moves;  // the answers that keep the result; empty: any
+        int least, most;                 // the final score's range
+    } cases[] = {
+        // A queen up with every move reversible: all draw, checks too, at
+        // the horizon as deeper; with a fresh clock it is a win.
+        {"8/8/8/4k3/8/8/8/3QK3 w - - 99 1", 1, {}, 0, 0},
+        {"8/8/8/4k3/8/8/8/3QK3 w - - 99 1", 6, {}, 0, 0},
+        {"8/8/8/4k3/8/8/8/3QK3 w - - 98 1", 6, {}, 0, 0},
+        {"8/8/8/4k3/8/8/8/3QK3 w - - 150 1", 4, {}, 0, 0},
+        {"8/8/8/4k3/8/8/8/3QK3 w - - 0 1", 6, {}, 500, kMateReportBound},
+        // The mate given on the hundredth ply is still a mate.
+        {"6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 99 1", 4, {"d1d8"}, MateAt(2), MateAt(2)},
+        // Only the captures of the knight and the pawn moves keep the win.
+        {"8/8/8/4k3/8/8/3n4/3QK3 w - - 99 1", 5, {"d1d2", "e1d2"}, 500, kMateReportBound},
+        {"8/8/8/4k3/8/8/P7/K6R w - - 99 1", 5, {"a2a3", "a2a4"}, 300, kMateReportBound},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.fen) + " depth " + std::to_string(c.depth));
+        Prepare(c.fen);
+        Think(c.depth);
+        ASSERT_FALSE(listener.reports.empty());
+        ASSERT_EQ(listener.bestMoves.size(), 1u);
+        EXPECT_TRUE(IsMoveText(listener.bestMoves[0])) << listener.bestMoves[0];
+        if (!c.moves.empty()) {
+            EXPECT_NE(std::find(c.moves.begin(), c.moves.end(), listener.bestMoves[0]), c.moves.end())
+                << listener.bestMoves[0];
+        }
+        EXPECT_GE(listener.reports.back().score, c.least);
+        EXPECT_LE(listener.reports.back().score, c.most);
+    }
+}
+
+// A node with a window once gave it to every move until one raised alpha:
+// after a first move that failed low the window went down whole subtrees,
+// where neither the table, the null move nor a reduction cuts. A queen
+// against a bare king, full of checks and near-equal moves, took 56 M
+// nodes to depth 10 so (and a rook 112 M to depth 16), against 1.8 M now.
+TEST_F(SearchTest, AQueenAgainstABareKingStaysSmall) {
+    Prepare("8/8/8/4k3/8/8/8/3QK3 w - - 0 1");
+    Think(10);
+    EXPECT_LT(search.Nodes(), 6000000);
+    ASSERT_FALSE(listener.reports.empty());
+    EXPECT_EQ(listener.reports.back().depth, 10);
+    EXPECT_GT(listener.reports.back().score, 500);
 }
 
 TEST_F(SearchTest, TableBoundCutsOnlyNullWindows) {

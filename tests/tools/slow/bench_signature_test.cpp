@@ -10,7 +10,7 @@
 
 namespace {
 
-const char kBenchSignature[] = "Nodes searched  : 4500501\n";
+const char kBenchSignature[] = "Nodes searched  : 3854728\n";
 
 TEST(BenchSignature, DefaultDepthNodeCount) {
     const Salida s = Ejecuta({"bench"});
