@@ -1,6 +1,8 @@
 // The UCI front end: reads command lines, splits them into words and carries
 // out the commands on the game it was given.
 #pragma once
+#include <string>
+
 #include "protocol/input.h"
 #include "protocol/report.h"
 
@@ -49,6 +51,8 @@ public:
     // "go": the limits from the rest of the line (ParseGo), then the search.
     void Go();
     void SetOption();
+    // "SyzygyPath": the tables of these folders in place of the set before.
+    void SetTablePath(const std::string& paths);
     void Debug();
 
 private:

@@ -19,6 +19,7 @@
 #include "search/search.h"
 #include "search/threads.h"
 #include "search/timeman.h"
+#include "syzygy/tablebase.h"
 
 // Milliseconds kept back from every time budget for what a move costs
 // outside the search ("Move Overhead").
@@ -30,6 +31,9 @@ const int kMaxMultiPV = 256;
 const int kMinElo = 1000;
 const int kMaxElo = 2000;
 const int kDefaultElo = 1500;
+// The most "SyzygyProbeDepth" may ask for: the least remaining depth at
+// which the search probes the endgame tables.
+const int kMaxTbProbeDepth = 100;
 
 // What "setoption" sets, read by the searches from the next "go" on.
 struct CSearchOptions {
@@ -41,6 +45,14 @@ struct CSearchOptions {
     // "UCI_Chess960": NewGame and SetPosition read Chess960 positions, and
     // castling is the king taking its rook.
     bool chess960 = false;
+    // The endgame tables: probed in positions of at most tbProbeLimit
+    // pieces ("SyzygyProbeLimit") at a remaining depth of at least
+    // tbProbeDepth ("SyzygyProbeDepth"); with tb50MoveRule
+    // ("Syzygy50MoveRule") the wins and losses that the fifty-move rule
+    // turns into draws count as draws.
+    int tbProbeDepth = 1;
+    int tbProbeLimit = kTbMaxPieces;
+    bool tb50MoveRule = true;
 };
 
 class CPartida {
@@ -49,6 +61,9 @@ public:
     CGameRecord record;
     CHashTable hash;
     CSearchOptions options;
+    // The endgame tables the searches probe ("SyzygyPath"): replaced only
+    // while no search runs, through OpenTables.
+    CTablebase tables;
     int readyFlag;  // 1 once a position has been set; 0 while a search runs
     // Told of reports and the answer; none: silent.
     CSearchListener* listener;
@@ -71,6 +86,9 @@ public:
     // while one runs.
     void SetThreads(int n);
     int Threads() const { return threads_.Count(); }
+    // The tables in the folders of paths, separated by ':', in place of the
+    // set before (an empty text closes it); not while a search runs.
+    CTbOpenReport OpenTables(const std::string& paths);
 
     // One search of the game position within the limits, on the threads,
     // ending with the answer to the listener. StartThinking returns at once

@@ -1,5 +1,6 @@
 // The game: its position, the record of its keys, what every search of it
 // shares, and the start and end of one search on the threads.
+#include <cassert>
 #include <cstring>
 
 #include "board/fen.h"
@@ -119,6 +120,16 @@ void CPartida::SetThreads(int n) {
         helpers_.emplace_back(new CSearch(*this, threads_.Count()));
         threads_.Add(helpers_.back().get());
     }
+}
+
+CTbOpenReport CPartida::OpenTables(const std::string& paths) {
+    // The probes read the set without a lock: it changes only between searches.
+    assert(!Thinking());
+    if (paths.empty()) {
+        tables.Close();
+        return CTbOpenReport();
+    }
+    return tables.Open(paths);
 }
 
 bool CPartida::HasLegalMove() {
