@@ -124,8 +124,10 @@ public:
     bool WaitsForStop() const { return waitsForStop_; }
     // The main search, which reports and answers.
     CSearch& MainSearch() { return search_; }
-    // Nodes of all searches of the running (or last) search.
+    // Nodes of all searches of the running (or last) search, and their
+    // probes that found a position in the tables.
     s64 TotalNodes() const;
+    s64 TotalTbHits() const;
 
 private:
     friend class CSearch;

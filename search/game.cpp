@@ -156,6 +156,12 @@ s64 CPartida::TotalNodes() const {
     return total;
 }
 
+s64 CPartida::TotalTbHits() const {
+    s64 total = search_.TbHits();
+    for (const auto& h : helpers_) total += h->TbHits();
+    return total;
+}
+
 // --- one search on the threads ------------------------------------------
 
 bool CPartida::StartThinking(const CLimits& limits) {

@@ -70,6 +70,8 @@ void CSearch::PrintLine(const CResultLine& at, int score, const CVariation& pv, 
     r.seldepth = at.seldepth;
     r.score = score;
     r.nodes = game_.TotalNodes();
+    r.tablesLoaded = game_.tables.Files() > 0;
+    r.tbhits = game_.TotalTbHits();
     r.time = game_.Clock().Elapsed();
     r.nps = NodesPerSecond(r.nodes, r.time);
     r.hashfull = game_.hash.HashFull();

@@ -1,5 +1,6 @@
-// The endgame tables' options through the real binary: what setting a path
-// says.
+// The endgame tables' options and reports through the real binary: what
+// setting a path says, "tbhits" only while tables are loaded, and a closed
+// set that leaves no trace.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,12 @@
 
 namespace {
 
+// Black to move draws with four bishop moves.
+const std::string kBishopDraw = "position fen 8/8/k7/3K4/b7/8/8/1R6 b - - 0 1\n";
+// White wins in 27 plies, whatever it plays.
+const std::string kRookWin = "position fen 8/8/8/3k4/8/8/8/R3K3 w - - 0 1\n";
+// Five pieces: the queen takes the knight into a won KQvKR.
+const std::string kQueenTakesKnight = "position fen r6k/8/8/8/8/8/1n6/1Q2K3 w - - 0 1\n";
 
 const std::string kFound = "info string found 22 tablebase files, up to 4 pieces\n";
 
@@ -69,6 +76,74 @@ TEST(Tablebases, SettingThePath) {
         EXPECT_EQ(run.out, c.output) << c.name;
         EXPECT_EQ(run.err, "") << c.name;
     }
+}
+
+std::vector<Report> Reports(const std::string& out) {
+    std::vector<Report> reports;
+    for (const std::string& l : Lines(out)) {
+        if (l.compare(0, 11, "info depth ") != 0) continue;
+        Report r;
+        EXPECT_TRUE(ParseReport(l, &r)) << l;
+        reports.push_back(r);
+    }
+    return reports;
+}
+
+TEST(Tablebases, ReportsWithAndWithoutTables) {
+    const std::string tables = SetPath(TablesDir());
+    EngineRun run = ExpectCleanRun(tables + kBishopDraw + "go depth 7\n");
+    std::vector<Report> reports = Reports(run.out);
+    ASSERT_FALSE(reports.empty());
+    for (const Report& r : reports) EXPECT_GE(r.tbhits, 1);
+
+    run = ExpectCleanRun(kBishopDraw + "go depth 7\n");
+    reports = Reports(run.out);
+    ASSERT_FALSE(reports.empty());
+    for (const Report& r : reports) EXPECT_EQ(r.tbhits, -1) << "no tbhits without tables";
+}
+
+// The reports with the times and rates left out.
+std::string Untimed(const std::string& out) {
+    std::string kept;
+    for (const std::string& l : Lines(out)) {
+        std::string line = l;
+        for (const char* word : {" nps ", " time "}) {
+            const size_t at = line.find(word);
+            if (at == std::string::npos) continue;
+            const size_t end = line.find(' ', at + strlen(word));
+            line.erase(at, end == std::string::npos ? std::string::npos : end - at);
+        }
+        kept += line + "\n";
+    }
+    return kept;
+}
+
+TEST(Tablebases, AClosedSetLeavesNoTrace) {
+    const std::string search = kQueenTakesKnight + "go depth 7\n" + kBishopDraw + "go depth 7\n";
+    const EngineRun never = ExpectCleanRun(search);
+    const EngineRun open = ExpectCleanRun(SetPath(TablesDir()) + search);
+    const EngineRun closed = ExpectCleanRun(SetPath(TablesDir()) + SetPath("<empty>") + search);
+    EXPECT_NE(Untimed(open.out), kFound + Untimed(never.out)) << "the tables change these searches";
+    EXPECT_EQ(Untimed(closed.out), kFound + "info string tablebases closed\n" + Untimed(never.out));
+}
+
+// Set during a search, the path waits for it, as every option does.
+TEST(Tablebases, ThePathWaitsForTheSearch) {
+    const EngineRun run =
+        ExpectCleanRun(kRookWin + "go infinite\n" + SetPath(TablesDir()) + "isready\nstop\n" + kRookWin +
+                       "go depth 5\n");
+    const std::string out = WithoutReports(run.out);
+    const size_t first = out.find("bestmove "), found = out.find(kFound), ready = out.find("readyok\n");
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_NE(found, std::string::npos);
+    ASSERT_NE(ready, std::string::npos);
+    EXPECT_LT(first, found);
+    EXPECT_LT(found, ready);
+    // The search after it has the tables.
+    const std::vector<Report> reports = Reports(run.out);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.front().tbhits, -1) << "the first search ran without them";
+    EXPECT_GE(reports.back().tbhits, 1);
 }
 
 }  // namespace
