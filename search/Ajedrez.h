@@ -17,9 +17,9 @@
 #include "search/listener.h"
 #include "search/record.h"
 #include "search/search.h"
+#include "search/tbroot.h"
 #include "search/threads.h"
 #include "search/timeman.h"
-#include "syzygy/tablebase.h"
 
 // Milliseconds kept back from every time budget for what a move costs
 // outside the search ("Move Overhead").
@@ -128,6 +128,9 @@ public:
     // probes that found a position in the tables.
     s64 TotalNodes() const;
     s64 TotalTbHits() const;
+    // The root's moves as the tables rank them, for the running (or last)
+    // search; inactive when the root is not in the tables.
+    const CTbRoot& RootTables() const { return tbRoot_; }
 
 private:
     friend class CSearch;
@@ -148,6 +151,7 @@ private:
     u32 Random();
 
     CLimits limits_;
+    CTbRoot tbRoot_;
     CTimeManager timeman_;
     bool endsByItself_ = false;
     bool waitsForStop_ = false;

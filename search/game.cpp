@@ -157,7 +157,7 @@ s64 CPartida::TotalNodes() const {
 }
 
 s64 CPartida::TotalTbHits() const {
-    s64 total = search_.TbHits();
+    s64 total = search_.TbHits() + tbRoot_.probes;
     for (const auto& h : helpers_) total += h->TbHits();
     return total;
 }
@@ -192,6 +192,9 @@ bool CPartida::StartThinking(const CLimits& limits) {
 }
 
 void CPartida::RunMain() {
+    // Before any thread looks at the root's moves.
+    tbRoot_ = RankRootMoves(tables, gameBoard, gameBoard.Reloj50(), options.tb50MoveRule, options.tbProbeLimit,
+                            limits_.searchMoves, limits_.numSearchMoves);
     for (int i = 1; i < threads_.Count(); i++) threads_.Start(i, [](CSearch& s) { s.Help(); });
     search_.Iterate();
     {

@@ -144,6 +144,9 @@ private:
     // for a win, an upper one for a loss); false when the tables do not
     // hold it.
     bool ProbeTables(int& score, u32& bound);
+    // The root's moves are narrowed: to the "searchmoves", or to those the
+    // tables keep.
+    bool RootNarrowed() const;
     // The root's legal moves, among the "searchmoves" when there are some.
     int CountRootMoves();
     // One iteration at the root: the best line or, with several, the best
@@ -163,7 +166,8 @@ private:
     // A root move raised the score of a one-line search: the answer so
     // far, and a report.
     void RootImproved(int score, const CVariation& pv);
-    // The root's moves left out of this search: not in "searchmoves".
+    // The root's moves left out of this search: not in "searchmoves", or
+    // not among those the endgame tables keep.
     bool RootSkips(u32 move) const;
     // The root's result (a new best move or a finished iteration): reported
     // from the fifth iteration on, and kept for ReportUnshownResult; a root

@@ -1,6 +1,6 @@
 // The endgame tables' options and reports through the real binary: what
-// setting a path says, "tbhits" only while tables are loaded, and a closed
-// set that leaves no trace.
+// setting a path says, "tbhits" only while tables are loaded, a table win
+// reported in centipawns, and a closed set that leaves no trace.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +13,7 @@
 
 namespace {
 
-// Black to move draws with four bishop moves.
+// Black to move draws only with four bishop moves.
 const std::string kBishopDraw = "position fen 8/8/k7/3K4/b7/8/8/1R6 b - - 0 1\n";
 // White wins in 27 plies, whatever it plays.
 const std::string kRookWin = "position fen 8/8/8/3k4/8/8/8/R3K3 w - - 0 1\n";
@@ -89,12 +89,28 @@ std::vector<Report> Reports(const std::string& out) {
     return reports;
 }
 
+std::string BestMove(const std::string& out) {
+    const std::vector<std::string> lines = Lines(out);
+    return lines.empty() || lines.back().compare(0, 9, "bestmove ") ? "" : lines.back().substr(9);
+}
+
 TEST(Tablebases, ReportsWithAndWithoutTables) {
     const std::string tables = SetPath(TablesDir());
     EngineRun run = ExpectCleanRun(tables + kBishopDraw + "go depth 7\n");
     std::vector<Report> reports = Reports(run.out);
     ASSERT_FALSE(reports.empty());
     for (const Report& r : reports) EXPECT_GE(r.tbhits, 1);
+    EXPECT_EQ(reports.back().scoreKind, "cp");
+    EXPECT_EQ(reports.back().score, 0) << "the tables' draw";
+    const std::string answer = BestMove(run.out);
+    EXPECT_TRUE(answer == "a4b5" || answer == "a4c2" || answer == "a4d7" || answer == "a4e8") << answer;
+
+    // A won root is reported with the tables' score, in centipawns.
+    run = ExpectCleanRun(tables + kRookWin + "go depth 6\n");
+    reports = Reports(run.out);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back().scoreKind, "cp");
+    EXPECT_EQ(reports.back().score, 19999);
 
     run = ExpectCleanRun(kBishopDraw + "go depth 7\n");
     reports = Reports(run.out);
