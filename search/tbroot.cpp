@@ -63,7 +63,13 @@ bool CTbRoot::Keeps(u32 move) const {
 
 int TbRank(const CTbMove& m, int clock) {
     const int d = RootDistance(m);
-    if (d > 0) return d + clock <= kFiftyMovePlies ? kRankWin : kRankWin - (d + clock);
+    // A move that zeroes or mates starts the count again.
+    if ((m.zeroing || m.mate) && d == 1) return kRankWin;
+    // Otherwise the zeroing move must come before the clock reaches the
+    // rule's limit: the tables count a mate a ply short of the plies it
+    // takes (a side mated in one, to move, has a distance of -1), so the
+    // distance plus the clock must stay a ply under the limit.
+    if (d > 0) return d + clock < kFiftyMovePlies ? kRankWin : kRankWin - (d + clock);
     // A loss is as good as any other while the rule is further off than
     // twice its distance: only near the rule may a longer one save it.
     if (d < 0) return -2 * d + clock < kFiftyMovePlies ? -kRankWin : -kRankWin + (-d + clock);
@@ -74,7 +80,7 @@ Wdl TbRankOutcome(int rank) {
     if (rank >= kRankWin) return Wdl::win;
     if (rank > 0) return Wdl::cursedWin;
     if (rank == 0) return Wdl::draw;
-    if (rank > -kRankWin + kFiftyMovePlies) return Wdl::blessedLoss;
+    if (rank >= -kRankWin + kFiftyMovePlies) return Wdl::blessedLoss;
     return Wdl::loss;
 }
 

@@ -20,7 +20,8 @@ struct CTbRoot {
 
 // A root move's rank, higher for the better move, from the distance (DTZ)
 // of the position it reaches and the root's halfmove clock, the fifty-move
-// rule kept. Wins that zero within the rule all rank alike, at the top;
+// rule kept. Wins that zero within the rule (the distance plus the clock
+// under 100, or a move that zeroes or mates itself) all rank alike, at the top;
 // a win that needs more plies than the rule leaves is only a draw, ranked
 // above the real draws and by its distance; losses rank alike, at the
 // bottom, unless the rule is near enough to matter, and then the longer

@@ -52,8 +52,8 @@ TEST(RootRanking, OneMoveByItsDistanceAndTheClock) {
         int clock;
         Wdl outcome;
     } const cases[] = {
-        {"a win that zeroes within the rule", TbMove(Wdl::win, 26), 73, Wdl::win},
-        {"the same a ply too late", TbMove(Wdl::win, 26), 74, Wdl::cursedWin},
+        {"a win that zeroes within the rule", TbMove(Wdl::win, 26), 72, Wdl::win},
+        {"the same a ply too late", TbMove(Wdl::win, 26), 73, Wdl::cursedWin},
         {"a mate on the rule's last ply", TbMove(Wdl::loss, -1, false, true), 99, Wdl::win},
         {"a capture that wins on the last ply", TbMove(Wdl::win, 40, true), 99, Wdl::win},
         {"a zeroing move into a cursed win", TbMove(Wdl::cursedWin, 120, true), 0, Wdl::cursedWin},
@@ -110,10 +110,10 @@ TEST_F(TablesTest, RootKeepsTheMovesOfTheBestOutcome) {
         int score;
     } const cases[] = {
         {"every move wins", rook, 0, true, {}, 15, {}, TbWinAt(1)},
-        {"two plies left for the slower ones", rook, 71, true, {}, 13, {}, TbWinAt(1)},
-        {"only the fastest stay within the rule", rook, 73, true, {}, 0, kRookFastest, TbWinAt(1)},
-        {"no win left: the nearest cursed ones", rook, 74, true, {}, 0, kRookFastest, kTbCursedWin},
-        {"without the rule the clock does not count", rook, 74, false, {}, 15, {}, TbWinAt(1)},
+        {"two plies left for the slower ones", rook, 70, true, {}, 13, {}, TbWinAt(1)},
+        {"only the fastest stay within the rule", rook, 72, true, {}, 0, kRookFastest, TbWinAt(1)},
+        {"no win left: the nearest cursed ones", rook, 73, true, {}, 0, kRookFastest, kTbCursedWin},
+        {"without the rule the clock does not count", rook, 73, false, {}, 15, {}, TbWinAt(1)},
         {"a draw is never given away", bishop, 0, true, {}, 0, kBishopDraws, 0},
         {"among the searchmoves", bishop, 0, true, {a6a5, a4b5}, 0, {"a4b5"}, 0},
         {"two losses far from the rule rank alike", bishop, 0, true, {a6a5, a6a7}, 0, {"a6a5", "a6a7"},
@@ -149,7 +149,7 @@ TEST_F(TablesTest, RootNotInTheTables) {
     // Its WDL file alone: the root is ranked by outcome.
     folder.Link(TablesDir() + "/KRvK.rtbw", "KRvK.rtbw");
     ASSERT_EQ(queens.Open(folder.Path()).files, 2);
-    const CTbRoot byOutcome = RankRootMoves(queens, rook, 74, true, kTbMaxPieces, nullptr, 0);
+    const CTbRoot byOutcome = RankRootMoves(queens, rook, 73, true, kTbMaxPieces, nullptr, 0);
     ASSERT_TRUE(byOutcome.active);
     EXPECT_EQ(byOutcome.n, 15) << "without distances every win is kept";
     EXPECT_EQ(byOutcome.score, TbWinAt(1));
@@ -267,10 +267,10 @@ std::string TablesMove(const CTablebase& tables, const CDiagrama& board) {
     return best < 0 ? "" : MoveText(list.moves[best].move);
 }
 
-// Thirteen moves to mate and the clock at 73: only a perfect conversion
-// mates before the fifty-move rule draws.
+// 27 plies to mate and the clock at 72: only a perfect conversion mates
+// before the fifty-move rule draws.
 TEST_F(TablesTest, AWonEndingIsConvertedWithinTheRule) {
-    Prepare(Fen(kRookWin, 73).c_str());
+    Prepare(Fen(kRookWin, 72).c_str());
     for (int ply = 0;; ply++) {
         ASSERT_LT(partida.gameBoard.Reloj50(), kFiftyMovePlies) << "drawn by the rule after " << ply << " plies";
         Think(6);
