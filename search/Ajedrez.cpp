@@ -104,8 +104,8 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, CVariation& pv, bool nullOk
     // Endgame tables: a position reached by a capture or a pawn move, with
     // few enough pieces, is looked up. A draw ends the node, and so do a
     // win that reaches beta and a loss that stays under alpha; a win below
-    // beta leaves only mates to search for, and a loss above alpha is the
-    // node's score, for no line can do better than the tables say.
+    // beta leaves only mates to search for, and a loss inside the window
+    // is the node's score, for no line can do better than the tables say.
     if (tbPieces_ > 0 && p > 0 && board.Reloj50() == 0 && depth >= tbDepth_ &&
         popCount(board.ocupadas[blanco] | board.ocupadas[negro]) <= tbPieces_) {
         int s;
