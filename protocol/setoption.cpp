@@ -1,4 +1,5 @@
 // The UCI options: the lines "uci" announces them with, and "setoption".
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <string>
@@ -223,10 +224,23 @@ void CUci::SetOption() {
 void CUci::SetTablePath(const std::string& paths) {
     const bool wasOpen = partida_.tables.Files() > 0;
     const CTbOpenReport report = partida_.OpenTables(paths);
+    tableProblemsTold_.clear();
     for (const std::string& problem : report.problems)
         Print("info string option SyzygyPath: %s\n", problem.c_str());
     if (!paths.empty())
         Print("info string %s\n", report.Summary().c_str());
     else if (wasOpen)
         Print("info string tablebases closed\n");
+}
+
+// A file can pass the checks of opening and still turn out no table of its
+// ending when it is first read: the search goes on without it, and says so.
+void CUci::TellTableProblems() {
+    if (partida_.tables.Files() == 0) return;
+    for (const std::string& problem : partida_.tables.Problems()) {
+        if (std::find(tableProblemsTold_.begin(), tableProblemsTold_.end(), problem) != tableProblemsTold_.end())
+            continue;
+        Print("info string option SyzygyPath: %s\n", problem.c_str());
+        tableProblemsTold_.push_back(problem);
+    }
 }

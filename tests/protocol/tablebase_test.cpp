@@ -78,6 +78,20 @@ TEST(Tablebases, SettingThePath) {
     }
 }
 
+// A file that opens as a table but turns out to be another ending's when
+// first read: the search goes on without it, and says so once.
+TEST(Tablebases, ATableFoundDamagedInTheSearch) {
+    CTempFolder folder;
+    folder.Write("KQvK.rtbw", ReadBytes(TablesDir() + "/KRvK.rtbw"));
+    const std::string go = "position fen 8/8/8/3k4/8/8/8/KQ6 w - - 0 1\ngo depth 4\n";
+    // As without the table.
+    const std::string answer = WithoutReports(ExpectCleanRun(go).out);
+    const EngineRun run = ExpectCleanRun(SetPath(folder.Path()) + go + go);
+    EXPECT_EQ(WithoutReports(run.out), "info string found 1 tablebase file, up to 3 pieces\n" + answer +
+                                           "info string option SyzygyPath: " + folder.Path() +
+                                           "/KQvK.rtbw: piece list does not match the file name\n" + answer);
+}
+
 std::vector<Report> Reports(const std::string& out) {
     std::vector<Report> reports;
     for (const std::string& l : Lines(out)) {
