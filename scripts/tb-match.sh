@@ -7,20 +7,22 @@
 #   TABLES=dir scripts/tb-match.sh ENGINE POSITIONS.epd [TC] [OUT]
 #
 # TABLES: SyzygyPath for the engine (empty: none); PEER_TABLES: Stockfish's
-# (default /work/shared/syzygy, or TABLES); TC default 10+0.1;
-# CONCURRENCY default 4; FASTCHESS default the arena's. No adjudication: a
-# game ends by mate, stalemate, repetition, the fifty-move rule or the clock.
+# (default TABLES; one of the two is needed); TC default 10+0.1;
+# CONCURRENCY default 4; FASTCHESS default the one on PATH, else the arena's
+# beside the checkout. No adjudication: a game ends by mate, stalemate,
+# repetition, the fifty-move rule or the clock.
 set -euo pipefail
-[ $# -ge 2 ] || { sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'; exit 2; }
+[ $# -ge 2 ] || { sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'; exit 2; }
 engine=$(realpath "$1")
 positions=$(realpath "$2")
 tc=${3:-10+0.1}
 out=${4:-$(mktemp -d /tmp/tb-match-XXXX)}
 tables=${TABLES:-}
-peer_tables=${PEER_TABLES:-${TABLES:-/work/shared/syzygy}}
+peer_tables=${PEER_TABLES:-$tables}
+[ -n "$peer_tables" ] || { echo "tb-match.sh: set PEER_TABLES (or TABLES) to the folder of the tables" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
-fastchess=${FASTCHESS:-$here/../../shared/arena/fastchess}
-[ -x "$fastchess" ] || fastchess=/work/shared/arena/fastchess
+fastchess=${FASTCHESS:-$(command -v fastchess || echo "$here/../../shared/arena/fastchess")}
+[ -x "$fastchess" ] || { echo "tb-match.sh: no fastchess at $fastchess (set FASTCHESS)" >&2; exit 2; }
 stockfish=${STOCKFISH:-/usr/games/stockfish}
 n=$(grep -c . "$positions")
 mkdir -p "$out"
