@@ -1,6 +1,9 @@
 // The UCI front end: reads command lines, splits them into words and carries
 // out the commands on the game it was given.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "protocol/input.h"
 #include "protocol/report.h"
 
@@ -49,6 +52,11 @@ public:
     // "go": the limits from the rest of the line (ParseGo), then the search.
     void Go();
     void SetOption();
+    // "SyzygyPath": the tables of these folders in place of the set before.
+    void SetTablePath(const std::string& paths);
+    // After a search: a line for each table found damaged at its first
+    // probe since the set was opened, once.
+    void TellTableProblems();
     void Debug();
 
 private:
@@ -71,6 +79,7 @@ private:
     int wake_[2];  // the pipe the answer wakes the loop through
     CUciListener listener_;
     bool searching_;
+    std::vector<std::string> tableProblemsTold_;
     bool ended_;  // "quit" was carried out, or the input ended
     // How far the running search has walked the queue: the byte of the next
     // line to look at, whether a line stays waiting ahead of it, and whether

@@ -43,9 +43,12 @@ void CUciListener::Report(const CSearchReport& r) {
     }
     // A position without a move has no variation: no "pv" word either, since
     // a reader takes everything after it for moves.
-    Print("info depth %d seldepth %d%s score %s nodes %" PRId64 " nps %" PRId64 " hashfull %d time %" PRId64
+    // Without tables the line has no "tbhits": it stays as it always was.
+    char hits[32] = "";
+    if (r.tablesLoaded) snprintf(hits, sizeof hits, " tbhits %" PRId64, r.tbhits);
+    Print("info depth %d seldepth %d%s score %s nodes %" PRId64 " nps %" PRId64 " hashfull %d%s time %" PRId64
           "%s%s\n",
-          r.depth, r.seldepth, line, score, r.nodes, r.nps, r.hashfull, r.time, used > 0 ? " pv" : "", pv);
+          r.depth, r.seldepth, line, score, r.nodes, r.nps, r.hashfull, hits, r.time, used > 0 ? " pv" : "", pv);
 }
 
 void CUciListener::BestMove(u32 move, u32 ponder) {

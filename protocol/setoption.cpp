@@ -1,16 +1,19 @@
 // The UCI options: the lines "uci" announces them with, and "setoption".
+#include <algorithm>
 #include <climits>
 #include <cstring>
+#include <string>
 #include <strings.h>
 
 #include "protocol/Uci.h"
 #include "protocol/number.h"
 #include "protocol/output.h"
+#include "protocol/words.h"
 #include "search/Ajedrez.h"
 
 namespace {
 
-enum class OptionKind { kSpin, kCheck, kButton };
+enum class OptionKind { kSpin, kCheck, kButton, kString };
 
 // An option whose name is two words is matched by them as "setoption" reads
 // them: the first into the name, the second where a value would go.
@@ -32,6 +35,10 @@ enum OptionId {
     kLimitStrength,
     kElo,
     kChess960,
+    kSyzygyPath,
+    kSyzygyProbeDepth,
+    kSyzygy50MoveRule,
+    kSyzygyProbeLimit,
     kOptions
 };
 
@@ -46,7 +53,14 @@ const COption kOptionTable[kOptions] = {
     {"UCI_LimitStrength", "UCI_LimitStrength", nullptr, OptionKind::kCheck, 0, 0, 1},
     {"UCI_Elo", "UCI_Elo", nullptr, OptionKind::kSpin, kDefaultElo, kMinElo, kMaxElo},
     {"UCI_Chess960", "UCI_Chess960", nullptr, OptionKind::kCheck, 0, 0, 1},
+    {"SyzygyPath", "SyzygyPath", nullptr, OptionKind::kString, 0, 0, 0},
+    {"SyzygyProbeDepth", "SyzygyProbeDepth", nullptr, OptionKind::kSpin, 1, 1, kMaxTbProbeDepth},
+    {"Syzygy50MoveRule", "Syzygy50MoveRule", nullptr, OptionKind::kCheck, 1, 0, 1},
+    {"SyzygyProbeLimit", "SyzygyProbeLimit", nullptr, OptionKind::kSpin, kTbMaxPieces, 0, kTbMaxPieces},
 };
+
+// What a string option shows as its default and takes for "no text".
+const char* const kEmptyString = "<empty>";
 
 // The next token into an option buffer, cut to fit. False at the end of the
 // line: an option cut short does nothing.
@@ -83,6 +97,20 @@ bool CheckValue(const COption& o, const char* text, bool* value) {
     return false;
 }
 
+// The text of a string option: the rest of the line after the name, less
+// a "value" word before it and the separators around it; "<empty>" is
+// none. Folder names may hold spaces, so it is never split into words.
+std::string StringValue(const char* rest) {
+    while (IsSeparator(*rest)) rest++;
+    if (FirstWordIs(rest, "value")) {
+        rest += strlen("value");
+        while (IsSeparator(*rest)) rest++;
+    }
+    std::string text(rest);
+    while (!text.empty() && IsSeparator(text.back())) text.pop_back();
+    return text == kEmptyString ? "" : text;
+}
+
 }  // namespace
 
 void PrintOptionLines() {
@@ -96,6 +124,9 @@ void PrintOptionLines() {
             break;
         case OptionKind::kButton:
             Print("option name %s type button\n", o.name);
+            break;
+        case OptionKind::kString:
+            Print("option name %s type string default %s\n", o.name, kEmptyString);
             break;
         }
     }
@@ -111,6 +142,16 @@ void CUci::SetOption() {
     char value[kOptionSize];
     if (!NextOptionWord(*this, name) || strcmp(name, "name")) return;
     if (!NextOptionWord(*this, name)) return;
+    // A string option (one word of name) takes the rest of the line, which
+    // is then used up.
+    for (int id = 0; id < kOptions; id++) {
+        const COption& o = kOptionTable[id];
+        if (o.kind != OptionKind::kString || strcasecmp(name, o.first)) continue;
+        const std::string text = StringValue(tokenPos);
+        tokenPos += strlen(tokenPos);
+        SetTablePath(text);
+        return;
+    }
     if (!NextOptionWord(*this, value)) return;
     if (!strcmp(value, "value") && !NextOptionWord(*this, value)) return;
 
@@ -162,7 +203,44 @@ void CUci::SetOption() {
         // Read by the next "position" or "ucinewgame".
         if (CheckValue(o, value, &check)) partida_.options.chess960 = check;
         break;
+    case kSyzygyProbeDepth:
+        partida_.options.tbProbeDepth = SpinValue(o, value);
+        break;
+    case kSyzygy50MoveRule:
+        if (CheckValue(o, value, &check)) partida_.options.tb50MoveRule = check;
+        break;
+    case kSyzygyProbeLimit:
+        partida_.options.tbProbeLimit = SpinValue(o, value);
+        break;
+    case kSyzygyPath:
     case kOptions:
         break;
+    }
+}
+
+// Each folder or file refused gets a line, and a set opened a line that
+// says what it holds; a cleared path closes the set, and says so only when
+// there was one.
+void CUci::SetTablePath(const std::string& paths) {
+    const bool wasOpen = partida_.tables.Files() > 0;
+    const CTbOpenReport report = partida_.OpenTables(paths);
+    tableProblemsTold_.clear();
+    for (const std::string& problem : report.problems)
+        Print("info string option SyzygyPath: %s\n", problem.c_str());
+    if (!paths.empty())
+        Print("info string %s\n", report.Summary().c_str());
+    else if (wasOpen)
+        Print("info string tablebases closed\n");
+}
+
+// A file can pass the checks of opening and still turn out no table of its
+// ending when it is first read: the search goes on without it, and says so.
+void CUci::TellTableProblems() {
+    if (partida_.tables.Files() == 0) return;
+    for (const std::string& problem : partida_.tables.Problems()) {
+        if (std::find(tableProblemsTold_.begin(), tableProblemsTold_.end(), problem) != tableProblemsTold_.end())
+            continue;
+        Print("info string option SyzygyPath: %s\n", problem.c_str());
+        tableProblemsTold_.push_back(problem);
     }
 }

@@ -149,6 +149,7 @@ bool CUci::ActDuringSearch() {
 void CUci::FinishSearch() {
     partida_.WaitThinking();
     searching_ = false;
+    TellTableProblems();
     char drain[64];
     while (read(wake_[0], drain, sizeof drain) > 0) {
     }

@@ -9,6 +9,7 @@
 #include <cassert>
 #include <cstring>
 
+#include "board/bitboard.h"
 #include "eval/evaluacion.h"
 #include "movegen/Sort.h"
 #include "movegen/pesos.h"
@@ -27,6 +28,11 @@ const int kNullMoveReduction = 4;
 const int kLateMoveCount = 4;
 // The capture and check bits of a move word.
 const u32 kCaptureOrCheck = 0xF0000;
+// A table's outcome holds at any depth: it is stored as this much deeper
+// than the node, so that the transposition table answers it next time.
+const int kTbStoreDepthBonus = 6;
+
+inline int TbStoreDepth(int depth) { return depth + kTbStoreDepthBonus; }
 
 inline int Max(int a, int b) { return a > b ? a : b; }
 
@@ -92,6 +98,25 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, CVariation& pv, bool nullOk
         } else if (bound == kHashExact) {
             if (s >= beta) return beta;
             return Max(alpha, s);
+        }
+    }
+
+    // Endgame tables: a position reached by a capture or a pawn move, with
+    // few enough pieces, is looked up. A draw ends the node, and so do a
+    // win that reaches beta and a loss that stays under alpha; a win below
+    // beta leaves only mates to search for, and a loss inside the window
+    // is the node's score, for no line can do better than the tables say.
+    if (tbPieces_ > 0 && p > 0 && board.Reloj50() == 0 && depth >= tbDepth_ &&
+        popCount(board.ocupadas[blanco] | board.ocupadas[negro]) <= tbPieces_) {
+        int s;
+        u32 bound;
+        if (ProbeTables(s, bound)) {
+            const bool ends = bound == kHashExact || (bound == kHashLower ? s >= beta : s < beta);
+            if (ends) {
+                hash.Store(key, HashData(s, bound, TbStoreDepth(depth)), 0);
+                return s;
+            }
+            if (bound == kHashLower) alpha = Max(alpha, s);
         }
     }
 

@@ -17,6 +17,7 @@
 #include "search/listener.h"
 #include "search/record.h"
 #include "search/search.h"
+#include "search/tbroot.h"
 #include "search/threads.h"
 #include "search/timeman.h"
 
@@ -30,6 +31,9 @@ const int kMaxMultiPV = 256;
 const int kMinElo = 1000;
 const int kMaxElo = 2000;
 const int kDefaultElo = 1500;
+// The most "SyzygyProbeDepth" may ask for: the least remaining depth at
+// which the search probes the endgame tables.
+const int kMaxTbProbeDepth = 100;
 
 // What "setoption" sets, read by the searches from the next "go" on.
 struct CSearchOptions {
@@ -41,6 +45,14 @@ struct CSearchOptions {
     // "UCI_Chess960": NewGame and SetPosition read Chess960 positions, and
     // castling is the king taking its rook.
     bool chess960 = false;
+    // The endgame tables: probed in positions of at most tbProbeLimit
+    // pieces ("SyzygyProbeLimit") at a remaining depth of at least
+    // tbProbeDepth ("SyzygyProbeDepth"); with tb50MoveRule
+    // ("Syzygy50MoveRule") the wins and losses that the fifty-move rule
+    // turns into draws count as draws.
+    int tbProbeDepth = 1;
+    int tbProbeLimit = kTbMaxPieces;
+    bool tb50MoveRule = true;
 };
 
 class CPartida {
@@ -49,6 +61,9 @@ public:
     CGameRecord record;
     CHashTable hash;
     CSearchOptions options;
+    // The endgame tables the searches probe ("SyzygyPath"): replaced only
+    // while no search runs, through OpenTables.
+    CTablebase tables;
     int readyFlag;  // 1 once a position has been set; 0 while a search runs
     // Told of reports and the answer; none: silent.
     CSearchListener* listener;
@@ -71,6 +86,9 @@ public:
     // while one runs.
     void SetThreads(int n);
     int Threads() const { return threads_.Count(); }
+    // The tables in the folders of paths, separated by ':', in place of the
+    // set before (an empty text closes it); not while a search runs.
+    CTbOpenReport OpenTables(const std::string& paths);
 
     // One search of the game position within the limits, on the threads,
     // ending with the answer to the listener. StartThinking returns at once
@@ -106,8 +124,13 @@ public:
     bool WaitsForStop() const { return waitsForStop_; }
     // The main search, which reports and answers.
     CSearch& MainSearch() { return search_; }
-    // Nodes of all searches of the running (or last) search.
+    // Nodes of all searches of the running (or last) search, and their
+    // probes that found a position in the tables.
     s64 TotalNodes() const;
+    s64 TotalTbHits() const;
+    // The root's moves as the tables rank them, for the running (or last)
+    // search; inactive when the root is not in the tables.
+    const CTbRoot& RootTables() const { return tbRoot_; }
 
 private:
     friend class CSearch;
@@ -128,6 +151,7 @@ private:
     u32 Random();
 
     CLimits limits_;
+    CTbRoot tbRoot_;
     CTimeManager timeman_;
     bool endsByItself_ = false;
     bool waitsForStop_ = false;

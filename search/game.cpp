@@ -1,5 +1,6 @@
 // The game: its position, the record of its keys, what every search of it
 // shares, and the start and end of one search on the threads.
+#include <cassert>
 #include <cstring>
 
 #include "board/fen.h"
@@ -121,6 +122,16 @@ void CPartida::SetThreads(int n) {
     }
 }
 
+CTbOpenReport CPartida::OpenTables(const std::string& paths) {
+    // The probes read the set without a lock: it changes only between searches.
+    assert(!Thinking());
+    if (paths.empty()) {
+        tables.Close();
+        return CTbOpenReport();
+    }
+    return tables.Open(paths);
+}
+
 bool CPartida::HasLegalMove() {
     CListaJugadas lista;
     GeneraJugadas(gameBoard, lista);
@@ -142,6 +153,12 @@ u32 CPartida::Random() {
 s64 CPartida::TotalNodes() const {
     s64 total = search_.Nodes();
     for (const auto& h : helpers_) total += h->Nodes();
+    return total;
+}
+
+s64 CPartida::TotalTbHits() const {
+    s64 total = search_.TbHits() + tbRoot_.probes;
+    for (const auto& h : helpers_) total += h->TbHits();
     return total;
 }
 
@@ -175,6 +192,9 @@ bool CPartida::StartThinking(const CLimits& limits) {
 }
 
 void CPartida::RunMain() {
+    // Before any thread looks at the root's moves.
+    tbRoot_ = RankRootMoves(tables, gameBoard, gameBoard.Reloj50(), options.tb50MoveRule, options.tbProbeLimit,
+                            limits_.searchMoves, limits_.numSearchMoves);
     for (int i = 1; i < threads_.Count(); i++) threads_.Start(i, [](CSearch& s) { s.Help(); });
     search_.Iterate();
     {

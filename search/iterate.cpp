@@ -18,7 +18,10 @@ const int kMateIterationsEnough = 5;
 
 }  // namespace
 
+bool CSearch::RootNarrowed() const { return game_.Limits().numSearchMoves > 0 || game_.RootTables().active; }
+
 bool CSearch::RootSkips(u32 move) const {
+    if (game_.RootTables().active && !game_.RootTables().Keeps(move)) return true;
     const CLimits& limits = game_.Limits();
     if (limits.numSearchMoves == 0) return false;
     const u32 name = move & kMoveName;
@@ -41,7 +44,7 @@ void CSearch::FirstLegalMove() {
     for (int i = 0; i < lista.n; i++) {
         CJugada j(lista.jugadas[i]);
         if (j.jugada == 0 || j.desglose.captura == rey) continue;
-        if (index == 0 && game_.Limits().numSearchMoves > 0 && RootSkips(j.jugada)) continue;
+        if (index == 0 && RootNarrowed() && RootSkips(j.jugada)) continue;
         board.Mueve(j);
         const int legal = !board.Atacada(board.PosReyes[side], side);
         board.DesMueve(j, antes);
@@ -79,7 +82,7 @@ void CSearch::Iterate() {
     const bool weak = game_.options.limitStrength;
     reportedLines_ = game_.options.multiPV;
     lines_ = weak && reportedLines_ < kWeakLines ? kWeakLines : reportedLines_;
-    rootFiltered_ = limits.numSearchMoves > 0;
+    rootFiltered_ = RootNarrowed();
     severalLines_ = false;
     if (lines_ > 1 || rootFiltered_) {
         const int moves = CountRootMoves();
@@ -242,7 +245,7 @@ void CSearch::RootImproved(int score, const CVariation& pv) {
 void CSearch::Help() {
     Begin();
     nodeLimit_ = 0;
-    rootFiltered_ = game_.Limits().numSearchMoves > 0;
+    rootFiltered_ = RootNarrowed();
     // Past a fixed depth there is nothing the answer could use.
     const int maxDepth = game_.Limits().maxDepth;
     const int last = maxDepth > 0 && maxDepth < kMaxIteration ? maxDepth : kMaxIteration;

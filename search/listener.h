@@ -12,6 +12,10 @@ struct CSearchReport {
     s64 nodes;  // of all threads
     s64 nps;
     int hashfull;  // permille
+    // Probes that found their position in the endgame tables, told only
+    // while a set of tables is loaded.
+    bool tablesLoaded;
+    s64 tbhits;
     s64 time;      // ms, never 0
     const u32* pv;  // the variation's moves, valid during the call
     int pvLength;

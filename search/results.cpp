@@ -2,6 +2,7 @@
 // new best move and finished iteration from the fifth on, and before the
 // answer the result it plays, when no report has told it yet.
 #include "search/Ajedrez.h"
+#include "search/score.h"
 
 void CSearch::Report(int score, const CVariation& pv) {
     if (gameOver_)
@@ -68,8 +69,14 @@ void CSearch::PrintLine(const CResultLine& at, int score, const CVariation& pv, 
     CSearchReport r;
     r.depth = at.depth;
     r.seldepth = at.seldepth;
-    r.score = score;
+    // A root the tables hold is reported with their score, unless the
+    // search has found a mate: the search's own score there is an estimate
+    // of what the tables know.
+    const CTbRoot& tables = game_.RootTables();
+    r.score = tables.active && !IsMateScore(score) ? tables.score : score;
     r.nodes = game_.TotalNodes();
+    r.tablesLoaded = game_.tables.Files() > 0;
+    r.tbhits = game_.TotalTbHits();
     r.time = game_.Clock().Elapsed();
     r.nps = NodesPerSecond(r.nodes, r.time);
     r.hashfull = game_.hash.HashFull();

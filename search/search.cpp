@@ -1,4 +1,5 @@
 // The search object: its start, and the start of each iteration.
+#include <algorithm>
 #include <cstring>
 
 #include "board/fen.h"
@@ -14,6 +15,7 @@ CSearch::CSearch(CPartida& game, int index)
       stop(0),
       polling(false),
       sharing_(false),
+      tbHits_(0),
       ply(0),
       bestMove(0),
       ponderMove(0),
@@ -31,12 +33,14 @@ CSearch::CSearch(CPartida& game, int index)
 void CSearch::Reset(bool sharing) {
     stop = 0;
     nodes = 0;
+    tbHits_ = 0;
     sharing_ = sharing;
     lastComplete_ = CResultLine();
 }
 
 void CSearch::Begin() {
     nodes = 0;
+    tbHits_ = 0;
     nodesAtCheck = 0;
     polling = false;
     char fen[kLargoFen];
@@ -44,6 +48,10 @@ void CSearch::Begin() {
     board.LeeFen(game_.gameBoard.EscribeFen(fen), 0);
     board.FijaReloj50(game_.gameBoard.Reloj50());
     BeginIteration(0);
+    const CSearchOptions& options = game_.options;
+    tbPieces_ = std::min(options.tbProbeLimit, game_.tables.Largest());
+    tbDepth_ = options.tbProbeDepth;
+    tbRule50_ = options.tb50MoveRule;
     severalLines_ = false;
     lines_ = reportedLines_ = 1;
     gameOver_ = false;

@@ -63,6 +63,8 @@ public:
 
     // --- what it found ------------------------------------------------------
     s64 Nodes() const { return nodes; }
+    // Probes of the endgame tables that found the position there.
+    s64 TbHits() const { return tbHits_; }
     // The running iteration (one past the last when the search ran out).
     int IterationDepth() const { return iterationDepth; }
     // The answer and the reply it expects; 0 for none.
@@ -137,6 +139,14 @@ private:
         if (polling && nodes - nodesAtCheck > kPollNodes) PollLimits();
     }
     void PollLimits();
+    // The endgame tables' outcome of the board's position as a score at
+    // this path length and the bound it is (exact for a draw, a lower bound
+    // for a win, an upper one for a loss); false when the tables do not
+    // hold it.
+    bool ProbeTables(int& score, u32& bound);
+    // The root's moves are narrowed: to the "searchmoves", or to those the
+    // tables keep.
+    bool RootNarrowed() const;
     // The root's legal moves, among the "searchmoves" when there are some.
     int CountRootMoves();
     // One iteration at the root: the best line or, with several, the best
@@ -156,7 +166,8 @@ private:
     // A root move raised the score of a one-line search: the answer so
     // far, and a report.
     void RootImproved(int score, const CVariation& pv);
-    // The root's moves left out of this search: not in "searchmoves".
+    // The root's moves left out of this search: not in "searchmoves", or
+    // not among those the endgame tables keep.
     bool RootSkips(u32 move) const;
     // The root's result (a new best move or a finished iteration): reported
     // from the fifth iteration on, and kept for ReportUnshownResult; a root
@@ -188,6 +199,13 @@ private:
     std::atomic<int> stop;     // 1: every node returns at once; set by the clock or from outside
     bool polling;              // the main search of a search with a time or node limit
     bool sharing_;             // other threads search beside this one
+    CCounter tbHits_;          // probes of the endgame tables that hit
+    // The most pieces of a position the node search probes the tables with,
+    // 0 when it never does (no tables: the one test on the node's path);
+    // the least remaining depth, and whether the fifty-move rule counts.
+    int tbPieces_ = 0;
+    int tbDepth_ = 1;
+    bool tbRule50_ = true;
 
     // --- the path -------------------------------------------------------------
     int ply;                     // length of the path

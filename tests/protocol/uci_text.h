@@ -19,6 +19,10 @@ const std::string kUci =
     "option name UCI_LimitStrength type check default false\n"
     "option name UCI_Elo type spin default 1500 min 1000 max 2000\n"
     "option name UCI_Chess960 type check default false\n"
+    "option name SyzygyPath type string default <empty>\n"
+    "option name SyzygyProbeDepth type spin default 1 min 1 max 100\n"
+    "option name Syzygy50MoveRule type check default true\n"
+    "option name SyzygyProbeLimit type spin default 7 min 0 max 7\n"
     "uciok\n";
 
 // The lines of an engine's output, without their line ends.
@@ -97,11 +101,13 @@ struct Report {
     long long nodes;
     long long nps;
     long long hashfull;
+    long long tbhits;  // -1 when the line has none
     long long time;
 };
 
-// "info depth D seldepth S score cp|mate N nodes N nps N hashfull H time T pv M1 M2 ...":
-// single spaces, the variation last and no trailing space, T never 0, H a permille.
+// "info depth D seldepth S score cp|mate N nodes N nps N hashfull H [tbhits N] time T pv M1 M2 ...":
+// single spaces, the variation last and no trailing space, T never 0, H a
+// permille; "tbhits" only while endgame tables are loaded.
 inline bool ParseReport(const std::string& line, Report* r) {
     LineCursor c(line);
     long long depth, seldepth;
@@ -115,9 +121,11 @@ inline bool ParseReport(const std::string& line, Report* r) {
     else
         return false;
     if (!c.Number(&r->score, true) || !c.Lit(" nodes ") || !c.Number(&r->nodes) || !c.Lit(" nps ") ||
-        !c.Number(&r->nps) || !c.Lit(" hashfull ") || !c.Number(&r->hashfull) || !c.Lit(" time ") ||
-        !c.Number(&r->time) || !c.Lit(" pv "))
+        !c.Number(&r->nps) || !c.Lit(" hashfull ") || !c.Number(&r->hashfull))
         return false;
+    r->tbhits = -1;
+    if (c.Lit(" tbhits ") && !c.Number(&r->tbhits)) return false;
+    if (!c.Lit(" time ") || !c.Number(&r->time) || !c.Lit(" pv ")) return false;
     r->firstMove.clear();
     for (;;) {
         std::string move;

@@ -13,9 +13,11 @@
 
 class CTempFolder {
 public:
-    CTempFolder() {
-        char name[] = "/tmp/varnak-syzygy-XXXXXX";
-        path_ = mkdtemp(name) ? name : "";
+    // The name is the template's, its last six characters made unique.
+    explicit CTempFolder(const std::string& pattern = "/tmp/varnak-syzygy-XXXXXX") {
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back(0);
+        path_ = mkdtemp(name.data()) ? name.data() : "";
     }
     ~CTempFolder() {
         if (DIR* dir = opendir(path_.c_str())) {
