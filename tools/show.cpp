@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "board/Diagrama.h"
-#include "protocol/diagram.h"
+#include "protocol/board_drawing.h"
 #include "tools/tools.h"
 
 int ToolShow(int argc, char** argv) {
@@ -25,7 +25,7 @@ int ToolShow(int argc, char** argv) {
         fprintf(stderr, "show: FEN refused: %s\n", motivo);
         return 2;
     }
-    DibujaPantalla(d);
+    DrawBoardOnScreen(d);
     char texto[kLargoFen];
     printf("%s\n", d.EscribeFen(texto));
     return 0;
