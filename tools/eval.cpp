@@ -9,7 +9,7 @@
 
 #include "board/Diagrama.h"
 #include "board/fen.h"
-#include "eval/desglose.h"
+#include "eval/detalle.h"
 #include "eval/evaluacion.h"
 #include "eval/tablas.h"
 #include "tools/tools.h"
@@ -86,8 +86,8 @@ int ToolEval(int argc, char** argv) {
         fprintf(stderr, "eval: %s\n", motivo ? motivo : "FEN refused");
         return 2;
     }
-    CDesgloseEval r;
-    DesglosaEval(d, r);
-    EscribeDesglose(r, stdout);
+    CDetalleEval r;
+    DetallaEval(d, r);
+    EscribeDetalle(r, stdout);
     return 0;
 }
