@@ -52,38 +52,38 @@ void CDiagrama::FijaTorresEnroque(const int (&torres)[2][2]) {
 
 // --- single-piece steps -------------------------------------------------------
 
-void CDiagrama::PonPieza(int kind, int color, int sq) {
-    const u64 b = u64(1) << sq;
-    piezas[kind][color] |= b;
+void CDiagrama::PonPieza(int pieza, int color, int casilla) {
+    const u64 b = u64(1) << casilla;
+    piezas[pieza][color] |= b;
     ocupadas[color] |= b;
-    clave ^= ClavePieza(sq, kind, color);
-    numPiezas[color * 8 + kind]++;
-    firmaMaterial += UnidadFirma(color, kind);
-    casillas[sq] = color * 8 + kind;
-    pstApertura = Suma(pstApertura, tablaPosicional[0][color * 7 + kind][sq]);
-    pstFinal = Suma(pstFinal, tablaPosicional[1][color * 7 + kind][sq]);
+    clave ^= ClavePieza(casilla, pieza, color);
+    numPiezas[color * 8 + pieza]++;
+    firmaMaterial += UnidadFirma(color, pieza);
+    casillas[casilla] = color * 8 + pieza;
+    pstApertura = Suma(pstApertura, tablaPosicional[0][color * 7 + pieza][casilla]);
+    pstFinal = Suma(pstFinal, tablaPosicional[1][color * 7 + pieza][casilla]);
 }
 
-void CDiagrama::QuitaPieza(int kind, int color, int sq) {
-    const u64 b = u64(1) << sq;
-    piezas[kind][color] &= ~b;
+void CDiagrama::QuitaPieza(int pieza, int color, int casilla) {
+    const u64 b = u64(1) << casilla;
+    piezas[pieza][color] &= ~b;
     ocupadas[color] &= ~b;
-    clave ^= ClavePieza(sq, kind, color);
-    numPiezas[color * 8 + kind]--;
-    firmaMaterial -= UnidadFirma(color, kind);
-    casillas[sq] = 0;
-    pstApertura = Suma(pstApertura, -tablaPosicional[0][color * 7 + kind][sq]);
-    pstFinal = Suma(pstFinal, -tablaPosicional[1][color * 7 + kind][sq]);
+    clave ^= ClavePieza(casilla, pieza, color);
+    numPiezas[color * 8 + pieza]--;
+    firmaMaterial -= UnidadFirma(color, pieza);
+    casillas[casilla] = 0;
+    pstApertura = Suma(pstApertura, -tablaPosicional[0][color * 7 + pieza][casilla]);
+    pstFinal = Suma(pstFinal, -tablaPosicional[1][color * 7 + pieza][casilla]);
 }
 
-void CDiagrama::TrasladaPieza(int kind, int color, int desde, int hasta) {
+void CDiagrama::TrasladaPieza(int pieza, int color, int desde, int hasta) {
     const u64 b = (u64(1) << desde) | (u64(1) << hasta);
-    const int fila = color * 7 + kind;
-    piezas[kind][color] ^= b;
+    const int fila = color * 7 + pieza;
+    piezas[pieza][color] ^= b;
     ocupadas[color] ^= b;
-    clave ^= ClavePieza(desde, kind, color) ^ ClavePieza(hasta, kind, color);
+    clave ^= ClavePieza(desde, pieza, color) ^ ClavePieza(hasta, pieza, color);
     casillas[desde] = 0;
-    casillas[hasta] = color * 8 + kind;
+    casillas[hasta] = color * 8 + pieza;
     pstApertura = Suma(pstApertura, tablaPosicional[0][fila][hasta] - tablaPosicional[0][fila][desde]);
     pstFinal = Suma(pstFinal, tablaPosicional[1][fila][hasta] - tablaPosicional[1][fila][desde]);
 }

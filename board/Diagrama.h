@@ -118,10 +118,10 @@ public:
     void MueveNulo();
     // The single-piece steps: each keeps bitboards, occupancy, square codes,
     // counts, key and piece-square sums in step. Make and unmake use only these.
-    void QuitaPieza(int kind, int color, int sq);
-    void PonPieza(int kind, int color, int sq);
+    void QuitaPieza(int pieza, int color, int casilla);
+    void PonPieza(int pieza, int color, int casilla);
     // Moves a piece from desde to the empty square hasta; the counts stay.
-    void TrasladaPieza(int kind, int color, int desde, int hasta);
+    void TrasladaPieza(int pieza, int color, int desde, int hasta);
 
     // --- attacks ------------------------------------------------------------
     // 1 when sq is attacked by a piece of the colour opposite to color.

@@ -1,5 +1,5 @@
 // The evaluation terms that count bits, in one copy per way of counting
-// (board/popcnt.h); eval/evalua.cpp takes the copy the processor can run.
+// (board/popcnt.h); eval/evaluacion.cpp takes the copy the processor can run.
 #pragma once
 #include "board/Diagrama.h"
 #include "board/popcnt.h"

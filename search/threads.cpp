@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 namespace {
-// Every search level keeps a picker and a variation text on the stack, some
+// Every search level keeps a picker and a variation of moves on the stack, some
 // kilobytes a ply, and the sanitizer builds make frames larger still: far
 // more room than that, reserved only as it is used.
 const size_t kStackBytes = size_t(64) << 20;

@@ -9,14 +9,14 @@
 
 #include "board/Diagrama.h"
 #include "board/fen.h"
-#include "eval/desglose.h"
+#include "eval/detalle.h"
 #include "eval/evaluacion.h"
 #include "eval/tablas.h"
 #include "tools/tools.h"
 
 // Openings, middle games, endings and the special endings, fixed so that
 // figures compare from one build to the next.
-static const char* const posicionesVelocidad[] = {
+static const char* const kSpeedPositions[] = {
     kFenInicial,
     "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4",
     "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
@@ -33,42 +33,42 @@ static const char* const posicionesVelocidad[] = {
 
 // Rounds: the default takes a small fraction of a second; the most, a few
 // hundred times as long (under a minute where the default takes 0.05 s).
-const int kRondasPorDefecto = 200000;
-const int kMaxRondas = 100000000;
+const int kDefaultRounds = 200000;
+const int kMaxRounds = 100000000;
 
-static int Velocidad(int argc, char** argv) {
-    int rondas = kRondasPorDefecto;
+static int Speed(int argc, char** argv) {
+    int rounds = kDefaultRounds;
     if (argc > 1) {
-        fprintf(stderr, "eval --speed: at most one argument, the rounds (1 to %d)\n", kMaxRondas);
+        fprintf(stderr, "eval --speed: at most one argument, the rounds (1 to %d)\n", kMaxRounds);
         return 2;
     }
-    if (argc == 1 && !ParseNumber(argv[0], 1, kMaxRondas, &rondas)) {
-        fprintf(stderr, "eval --speed: rounds '%s' is not a whole number from 1 to %d\n", argv[0], kMaxRondas);
+    if (argc == 1 && !ParseNumber(argv[0], 1, kMaxRounds, &rounds)) {
+        fprintf(stderr, "eval --speed: rounds '%s' is not a whole number from 1 to %d\n", argv[0], kMaxRounds);
         return 2;
     }
-    const int n = int(sizeof posicionesVelocidad / sizeof posicionesVelocidad[0]);
-    static CDiagrama tableros[sizeof posicionesVelocidad / sizeof posicionesVelocidad[0]];
+    const int n = int(sizeof kSpeedPositions / sizeof kSpeedPositions[0]);
+    static CDiagrama boards[sizeof kSpeedPositions / sizeof kSpeedPositions[0]];
     for (int i = 0; i < n; i++) {
-        const char* motivo = nullptr;
-        if (!tableros[i].LeeFen(posicionesVelocidad[i], 0, &motivo)) {
-            fprintf(stderr, "eval --speed: built-in position %d refused: %s\n", i, motivo ? motivo : "");
+        const char* reason = nullptr;
+        if (!boards[i].LeeFen(kSpeedPositions[i], 0, &reason)) {
+            fprintf(stderr, "eval --speed: built-in position %d refused: %s\n", i, reason ? reason : "");
             return 2;
         }
     }
-    long long suma = 0;
-    clock_t inicio = clock();
-    for (int k = 0; k < rondas; k++)
-        for (int i = 0; i < n; i++) suma += Evalua(tableros[i]);
-    double segundos = double(clock() - inicio) / CLOCKS_PER_SEC;
-    double evaluaciones = double(rondas) * n;
-    printf("Evaluations: %.0f\nSeconds: %.3f\nEvaluations per second: %.0f\nChecksum: %lld\n", evaluaciones, segundos,
-           segundos > 0 ? evaluaciones / segundos : 0.0, suma);
+    long long sum = 0;
+    clock_t start = clock();
+    for (int k = 0; k < rounds; k++)
+        for (int i = 0; i < n; i++) sum += Evalua(boards[i]);
+    double seconds = double(clock() - start) / CLOCKS_PER_SEC;
+    double evaluations = double(rounds) * n;
+    printf("Evaluations: %.0f\nSeconds: %.3f\nEvaluations per second: %.0f\nChecksum: %lld\n", evaluations, seconds,
+           seconds > 0 ? evaluations / seconds : 0.0, sum);
     return 0;
 }
 
 int ToolEval(int argc, char** argv) {
     IniciaTablas();
-    if (argc > 0 && !strcmp(argv[0], "--speed")) return Velocidad(argc - 1, argv + 1);
+    if (argc > 0 && !strcmp(argv[0], "--speed")) return Speed(argc - 1, argv + 1);
     const bool flag960 = TakeFlag960(argc, argv);
     if (argc == 0) {
         fprintf(stderr, "eval: usage: varnak eval [--960] FEN...\n");
@@ -81,13 +81,13 @@ int ToolEval(int argc, char** argv) {
     }
     CDiagrama d;
     d.ajedrez960 = flag960 || CastlingByFile(fen);
-    const char* motivo = nullptr;
-    if (!d.LeeFen(fen, 0, &motivo)) {
-        fprintf(stderr, "eval: %s\n", motivo ? motivo : "FEN refused");
+    const char* reason = nullptr;
+    if (!d.LeeFen(fen, 0, &reason)) {
+        fprintf(stderr, "eval: %s\n", reason ? reason : "FEN refused");
         return 2;
     }
-    CDesgloseEval r;
-    DesglosaEval(d, r);
-    EscribeDesglose(r, stdout);
+    CDetalleEval r;
+    DetallaEval(d, r);
+    EscribeDetalle(r, stdout);
     return 0;
 }

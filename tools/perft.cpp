@@ -11,56 +11,59 @@
 
 namespace {
 
-// A whole number 0..20, digits only.
-bool LeeProfundidad(const char* texto, int& profundidad) {
-    if (texto[0] == 0) return false;
-    int valor = 0;
-    for (const char* c = texto; *c; c++) {
+// Deeper than any count the tool could finish.
+const int kMaxDepth = 20;
+
+// A whole number 0..kMaxDepth, digits only.
+bool ReadDepth(const char* text, int& depth) {
+    if (text[0] == 0) return false;
+    int value = 0;
+    for (const char* c = text; *c; c++) {
         if (*c < '0' || *c > '9') return false;
-        valor = valor * 10 + (*c - '0');
-        if (valor > 20) return false;
+        value = value * 10 + (*c - '0');
+        if (value > kMaxDepth) return false;
     }
-    profundidad = valor;
+    depth = value;
     return true;
 }
 
 }  // namespace
 
 int ToolPerft(int argc, char** argv) {
-    int profundidad;
-    bool ajedrez960 = TakeFlag960(argc, argv);
+    int depth;
+    bool chess960 = TakeFlag960(argc, argv);
     if (argc < 1) {
         fprintf(stderr, "perft: missing depth (usage: varnak perft [--960] DEPTH [FEN...])\n");
         return 2;
     }
-    if (!LeeProfundidad(argv[0], profundidad)) {
-        fprintf(stderr, "perft: the depth must be a whole number from 0 to 20\n");
+    if (!ReadDepth(argv[0], depth)) {
+        fprintf(stderr, "perft: the depth must be a whole number from 0 to %d\n", kMaxDepth);
         return 2;
     }
     char fen[1024];
-    const char* texto = kFenInicial;
+    const char* text = kFenInicial;
     if (argc > 1) {
         if (!JoinArgs(argc - 1, argv + 1, fen, sizeof fen)) {
             fprintf(stderr, "perft: FEN text too long\n");
             return 2;
         }
-        texto = fen;
-        ajedrez960 = ajedrez960 || CastlingByFile(fen);
+        text = fen;
+        chess960 = chess960 || CastlingByFile(fen);
     }
-    CDiagrama diagrama;
-    diagrama.ajedrez960 = ajedrez960;
-    const char* motivo = nullptr;
-    if (!diagrama.LeeFen(texto, 0, &motivo)) {
-        fprintf(stderr, "perft: FEN refused: %s\n", motivo ? motivo : "unreadable");
+    CDiagrama board;
+    board.ajedrez960 = chess960;
+    const char* reason = nullptr;
+    if (!board.LeeFen(text, 0, &reason)) {
+        fprintf(stderr, "perft: FEN refused: %s\n", reason ? reason : "unreadable");
         return 2;
     }
-    CDivision division[kMaxJugadas];
-    const int n = PerftRaiz(diagrama, profundidad, division);
-    u64 total = profundidad == 0 ? 1 : 0;
+    CDivision rootMoves[kMaxJugadas];
+    const int n = PerftRaiz(board, depth, rootMoves);
+    u64 total = depth == 0 ? 1 : 0;
     for (int i = 0; i < n; i++) {
-        char texto[kLargoTextoJugada];
-        printf("%s: %" PRIu64 "\n", TextoJugada(division[i].jugada, texto), division[i].nodos);
-        total += division[i].nodos;
+        char moveText[kLargoTextoJugada];
+        printf("%s: %" PRIu64 "\n", TextoJugada(rootMoves[i].jugada, moveText), rootMoves[i].nodos);
+        total += rootMoves[i].nodos;
     }
     printf("\nNodes searched: %" PRIu64 "\n", total);
     return 0;

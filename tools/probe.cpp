@@ -50,8 +50,8 @@ int ProbeLines(const CTablebase& tb) {
     char line[4096];
     while (fgets(line, sizeof line, stdin)) {
         line[strcspn(line, "\r\n")] = 0;
-        const char* motivo = "refused";
-        if (!d.LeeFen(line, 0, &motivo)) {
+        const char* reason = "refused";
+        if (!d.LeeFen(line, 0, &reason)) {
             printf("refused\n");
             continue;
         }
@@ -118,9 +118,9 @@ int ToolProbe(int argc, char** argv) {
         return 2;
     }
     static CDiagrama d;
-    const char* motivo = "refused";
-    if (!d.LeeFen(fen, 0, &motivo)) {
-        fprintf(stderr, "probe: FEN refused: %s\n", motivo);
+    const char* reason = "refused";
+    if (!d.LeeFen(fen, 0, &reason)) {
+        fprintf(stderr, "probe: FEN refused: %s\n", reason);
         return 2;
     }
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "board/Diagrama.h"
-#include "protocol/diagram.h"
+#include "protocol/board_drawing.h"
 #include "tools/tools.h"
 
 int ToolShow(int argc, char** argv) {
@@ -20,13 +20,13 @@ int ToolShow(int argc, char** argv) {
     }
     static CDiagrama d;
     d.ajedrez960 = flag960 || CastlingByFile(fen);
-    const char* motivo = "refused";
-    if (!d.LeeFen(fen, 0, &motivo)) {
-        fprintf(stderr, "show: FEN refused: %s\n", motivo);
+    const char* reason = "refused";
+    if (!d.LeeFen(fen, 0, &reason)) {
+        fprintf(stderr, "show: FEN refused: %s\n", reason);
         return 2;
     }
-    DibujaPantalla(d);
-    char texto[kLargoFen];
-    printf("%s\n", d.EscribeFen(texto));
+    DrawBoardOnScreen(d);
+    char text[kLargoFen];
+    printf("%s\n", d.EscribeFen(text));
     return 0;
 }

@@ -130,7 +130,7 @@ TEST(Corpus, CoversTheRulesItIsMeantFor) {
     int especiales[4] = {0, 0, 0, 0}, pocas = 0, conPasados = 0, opuestos = 0;
     for (const std::string& fen : Corpus()) {
         CDiagrama d;
-        CDesgloseEval r = Desglosa(d, fen.c_str());
+        CDetalleEval r = Detalla(d, fen.c_str());
         const CEvaluacion& ev = r.registro;
         especiales[r.final]++;
         if (r.final == finalNinguno && ev.pocasPiezas) pocas++;
@@ -149,8 +149,8 @@ TEST(Corpus, CoversTheRulesItIsMeantFor) {
 TEST(Corpus, MirrorScoresTheSame) {
     for (const std::string& fen : Corpus()) {
         CDiagrama d, e;
-        CDesgloseEval r = Desglosa(d, fen.c_str());
-        CDesgloseEval m = Desglosa(e, fen.c_str(), 1);
+        CDetalleEval r = Detalla(d, fen.c_str());
+        CDetalleEval m = Detalla(e, fen.c_str(), 1);
         ASSERT_EQ(r.valor, m.valor) << fen;
         ASSERT_EQ(r.final, m.final) << fen;
         ASSERT_EQ(r.fase, m.fase) << fen;
@@ -173,9 +173,9 @@ TEST(Corpus, OnlyTheSquareRuleAndKingPawnKingLookAtTheSideToMove) {
     int negados = 0, porElCuadrado = 0, porReyPeonRey = 0;
     for (const std::string& fen : Corpus()) {
         CDiagrama d, e;
-        CDesgloseEval w = Desglosa(d, fen.c_str());
+        CDetalleEval w = Detalla(d, fen.c_str());
         std::string otro = OtroBando(fen);
-        CDesgloseEval b = Desglosa(e, otro.c_str());
+        CDetalleEval b = Detalla(e, otro.c_str());
         ASSERT_EQ(w.final, b.final) << fen;
         if (w.final == finalReyPeonRey) {
             // Rule of the square with the defender to move, and the sign.
@@ -207,7 +207,7 @@ TEST(Corpus, OnlyTheSquareRuleAndKingPawnKingLookAtTheSideToMove) {
 TEST(Corpus, PawnMasksMatchTheirDefinitions) {
     for (const std::string& fen : Corpus()) {
         CDiagrama d;
-        CDesgloseEval r = Desglosa(d, fen.c_str());
+        CDetalleEval r = Detalla(d, fen.c_str());
         if (r.final != finalNinguno) continue;
         auto hay = [&](int color, int f, int rk) {
             return f >= 0 && f < 8 && rk >= 0 && rk < 8 && d.board(rk * 8 + f) == color * 8 + 1;
@@ -278,7 +278,7 @@ TEST(Corpus, BothWaysOfCountingBitsGiveTheSameRecord) {
     int comparadas = 0;
     for (const std::string& fen : Corpus()) {
         CDiagrama d;
-        Desglosa(d, fen.c_str());
+        Detalla(d, fen.c_str());
         CEvaluacion a{}, b{};
         Material(d, a);
         Material(d, b);

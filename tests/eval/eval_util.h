@@ -1,11 +1,11 @@
 // Positions for the evaluation tests go through the same path as varnak eval:
-// the piece-square tables filled, LeeFen, then DesglosaEval (Evalua plus the
+// the piece-square tables filled, LeeFen, then DetallaEval (Evalua plus the
 // working record).
 #pragma once
 #include <gtest/gtest.h>
 
 #include "board/Diagrama.h"
-#include "eval/desglose.h"
+#include "eval/detalle.h"
 #include "eval/tablas.h"
 
 // One position with the expected middle-game and endgame value of one term;
@@ -16,20 +16,20 @@ struct CasoTermino {
     const char* porque;
 };
 
-inline CDesgloseEval Desglosa(CDiagrama& d, const char* fen, int espejo = 0) {
+inline CDetalleEval Detalla(CDiagrama& d, const char* fen, int espejo = 0) {
     IniciaTablas();
     const char* motivo = nullptr;
     int tomado = d.LeeFen(fen, espejo, &motivo);
     EXPECT_EQ(tomado, 1) << fen << ": " << (motivo ? motivo : "");
-    CDesgloseEval r;
-    DesglosaEval(d, r);
+    CDetalleEval r;
+    DetallaEval(d, r);
     return r;
 }
 
 inline void CompruebaTermino(int termino, const CasoTermino* casos, int n) {
     for (int i = 0; i < n; i++) {
         CDiagrama d;
-        CDesgloseEval r = Desglosa(d, casos[i].fen);
+        CDetalleEval r = Detalla(d, casos[i].fen);
         EXPECT_EQ(r.final, finalNinguno) << casos[i].fen;
         EXPECT_EQ(r.mg[termino], casos[i].mg) << NombreTermino(termino) << " mg, " << casos[i].fen << ": "
                                               << casos[i].porque;

@@ -12,7 +12,7 @@ struct CasoValor {
 };
 
 // What the driver must make of the term sums it has just collected.
-int Mezcla(const CDiagrama& d, const CDesgloseEval& r) {
+int Mezcla(const CDiagrama& d, const CDetalleEval& r) {
     int mg = 0, eg = 0;
     for (int t = 0; t < numTerminos; t++) mg += r.mg[t], eg += r.eg[t];
     int v = 16 * ((mg * (15 - r.registro.fase) + eg * r.registro.fase) / 15);
@@ -36,7 +36,7 @@ TEST(Evalua, SpecialEndings) {
     };
     for (const Caso& c : casos) {
         CDiagrama d;
-        CDesgloseEval r = Desglosa(d, c.fen);
+        CDetalleEval r = Detalla(d, c.fen);
         EXPECT_EQ(r.final, c.final) << c.fen;
         EXPECT_EQ(r.valor, c.valor) << c.fen;
     }
@@ -45,7 +45,7 @@ TEST(Evalua, SpecialEndings) {
     for (const char* fen : {"4k3/8/8/8/3P4/8/8/4KN2 w - -", "4k3/8/8/8/8/8/8/3NKN2 w - -", "4kn2/8/8/8/8/8/8/4KN2 w - -",
                             "4k3/8/8/8/3PP3/8/8/4K3 w - -"}) {
         CDiagrama d;
-        CDesgloseEval r = Desglosa(d, fen);
+        CDetalleEval r = Detalla(d, fen);
         EXPECT_EQ(r.final, finalNinguno) << fen;
         EXPECT_EQ(r.valor, Mezcla(d, r)) << fen;
     }
@@ -82,7 +82,7 @@ TEST(Evalua, KingAndPawnAgainstKing) {
     };
     for (const CasoValor& c : casos) {
         CDiagrama d;
-        CDesgloseEval r = Desglosa(d, c.fen);
+        CDetalleEval r = Detalla(d, c.fen);
         EXPECT_EQ(r.final, finalReyPeonRey) << c.fen;
         EXPECT_EQ(r.valor, c.valor) << c.fen << ": " << c.porque;
     }
@@ -94,11 +94,11 @@ TEST(Evalua, EveryTermReachesTheBlend) {
     // this stays so.
     const char* fen = "2r3k1/1b3ppp/p2qpn2/1p6/3N4/P1B1P1K1/1P2QP2/2R5 w - -";
     CDiagrama d;
-    CDesgloseEval r = Desglosa(d, fen);
+    CDetalleEval r = Detalla(d, fen);
     ASSERT_EQ(r.final, finalNinguno);
     EXPECT_EQ(r.valor, Mezcla(d, r));
     for (int t = 0; t < numTerminos; t++) {
-        CDesgloseEval sinMg = r, sinEg = r;
+        CDetalleEval sinMg = r, sinEg = r;
         sinMg.mg[t] = 0;
         sinEg.eg[t] = 0;
         ASSERT_NE(Mezcla(d, sinMg), r.valor) << NombreTermino(t) << " mg";
@@ -108,8 +108,8 @@ TEST(Evalua, EveryTermReachesTheBlend) {
 
 TEST(Evalua, StartPositionIsZero) {
     CDiagrama d;
-    EXPECT_EQ(Desglosa(d, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -").valor, 0);
-    EXPECT_EQ(Desglosa(d, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq -").valor, 0);
+    EXPECT_EQ(Detalla(d, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -").valor, 0);
+    EXPECT_EQ(Detalla(d, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq -").valor, 0);
 }
 
 TEST(Evalua, OppositeBishopsDivisor) {
@@ -128,14 +128,14 @@ TEST(Evalua, OppositeBishopsDivisor) {
     };
     for (const Caso& c : casos) {
         CDiagrama d;
-        CDesgloseEval r = Desglosa(d, c.fen);
+        CDetalleEval r = Detalla(d, c.fen);
         EXPECT_EQ(r.divisor, c.divisor) << c.fen << ": " << c.porque;
         EXPECT_EQ(r.valor, Mezcla(d, r)) << c.fen;
     }
     // The scale roughly halves a lead: a pawn up with opposite bishops.
     CDiagrama d;
-    CDesgloseEval con = Desglosa(d, "4k3/2b5/8/8/8/8/2B2P2/4K3 w - -");
-    CDesgloseEval sin = Desglosa(d, "4k3/3b4/8/8/8/8/2B2P2/4K3 w - -");
+    CDetalleEval con = Detalla(d, "4k3/2b5/8/8/8/8/2B2P2/4K3 w - -");
+    CDetalleEval sin = Detalla(d, "4k3/3b4/8/8/8/8/2B2P2/4K3 w - -");
     EXPECT_EQ(con.divisor, 32);
     EXPECT_EQ(sin.divisor, 16);
     EXPECT_GT(con.valor, 0);
@@ -163,7 +163,7 @@ TEST(Evalua, BlendTruncatesTowardZero) {
     };
     for (const Caso& c : casos) {
         CDiagrama d;
-        CDesgloseEval r = Desglosa(d, c.fen);
+        CDetalleEval r = Detalla(d, c.fen);
         ASSERT_EQ(r.final, finalNinguno) << c.fen;
         int mg = 0, eg = 0;
         for (int t = 0; t < numTerminos; t++) mg += r.mg[t], eg += r.eg[t];
@@ -180,7 +180,7 @@ TEST(Evalua, BlendTruncatesTowardZero) {
     for (const char* fen : {"4k3/pp6/8/8/8/8/PP6/4KN2 w - -", "4kn2/pp6/8/8/8/8/PP6/4K3 w - -",
                             "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq -",
                             "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R b KQkq -"}) {
-        CDesgloseEval r = Desglosa(d, fen);
+        CDetalleEval r = Detalla(d, fen);
         EXPECT_EQ(r.final, finalNinguno);
         EXPECT_EQ(r.valor, Mezcla(d, r)) << fen;
         EXPECT_EQ(r.registro.valor, d.ColorJuegan == blanco ? r.valor : -r.valor) << fen;

@@ -29,7 +29,7 @@ TEST(Material, PhaseAndFewPieces) {
     };
     for (const CasoFase& c : casos) {
         CDiagrama d;
-        const CEvaluacion ev = Desglosa(d, c.fen).registro;
+        const CEvaluacion ev = Detalla(d, c.fen).registro;
         EXPECT_EQ(ev.cuentaFase, c.cuentaFase) << c.fen;
         EXPECT_EQ(ev.fase, c.fase) << c.fen;
         EXPECT_EQ(ev.pocasPiezas, c.pocasPiezas) << c.fen;
@@ -38,7 +38,7 @@ TEST(Material, PhaseAndFewPieces) {
 
 TEST(Material, CountsAndKingSquares) {
     CDiagrama d;
-    const CEvaluacion ev = Desglosa(d, "r1b1k2r/pp3ppp/2n5/8/8/2N2Q2/PPPB1PPP/R3KB1R w KQkq -").registro;
+    const CEvaluacion ev = Detalla(d, "r1b1k2r/pp3ppp/2n5/8/8/2N2Q2/PPPB1PPP/R3KB1R w KQkq -").registro;
     EXPECT_EQ(ev.casillaRey[blanco], 4);
     EXPECT_EQ(ev.casillaRey[negro], 60);
     EXPECT_EQ(ev.caballosBlancos, 1);

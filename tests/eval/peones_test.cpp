@@ -12,7 +12,7 @@ namespace {
 
 TEST(Peones, NoPawnsClearsTheMasks) {
     CDiagrama d;
-    CDesgloseEval r = Desglosa(d, "4k3/8/8/8/8/8/8/R3K3 w - -");
+    CDetalleEval r = Detalla(d, "4k3/8/8/8/8/8/8/R3K3 w - -");
     EXPECT_EQ(r.mg[terminoPeones], 0);
     EXPECT_EQ(r.eg[terminoPeones], 0);
     const CEvaluacion& ev = r.registro;

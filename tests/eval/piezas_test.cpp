@@ -8,7 +8,7 @@ TEST(Piezas, StartPositionIsZeroInEveryTerm) {
     CDiagrama d;
     for (const char* fen : {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -",
                             "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq -"}) {
-        CDesgloseEval r = Desglosa(d, fen);
+        CDetalleEval r = Detalla(d, fen);
         for (int t = 0; t < numTerminos; t++) {
             EXPECT_EQ(r.mg[t], 0) << NombreTermino(t);
             EXPECT_EQ(r.eg[t], 0) << NombreTermino(t);
@@ -86,7 +86,7 @@ TEST(Piezas, RookBesideItsKingThatMayCastle) {
     for (const auto& c : casos) {
         CDiagrama d;
         d.ajedrez960 = c.ajedrez960;
-        CDesgloseEval r = Desglosa(d, c.fen);
+        CDetalleEval r = Detalla(d, c.fen);
         EXPECT_EQ(r.mg[terminoTorres], c.mg) << c.fen;
         EXPECT_EQ(r.eg[terminoTorres], c.eg) << c.fen;
     }

@@ -32,7 +32,7 @@ TEST(EvalTool, TableOfTermsThenPhaseThenEvaluation) {
     EXPECT_EQ(s.err, "");
 
     CDiagrama d;
-    CDesgloseEval r = Desglosa(d, fen);
+    CDetalleEval r = Detalla(d, fen);
     std::vector<std::string> l = Lineas(s.out);
     ASSERT_EQ(l.size(), 12u) << s.out;
     EXPECT_EQ(l[0], "term             middle  endgame");

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/protocol/diagram_text.h"
+#include "tests/protocol/board_drawing_text.h"
 #include "tests/tools/ejecuta.h"
 
 namespace {
@@ -15,7 +15,7 @@ TEST(Show, PrintsTheDiagramAndTheFen) {
     EXPECT_EQ(s.estado, 0);
     CDiagrama d;
     ASSERT_EQ(d.LeeFen("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1"), 1);
-    EXPECT_EQ(s.out, Diagrama(d) + "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 \n");
+    EXPECT_EQ(s.out, DrawnBoard(d) + "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 \n");
     EXPECT_NE(s.out.find("    4  |   | . |   | . |<P>| . |   | . |\n"), std::string::npos);
     EXPECT_EQ(s.err, "");
 }

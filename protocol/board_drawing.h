@@ -6,8 +6,8 @@
 
 #include "board/Diagrama.h"
 
-void Dibuja(const CDiagrama& d, FILE* f);
+void DrawBoard(const CDiagrama& d, FILE* f);
 // To standard output, flushed at once.
-void DibujaPantalla(const CDiagrama& d);
+void DrawBoardOnScreen(const CDiagrama& d);
 // Appended to the log file; nothing when the file cannot be opened.
-void DibujaLog(const CDiagrama& d);
+void DrawBoardToLog(const CDiagrama& d);

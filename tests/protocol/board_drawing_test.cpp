@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "protocol/diagram.h"
+#include "protocol/board_drawing.h"
 #include "protocol/output.h"
-#include "tests/protocol/diagram_text.h"
+#include "tests/protocol/board_drawing_text.h"
 #include "tests/protocol/log_folder.h"
 
 namespace {
@@ -34,29 +34,29 @@ const char* const kInicial =
     "         a   b   c   d   e   f   g   h\n"
     "\n";
 
-TEST(Dibuja, StartPosition) {
+TEST(DrawBoard, StartPosition) {
     CDiagrama d;
-    EXPECT_EQ(Diagrama(d), kInicial);
+    EXPECT_EQ(DrawnBoard(d), kInicial);
 }
 
-TEST(Dibuja, DarkSquaresHoldADot) {
+TEST(DrawBoard, DarkSquaresHoldADot) {
     CDiagrama d;
     ASSERT_EQ(d.LeeFen("7k/8/8/8/8/8/8/K7 w - -"), 1);
-    const std::string s = Diagrama(d);
+    const std::string s = DrawnBoard(d);
     EXPECT_NE(s.find("    1  |<R>|   | . |   | . |   | . |   |\n"), std::string::npos);
     EXPECT_NE(s.find("    2  |   | . |   | . |   | . |   | . |\n"), std::string::npos);
     EXPECT_NE(s.find("    8  |   | . |   | . |   | . |   |-R-|\n"), std::string::npos);
 }
 
-using DibujoEnElLog = CarpetaDeLog;
+using DrawBoardToTheLog = CarpetaDeLog;
 
-TEST_F(DibujoEnElLog, AppendsToTheLogFileWhenItCanBeOpened) {
+TEST_F(DrawBoardToTheLog, AppendsToTheLogFileWhenItCanBeOpened) {
     CDiagrama d;
     BloqueaElLog();
-    DibujaLog(d);  // the log file cannot be opened: nothing happens, nothing fails
+    DrawBoardToLog(d);  // the log file cannot be opened: nothing happens, nothing fails
     DesbloqueaElLog();
-    DibujaLog(d);
-    DibujaLog(d);
+    DrawBoardToLog(d);
+    DrawBoardToLog(d);
     EXPECT_EQ(LeeLog(), std::string(kInicial) + kInicial);
 }
 

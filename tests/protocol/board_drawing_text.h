@@ -5,13 +5,13 @@
 #include <string>
 
 #include "board/Diagrama.h"
-#include "protocol/diagram.h"
+#include "protocol/board_drawing.h"
 
-inline std::string Diagrama(const CDiagrama& d) {
+inline std::string DrawnBoard(const CDiagrama& d) {
     char* buf = nullptr;
     size_t len = 0;
     FILE* f = open_memstream(&buf, &len);
-    Dibuja(d, f);
+    DrawBoard(d, f);
     fclose(f);
     std::string s(buf, len);
     free(buf);

@@ -20,7 +20,7 @@ enum Termino {
     numTerminos
 };
 
-struct CDesgloseEval {
+struct CDetalleEval {
     int valor;            // Evalua's result, side to move's view
     FinalEspecial final;  // the special ending that decided, if any
     // White's view. Under a special ending only material has been computed.
@@ -33,10 +33,10 @@ struct CDesgloseEval {
 };
 
 // Runs Evalua on the board and collects its working record.
-void DesglosaEval(const CDiagrama& d, CDesgloseEval& r);
+void DetallaEval(const CDiagrama& d, CDetalleEval& r);
 
 const char* NombreTermino(int termino);
 const char* NombreFinal(FinalEspecial f);
 
 // The table of varnak eval, ending with the line "Evaluation: N".
-void EscribeDesglose(const CDesgloseEval& r, FILE* f);
+void EscribeDetalle(const CDetalleEval& r, FILE* f);

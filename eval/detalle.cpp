@@ -1,6 +1,6 @@
-#include "eval/desglose.h"
+#include "eval/detalle.h"
 
-void DesglosaEval(const CDiagrama& d, CDesgloseEval& r) {
+void DetallaEval(const CDiagrama& d, CDetalleEval& r) {
     CEvaluacion& ev = r.registro;
     ev = CEvaluacion{};
     r.valor = Evalua(d, ev);
@@ -46,7 +46,7 @@ const char* NombreFinal(FinalEspecial f) {
     return "none";
 }
 
-void EscribeDesglose(const CDesgloseEval& r, FILE* f) {
+void EscribeDetalle(const CDetalleEval& r, FILE* f) {
     fprintf(f, "%-14s %8s %8s\n", "term", "middle", "endgame");
     int mg = 0, eg = 0;
     for (int t = 0; t < numTerminos; t++) {
