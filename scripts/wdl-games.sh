@@ -14,8 +14,8 @@
 #
 # Environment:
 #   SELFPLAY_GAMES=1500   games of the engine against itself (every opening
-#                         with both colours)
-#   PEER_GAMES=126        games against each peer (even)
+#                         with both colours); 0 plays none
+#   PEER_GAMES=126        games against each peer (even); 0 plays none
 #   PEERS="..."           the peers, names from the table below (default all)
 #   SELF_CONCURRENCY=3 PEER_CONCURRENCY=2   games at once in each run
 #   TC=10+0.1             time control; HASH=16 THREADS=1 for the engine
@@ -107,15 +107,23 @@ gauntlet+=("${common[@]}" -rounds $(( (peer_games + 1) / 2 )) -games 2 -repeat
     "$seed" "$tc" "$selfplay_games" "$peer_games" "$peers"
 } | tee "$out/settings.txt"
 
-mkdir -p "$out/selfplay.run" "$out/gauntlet.run"
-(cd "$out/selfplay.run" && nice "$fastchess" "${selfplay[@]}") > "$out/selfplay.out" 2>&1 &
-self_pid=$!
-(cd "$out/gauntlet.run" && nice "$fastchess" "${gauntlet[@]}") > "$out/gauntlet.out" 2>&1 &
-peer_pid=$!
-trap 'kill $self_pid $peer_pid 2>/dev/null; exit 130' INT TERM
+# Each run in a folder of its own (the runner leaves its state there); a
+# run of no games is not started.
+pids=()
+if [ "$selfplay_games" -gt 0 ]; then
+  mkdir -p "$out/selfplay.run"
+  (cd "$out/selfplay.run" && nice "$fastchess" "${selfplay[@]}") > "$out/selfplay.out" 2>&1 &
+  pids+=($!)
+fi
+if [ "$peer_games" -gt 0 ]; then
+  mkdir -p "$out/gauntlet.run"
+  (cd "$out/gauntlet.run" && nice "$fastchess" "${gauntlet[@]}") > "$out/gauntlet.out" 2>&1 &
+  pids+=($!)
+fi
+trap 'kill "${pids[@]}" 2>/dev/null; exit 130' INT TERM
 status=0
-wait $self_pid || status=$?
-wait $peer_pid || status=$?
-echo "finished: $(grep -c '^\[Result' "$out/selfplay.pgn") self-play games," \
-     "$(grep -c '^\[Result' "$out/gauntlet.pgn") against peers (runner status $status)"
+for pid in "${pids[@]}"; do wait "$pid" || status=$?; done
+count() { if [ -f "$1" ]; then grep -c '^\[Result' "$1"; else echo 0; fi; }
+echo "finished: $(count "$out/selfplay.pgn") self-play games, $(count "$out/gauntlet.pgn") against peers" \
+     "(runner status $status)"
 exit $status
