@@ -7,6 +7,7 @@
 #include "protocol/number.h"
 #include "protocol/output.h"
 #include "protocol/go.h"
+#include "protocol/wdl.h"
 #include "search/Ajedrez.h"
 
 namespace {
@@ -51,7 +52,9 @@ void CUci::Go() {
     // before whatever the loop reads next, so that an "isready" after this
     // "go" cannot overtake it. Infinite and pondering searches still wait.
     // (Asked before the start: the search reads the game board.)
-    const bool answersAtOnce = !limits.infinite && !limits.ponder && !partida_.HasLegalMove();
+    const bool hasLegalMove = partida_.HasLegalMove();
+    const bool answersAtOnce = !limits.infinite && !limits.ponder && !hasLegalMove;
+    listener_.SetRoot(MaterialLeft(partida_.gameBoard), hasLegalMove);
     // The search runs on its threads; the loop goes on reading meanwhile.
     if (!partida_.StartThinking(limits)) return;
     searching_ = true;

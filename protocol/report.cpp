@@ -7,6 +7,7 @@
 
 #include "board/move.h"
 #include "protocol/output.h"
+#include "protocol/wdl.h"
 #include "search/score.h"
 
 namespace {
@@ -20,11 +21,18 @@ const char* MoveText(u32 move, char (&text)[kLargoTextoJugada]) {
 }  // namespace
 
 void CUciListener::Report(const CSearchReport& r) {
-    char score[32];
-    if (IsMateScore(r.score))
-        snprintf(score, sizeof score, "mate %d", MateMoves(r.score));
-    else
-        snprintf(score, sizeof score, "cp %d", r.score);
+    // The score, and its odds after it where they are asked for: a few
+    // short numbers, well inside the buffer.
+    char score[64];
+    const int scoreLength = IsMateScore(r.score) ? snprintf(score, sizeof score, "mate %d", MateMoves(r.score))
+                                                 : snprintf(score, sizeof score, "cp %d", r.score);
+    if (showWdl_) {
+        // A root without a legal move is a game over: mated, its mate
+        // score is a sure loss; stalemated, its 0 a sure draw.
+        const CWdl odds = rootHasMove_ || IsMateScore(r.score) ? WinDrawLoss(r.score, rootMaterial_) : kSureDraw;
+        snprintf(score + scoreLength, sizeof score - size_t(scoreLength), " wdl %d %d %d", odds.win, odds.draw,
+                 odds.loss);
+    }
     char line[32] = "";
     if (r.multipv > 0) snprintf(line, sizeof line, " multipv %d", r.multipv);
     // The variation as text, whole moves only: it is bounded by the search's

@@ -35,6 +35,7 @@ enum OptionId {
     kLimitStrength,
     kElo,
     kChess960,
+    kShowWdl,
     kSyzygyPath,
     kSyzygyProbeDepth,
     kSyzygy50MoveRule,
@@ -53,6 +54,7 @@ const COption kOptionTable[kOptions] = {
     {"UCI_LimitStrength", "UCI_LimitStrength", nullptr, OptionKind::kCheck, 0, 0, 1},
     {"UCI_Elo", "UCI_Elo", nullptr, OptionKind::kSpin, kDefaultElo, kMinElo, kMaxElo},
     {"UCI_Chess960", "UCI_Chess960", nullptr, OptionKind::kCheck, 0, 0, 1},
+    {"UCI_ShowWDL", "UCI_ShowWDL", nullptr, OptionKind::kCheck, 0, 0, 1},
     {"SyzygyPath", "SyzygyPath", nullptr, OptionKind::kString, 0, 0, 0},
     {"SyzygyProbeDepth", "SyzygyProbeDepth", nullptr, OptionKind::kSpin, 1, 1, kMaxTbProbeDepth},
     {"Syzygy50MoveRule", "Syzygy50MoveRule", nullptr, OptionKind::kCheck, 1, 0, 1},
@@ -202,6 +204,9 @@ void CUci::SetOption() {
     case kChess960:
         // Read by the next "position" or "ucinewgame".
         if (CheckValue(o, value, &check)) partida_.options.chess960 = check;
+        break;
+    case kShowWdl:
+        if (CheckValue(o, value, &check)) listener_.ShowWdl(check);
         break;
     case kSyzygyProbeDepth:
         partida_.options.tbProbeDepth = SpinValue(o, value);

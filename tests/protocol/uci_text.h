@@ -19,6 +19,7 @@ const std::string kUci =
     "option name UCI_LimitStrength type check default false\n"
     "option name UCI_Elo type spin default 1500 min 1000 max 2000\n"
     "option name UCI_Chess960 type check default false\n"
+    "option name UCI_ShowWDL type check default false\n"
     "option name SyzygyPath type string default <empty>\n"
     "option name SyzygyProbeDepth type spin default 1 min 1 max 100\n"
     "option name Syzygy50MoveRule type check default true\n"
