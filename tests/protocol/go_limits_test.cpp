@@ -47,7 +47,7 @@ protected:
         parsed = ParseGo(uci, partida.gameBoard);
         EXPECT_EQ(uci.GetToken(), nullptr) << text;
         CTimeManager clock;
-        clock.Start(parsed.clock, partida.gameBoard.ColorJuegan, partida.options.moveOverhead, parsed.ponder, 0);
+        clock.Start(parsed, partida.gameBoard.ColorJuegan, partida.options.moveOverhead);
         const int budget = clock.timeLimit();
         return Limits{parsed.maxDepth,   budget, clock.timeLeft(), clock.increment(), parsed.nodeLimit,
                       parsed.EndsByItself(budget), parsed.WaitsForStop(budget)};
