@@ -13,8 +13,8 @@
 namespace {
 
 // The value word after a keyword, whatever it is; none at the end of the line reads as 0.
-int NextValue(CUci& uci) {
-    const char* word = uci.GetToken();
+int NextValue(CWordSource& words) {
+    const char* word = words.Next();
     return word ? ReadNumber(word) : 0;
 }
 
@@ -33,6 +33,16 @@ u32 LegalMove(CDiagrama& board, const char* word) {
     return move && board.EsLegal(int(move)) ? move : 0;
 }
 
+// The rest of the loop's line.
+class CLineWords final : public CWordSource {
+public:
+    explicit CLineWords(CUci& uci) : uci_(uci) {}
+    const char* Next() override { return uci_.GetToken(); }
+
+private:
+    CUci& uci_;
+};
+
 }  // namespace
 
 void CUci::Go() {
@@ -44,7 +54,8 @@ void CUci::Go() {
         partida_.NewGame();
         Print("info string no position was set: searching the start position\n");
     }
-    CLimits limits = ParseGo(*this, partida_.gameBoard);
+    CLineWords words(*this);
+    CLimits limits = ParseGo(words, partida_.gameBoard);
     limits.goTime = received;
     if (bounds.searchDepthCap > 0 && (limits.maxDepth == 0 || limits.maxDepth > bounds.searchDepthCap))
         limits.maxDepth = bounds.searchDepthCap;
@@ -62,16 +73,18 @@ void CUci::Go() {
     if (answersAtOnce) FinishSearch();
 }
 
-CLimits ParseGo(CUci& uci, CDiagrama& board) {
+CLimits ParseGo(CWordSource& words, const CDiagrama& board) {
     CLimits limits;
     int depth = 0, mate = 0;
-    const char* word = uci.GetToken();
+    const char* word = words.Next();
     while (word) {
         if (!strcmp(word, "searchmoves")) {
             // The legal moves listed, up to the next keyword; other words are
-            // passed over.
-            while ((word = uci.GetToken()) && !IsGoKeyword(word)) {
-                const u32 move = LegalMove(board, word);
+            // passed over. The legality test makes and unmakes each move: on
+            // a copy, so that the game's board is only read.
+            CDiagrama scratch = board;
+            while ((word = words.Next()) && !IsGoKeyword(word)) {
+                const u32 move = LegalMove(scratch, word);
                 if (move && limits.numSearchMoves < kMaxSearchMoves) limits.searchMoves[limits.numSearchMoves++] = move;
             }
             continue;
@@ -82,29 +95,29 @@ CLimits ParseGo(CUci& uci, CDiagrama& board) {
         } else if (!strcmp(word, "ponder")) {
             limits.ponder = true;
         } else if (!strcmp(word, "wtime")) {
-            clock.time[blanco] = NextValue(uci);
+            clock.time[blanco] = NextValue(words);
             clock.timeGiven[blanco] = true;
         } else if (!strcmp(word, "btime")) {
-            clock.time[negro] = NextValue(uci);
+            clock.time[negro] = NextValue(words);
             clock.timeGiven[negro] = true;
         } else if (!strcmp(word, "winc")) {
-            clock.increment[blanco] = NextValue(uci);
+            clock.increment[blanco] = NextValue(words);
         } else if (!strcmp(word, "binc")) {
-            clock.increment[negro] = NextValue(uci);
+            clock.increment[negro] = NextValue(words);
         } else if (!strcmp(word, "movestogo")) {
-            clock.movesToGo = NextValue(uci);
+            clock.movesToGo = NextValue(words);
         } else if (!strcmp(word, "depth")) {
-            depth = NextValue(uci);
+            depth = NextValue(words);
         } else if (!strcmp(word, "nodes")) {
-            const char* value = uci.GetToken();
+            const char* value = words.Next();
             const s64 nodes = value ? ReadNumber64(value) : 0;
             limits.nodeLimit = nodes > 0 ? nodes : 0;
         } else if (!strcmp(word, "mate")) {
-            mate = NextValue(uci);
+            mate = NextValue(words);
         } else if (!strcmp(word, "movetime")) {
-            clock.moveTime = NextValue(uci);
+            clock.moveTime = NextValue(words);
         }
-        word = uci.GetToken();
+        word = words.Next();
     }
 
     // Only a negative depth lets "mate" set the limit.

@@ -168,8 +168,7 @@ bool CPartida::StartThinking(const CLimits& limits) {
     if (!readyFlag) return false;
     readyFlag = 0;
     limits_ = limits;
-    timeman_.Start(limits.clock, gameBoard.ColorJuegan, options.moveOverhead, limits.ponder,
-                   limits.goTime ? limits.goTime : ClockMs());
+    timeman_.Start(limits, gameBoard.ColorJuegan, options.moveOverhead);
     endsByItself_ = limits.EndsByItself(timeman_.timeLimit());
     waitsForStop_ = limits.WaitsForStop(timeman_.timeLimit());
     // A "stop" from before this search is forgotten; one from now on is not,

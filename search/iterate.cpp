@@ -113,7 +113,7 @@ void CSearch::Iterate() {
 
     int mateIterations = 0;
     while (!stop) {
-        if (clock.TimeUp()) break;
+        if (clock.StopSoft()) break;
         if (nodeLimit_ > 0 && game_.TotalNodes() >= nodeLimit_) break;
         if (limits.maxDepth != 0 && limits.maxDepth < iterationDepth) break;
         if (iterationDepth > kMaxIteration) break;

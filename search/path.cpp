@@ -7,7 +7,7 @@
 // Called once more than kPollNodes nodes have passed since the last reading.
 // A limit that is reached sets stop; otherwise the count restarts from here.
 void CSearch::PollLimits() {
-    if (game_.Clock().TimeUp()) {
+    if (game_.Clock().StopHard()) {
         stop = 1;
         return;
     }

@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "search/limits.h"
+
 // Wall-clock time from a monotonic source: a GUI or match runner keeps a
 // wall clock, and on a busy machine a process gets less processor time than
 // wall time, so a budget in processor time overruns the real clock. A
@@ -36,7 +38,8 @@ int TimeBudget(const CClockReading& clock) {
     return budget;
 }
 
-void CTimeManager::Start(const CClockWords& words, int side, int overhead, bool ponder, s64 goTime) {
+void CTimeManager::Start(const CLimits& limits, int side, int overhead) {
+    const CClockWords& words = limits.clock;
     CClockReading clock;
     clock.time = words.time[side];
     clock.increment = words.increment[side] < 0 ? 0 : words.increment[side];
@@ -47,8 +50,8 @@ void CTimeManager::Start(const CClockWords& words, int side, int overhead, bool 
     timeLimit_ = TimeBudget(clock);
     timeLeft_ = clock.time;
     increment_ = clock.increment;
-    ponder_ = ponder;
-    startTime_ = goTime;
+    ponder_ = limits.ponder;
+    startTime_ = limits.goTime ? limits.goTime : ClockMs();
     ponderHit_ = false;
     ponderHitTime_ = 0;
 }
@@ -59,7 +62,7 @@ void CTimeManager::PonderHit() {
     ponderHit_ = true;
 }
 
-bool CTimeManager::TimeUp() const {
+bool CTimeManager::BudgetSpent() const {
     if (timeLimit_ == 0) return false;
     if (!ponder_) return ClockMs() - startTime_ > timeLimit_;
     return PonderHitSeen() && ClockMs() - ponderHitTime_.load() > timeLimit_;

@@ -1,11 +1,14 @@
 // Time control, all in one place: the clock words of a "go", the budget of
 // one search drawn from them, the moment the search's clock starts (the
-// "go", or the "ponderhit" of a pondering search) and the time-up test the
-// search polls. Time is the wall clock, as GUIs and match runners keep it.
+// "go", or the "ponderhit" of a pondering search) and the two questions the
+// search asks of it: between iterations and in the node poll. Time is the
+// wall clock, as GUIs and match runners keep it.
 #pragma once
 #include <atomic>
 
 #include "board/types.h"
+
+struct CLimits;
 
 // Monotonic wall-clock time in milliseconds.
 s64 ClockMs();
@@ -36,10 +39,12 @@ int TimeBudget(const CClockReading& clock);
 
 class CTimeManager {
 public:
-    // A new search for the side to move, its clock counting from goTime (the
+    // A new search of these limits for the side to move, overhead ms kept
+    // back from its budget. Its clock counts from the limits' goTime (the
     // moment "go" was read: the GUI's clock already runs while the search's
-    // thread wakes). A pondering search's clock waits for PonderHit.
-    void Start(const CClockWords& words, int side, int overhead, bool ponder, s64 goTime);
+    // thread wakes), or from now without one. A pondering search's clock
+    // waits for PonderHit.
+    void Start(const CLimits& limits, int side, int overhead);
     // The budget, in ms; 0: no time limit.
     int timeLimit() const { return timeLimit_; }
     // The side to move's clock and increment, as the budget read them.
@@ -51,12 +56,19 @@ public:
     bool PonderHitSeen() const { return ponderHit_.load(); }
     // A time limit runs now (there is one, and no pondering waits for its reply).
     bool OnTheClock() const { return timeLimit_ != 0 && (!ponder_ || PonderHitSeen()); }
-    // The budget has been used up (never while pondering before "ponderhit").
-    bool TimeUp() const;
+    // Asked between iterations: no new one begins.
+    bool StopSoft() const { return BudgetSpent(); }
+    // Asked in the node poll: the iteration under way is abandoned.
+    bool StopHard() const { return BudgetSpent(); }
     // Milliseconds since the "go", for the reports; never 0.
     s64 Elapsed() const;
 
 private:
+    // The budget has been used up (never while pondering before "ponderhit").
+    // Both questions ask only this: a search stops at the first poll or
+    // iteration's end after the budget runs out.
+    bool BudgetSpent() const;
+
     int timeLimit_ = 0;
     int timeLeft_ = 0;
     int increment_ = 0;

@@ -1,8 +1,10 @@
-// The time budget of a search from the side to move's clock.
+// The time budget of a search from the side to move's clock, and the clock
+// a search's limits start: when its budget counts as spent.
 #include <gtest/gtest.h>
 
 #include <climits>
 
+#include "search/limits.h"
 #include "search/timeman.h"
 
 namespace {
@@ -57,6 +59,46 @@ TEST(TimeBudget, OverheadIsKeptBack) {
         {{INT_MAX, 0, 1, 0, true, 5000}, int((INT_MAX - 5000.0) * 0.95 - 1.0)},
     };
     ExpectBudgets(cases, cases + sizeof cases / sizeof cases[0]);
+}
+
+// Both questions, between iterations and in the node poll, see the budget
+// spent from the moment the limits say, for the side the clock is started
+// for; pondering spends none of it before "ponderhit", which restarts the
+// count. The margins are seconds, far beyond what load delays a check.
+TEST(TimeManager, StopsOnceTheBudgetIsSpent) {
+    const s64 kNoGoTime = -1;  // goTime 0: the clock counts from its start
+    const struct {
+        const char* what;
+        int moveTime, whiteTime, blackTime;
+        bool ponder;
+        s64 sinceGo;  // ms between the "go" and the start of the clock
+        int side;
+        bool ponderHit;
+        bool stops;
+    } cases[] = {
+        {"movetime spent", 1000, 0, 0, false, 5000, blanco, false, true},
+        {"movetime left", 100000, 0, 0, false, 5000, blanco, false, false},
+        {"counted from the start without a goTime", 1000, 0, 0, false, kNoGoTime, blanco, false, false},
+        {"no time limit", 0, 0, 0, false, 5000, blanco, false, false},
+        {"white's clock for white", 0, 600000, 1, false, 5000, blanco, false, false},
+        {"black's clock for black", 0, 600000, 1, false, 5000, negro, false, true},
+        {"pondering, no ponderhit", 1000, 0, 0, true, 5000, blanco, false, false},
+        {"pondering, counted from the ponderhit", 1000, 0, 0, true, 5000, blanco, true, false},
+    };
+    for (const auto& c : cases) {
+        CLimits limits;
+        limits.clock.moveTime = c.moveTime;
+        limits.clock.time[blanco] = c.whiteTime;
+        limits.clock.time[negro] = c.blackTime;
+        limits.clock.timeGiven[blanco] = limits.clock.timeGiven[negro] = c.whiteTime > 0;
+        limits.ponder = c.ponder;
+        limits.goTime = c.sinceGo == kNoGoTime ? 0 : ClockMs() - c.sinceGo;
+        CTimeManager clock;
+        clock.Start(limits, c.side, 0);
+        if (c.ponderHit) clock.PonderHit();
+        EXPECT_EQ(clock.StopSoft(), c.stops) << c.what;
+        EXPECT_EQ(clock.StopHard(), c.stops) << c.what;
+    }
 }
 
 }  // namespace
