@@ -42,18 +42,30 @@ import re, sys, collections
 games = open(sys.argv[1]).read().split("[Event ")[1:]
 count = collections.Counter()
 ends = collections.Counter()
+by_ending = collections.defaultdict(collections.Counter)
 for g in games:
     white = re.search(r'\[White "([^"]*)"\]', g).group(1)
     result = re.search(r'\[Result "([^"]*)"\]', g).group(1)
     term = re.search(r'\[Termination "([^"]*)"\]', g)
-    comment = re.findall(r"\{([^}]*)\}\s*(?:1-0|0-1|1/2-1/2|\*)\s*$", g)
+    # fastchess ends the last move's comment ("score/depth time") with how
+    # the game ended, after a comma.
+    comment = re.findall(r"\{(?:[^},]*,)?\s*([^},]*)\}\s*(?:1-0|0-1|1/2-1/2|\*)\s*$", g)
     if white != "varnak":
         count["varnak not white"] += 1
         continue
-    count[{"1-0": "won", "0-1": "lost", "1/2-1/2": "drawn"}.get(result, result)] += 1
+    outcome = {"1-0": "won", "0-1": "lost", "1/2-1/2": "drawn"}.get(result, result)
+    count[outcome] += 1
+    # The ending, as the tables name it: white's pieces, then black's.
+    board = re.search(r'\[FEN "([^" ]*)', g).group(1)
+    order = "KQRBNP"
+    white_pieces = "".join(sorted((c for c in board if c in order), key=order.index))
+    black_pieces = "".join(sorted((c.upper() for c in board if c.upper() in order and c.islower()), key=order.index))
+    by_ending[white_pieces + "v" + black_pieces][outcome] += 1
     ends[(comment[0] if comment else (term.group(1) if term else "?")).strip()] += 1
 print(f"games {len(games)}: " + ", ".join(f"{k} {v}" for k, v in sorted(count.items())))
 for k, v in ends.most_common():
     print(f"  {v:4}  {k}")
+for ending, outcomes in sorted(by_ending.items()):
+    print(f"  {ending}: " + ", ".join(f"{k} {v}" for k, v in sorted(outcomes.items())))
 EOF
 echo "out: $out"
