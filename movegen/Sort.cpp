@@ -80,10 +80,9 @@ void CSort::QuitaHash() {
     // Squares and promotion kind name the move in this position; the other
     // fields follow from the board. Promotions on the same squares are other
     // moves and stay.
-    const u32 mascara = 0x7FFF;
-    u32 buscada = jugadaHash.jugada & mascara;
+    u32 buscada = jugadaHash.jugada & kNombreJugada;
     for (int p = indice; p < tope; p++) {
-        if ((lista[p].jugada & mascara) == buscada) {
+        if ((lista[p].jugada & kNombreJugada) == buscada) {
             for (int i = p; i + 1 < tope; i++) lista[i] = lista[i + 1];
             tope--;
             lista[tope] = 0;

@@ -36,11 +36,11 @@ struct CCampos {
     int desde, hasta, pieza, captura;
     bool comun;
     explicit CCampos(CJugada w)
-        : desde(int(w.jugada & 63)),
-          hasta(int((w.jugada >> 6) & 63)),
+        : desde(int((w.jugada & kMascaraDesde) >> kBitDesde)),
+          hasta(int((w.jugada & kMascaraHasta) >> kBitHasta)),
           pieza(w.desglose.pieza),
           captura(w.desglose.captura),
-          comun((w.jugada & 0xF000) == 0 && pieza != rey) {}  // no promotion, no en passant
+          comun((w.jugada & (kMascaraCorona | kMascaraAlPaso)) == 0 && pieza != rey) {}  // no promotion, no en passant
 };
 
 inline void HazLigera(CDiagrama& d, CJugada w, const CCampos& j) {

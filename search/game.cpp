@@ -272,13 +272,13 @@ void CPartida::ChooseAnswer() {
     int n = 0;
     // The main search's answer so far, at the depth of its last complete iteration.
     if (search_.LastComplete().depth >= least) {
-        results[n] = CThreadResult{search_.LastComplete().depth, search_.AnswerScore(), search_.BestMove() & kMoveName};
+        results[n] = CThreadResult{search_.LastComplete().depth, search_.AnswerScore(), search_.BestMove() & kNombreJugada};
         from[n++] = &search_;
     }
     for (const auto& h : helpers_) {
         const CSearch::CResultLine& r = h->LastComplete();
         if (r.depth < least) continue;
-        results[n] = CThreadResult{r.depth, r.score, r.pv.First() & kMoveName};
+        results[n] = CThreadResult{r.depth, r.score, r.pv.First() & kNombreJugada};
         from[n++] = h.get();
     }
     if (n == 0) return;

@@ -24,9 +24,9 @@ bool CSearch::RootSkips(u32 move) const {
     if (game_.RootTables().active && !game_.RootTables().Keeps(move)) return true;
     const CLimits& limits = game_.Limits();
     if (limits.numSearchMoves == 0) return false;
-    const u32 name = move & kMoveName;
+    const u32 name = move & kNombreJugada;
     for (int i = 0; i < limits.numSearchMoves; i++)
-        if ((limits.searchMoves[i] & kMoveName) == name) return false;
+        if ((limits.searchMoves[i] & kNombreJugada) == name) return false;
     return true;
 }
 
@@ -206,7 +206,7 @@ void CSearch::SearchLines(int depth) {
     }
     auto searchedBefore = [&](u32 move) {
         for (const CLine& line : completed_)
-            if ((line.pv.First() & kMoveName) == (move & kMoveName)) return true;
+            if ((line.pv.First() & kNombreJugada) == (move & kNombreJugada)) return true;
         return false;
     };
     CJugada m;

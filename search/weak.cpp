@@ -79,7 +79,7 @@ u32 CSearch::ExpectedReply(u32 answer) {
         board.Mueve(j);
         if (!board.Atacada(board.PosReyes[side], side)) {
             const int score = -Evalua(board);
-            if (hashMove != 0 && (j.jugada & kMoveName) == (hashMove & kMoveName)) {
+            if (hashMove != 0 && (j.jugada & kNombreJugada) == (hashMove & kNombreJugada)) {
                 reply = j.jugada;
                 board.DesMueve(j, before);
                 break;

@@ -27,6 +27,7 @@
 #include <string>
 
 #include "board/Diagrama.h"
+#include "board/move.h"
 #include "board/psq.h"
 #include "board/zobrist.h"
 #include "movegen/Sort.h"
@@ -132,9 +133,10 @@ public:
 
 private:
     static const int kMaxPly = 32;
-    // Bits 0 to 18 name a move in its position: squares, promotion,
-    // en-passant flag, captured kind; not the check flag or the weight.
-    static const u32 kMascaraIdentidad = 0x7FFFF;
+    // What names a move in its position: squares, promotion, en-passant
+    // flag, captured kind; not the check flag or the weight.
+    static const u32 kMascaraIdentidad =
+        kMascaraDesde | kMascaraHasta | kMascaraCorona | kMascaraAlPaso | kMascaraCaptura;
 
     CDiagrama* d_ = nullptr;
     u32 ultimas_[kMaxPly][kTiposHint];

@@ -107,10 +107,10 @@ TEST(EsValida, ForeignWordsPassOnlyAsMovesOfThisPosition) {
     std::mt19937 azar(12345);
     const size_t generadas = palabras.size();
     for (size_t i = 0; i < generadas; i++) {
-        palabras.push_back(palabras[i] ^ (1u << (azar() % 23)));
+        palabras.push_back(palabras[i] ^ (1u << (azar() % kBitPeso)));
         palabras.push_back(azar());
     }
-    const u32 sinJaque = kMascaraJugada & ~(1u << 19);
+    const u32 sinJaque = kMascaraJugada & ~kMascaraJaque;
     int aceptadas = 0;
     for (const char* fen : kPosicionesVariadas) {
         SCOPED_TRACE(fen);
