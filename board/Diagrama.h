@@ -127,7 +127,11 @@ public:
     // 1 when sq is attacked by a piece of the colour opposite to color.
     int Atacada(int sq, int color) const;
     int EnJaque() const { return Atacada(PosReyes[ColorJuegan], ColorJuegan); }
-    int EsLegal(int jugada);
+    // Whether j, one of this position's pseudo-legal words, is legal: it
+    // leaves the mover's king unattacked. The board is left as it was. A word
+    // that takes a king is never legal and never made (only a position reached
+    // illegally has one). Every "is this move legal" question asks this.
+    bool EsLegal(CJugada j);
     bool PeonASeptima(const CJugada& j) const;
 
 private:

@@ -12,18 +12,6 @@
 
 namespace {
 
-// Makes the move when it is legal and tells whether it was made; an illegal
-// move leaves the board as it was. A word that takes a king is never made:
-// the board refuses it, and only a position reached illegally has one.
-inline bool Haz(CDiagrama& d, CJugada w, const CEstadoPrevio& antes) {
-    if (w.desglose.captura == rey) return false;
-    const int color = d.ColorJuegan;
-    d.Mueve(w);
-    if (!d.Atacada(d.PosReyes[color], color)) return true;
-    d.DesMueve(w, antes);
-    return false;
-}
-
 // Perft's own make and unmake of the common word, a pawn or a piece other
 // than the king moving or taking: below the root nothing reads the key, the
 // piece-square sums or the halfmove clock, so they are left as they were,
@@ -236,7 +224,8 @@ int PerftRaiz(CDiagrama& diagrama, int profundidad, CDivision* division) {
     int n = 0;
     for (int i = 0; i < lista.n; i++) {
         CJugada w = lista.jugadas[i];
-        if (!Haz(diagrama, w, antes)) continue;
+        if (!diagrama.EsLegal(w)) continue;
+        diagrama.Mueve(w);
         division[n].jugada = w;
         division[n].nodos = Perft(diagrama, profundidad - 1);
         n++;

@@ -135,10 +135,8 @@ CTbOpenReport CPartida::OpenTables(const std::string& paths) {
 bool CPartida::HasLegalMove() {
     CListaJugadas lista;
     GeneraJugadas(gameBoard, lista);
-    for (int i = 0; i < lista.n; i++) {
-        const CJugada j(lista.jugadas[i]);
-        if (j.desglose.captura != rey && gameBoard.EsLegal(int(j.jugada))) return true;
-    }
+    for (int i = 0; i < lista.n; i++)
+        if (gameBoard.EsLegal(lista.jugadas[i])) return true;
     return false;
 }
 

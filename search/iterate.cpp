@@ -37,18 +37,13 @@ bool CSearch::RootSkips(u32 move) const {
 // all the answer is the null move.
 void CSearch::FirstLegalMove() {
     bestMove = ponderMove = 0;
-    const int side = board.ColorJuegan;
-    const CEstadoPrevio antes = board.Estado();
     CListaJugadas lista;
     GeneraJugadas(board, lista);
     for (int i = 0; i < lista.n; i++) {
         CJugada j(lista.jugadas[i]);
-        if (j.jugada == 0 || j.desglose.captura == rey) continue;
+        if (j.jugada == 0) continue;
         if (index == 0 && RootNarrowed() && RootSkips(j.jugada)) continue;
-        board.Mueve(j);
-        const int legal = !board.Atacada(board.PosReyes[side], side);
-        board.DesMueve(j, antes);
-        if (legal) {
+        if (board.EsLegal(j)) {
             bestMove = j.jugada;
             return;
         }
@@ -56,18 +51,11 @@ void CSearch::FirstLegalMove() {
 }
 
 int CSearch::CountRootMoves() {
-    const int side = board.ColorJuegan;
-    const CEstadoPrevio antes = board.Estado();
     CListaJugadas lista;
     GeneraJugadas(board, lista);
     int n = 0;
-    for (int i = 0; i < lista.n; i++) {
-        CJugada j(lista.jugadas[i]);
-        if (j.desglose.captura == rey || RootSkips(j.jugada)) continue;
-        board.Mueve(j);
-        n += !board.Atacada(board.PosReyes[side], side);
-        board.DesMueve(j, antes);
-    }
+    for (int i = 0; i < lista.n; i++)
+        if (!RootSkips(lista.jugadas[i]) && board.EsLegal(lista.jugadas[i])) n++;
     return n;
 }
 
