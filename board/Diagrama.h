@@ -106,14 +106,11 @@ public:
     // --- make and unmake ----------------------------------------------------
     int Mueve(const CJugada& j);
     int Mueve(int j);
-    // Takes back j from the word alone: the castling rights, the en-passant
-    // square and the halfmove clock stay as Mueve left them, for the caller
-    // to put back.
-    void DesMueve(const CJugada& j);
-    void DesMueve(int j);
     CEstadoPrevio Estado() const { return {clave, enroques, en_pasant, reloj50_, pstApertura, pstFinal}; }
     // Takes back j, made right after antes was taken: the whole board is
-    // then as it was, the fields of antes put back rather than rebuilt.
+    // then as it was, the fields of antes put back rather than rebuilt. The
+    // only unmake: the word alone cannot give back the rights, the en-passant
+    // square or the clock.
     void DesMueve(const CJugada& j, const CEstadoPrevio& antes);
     void MueveNulo();
     // The single-piece steps: each keeps bitboards, occupancy, square codes,
@@ -136,6 +133,10 @@ public:
 
 private:
     int reloj50_;
+
+    // Rebuilds the position before j from the word alone, for DesMueve with
+    // its state, which then puts back what the word does not hold.
+    void DesMueve(const CJugada& j);
 
     // Make and unmake of a Chess960 castling (board/enroque.h).
     int Enroca960(const CJugada& j);

@@ -135,10 +135,8 @@ u64 ClaveFresca(const CDiagrama& d) {
 ::testing::AssertionResult RandomGameUnwinds(const CDiagrama& start, std::mt19937& rng, int maxPlies,
                                              bool castleOften, int* castlings) {
     CDiagrama d = start;
-    // The unmake from the word alone leaves the castling rights, the
-    // en-passant square and the clock to the caller.
     std::vector<u32> jugadas;
-    std::vector<int> estados;
+    std::vector<CEstadoPrevio> estados;
     for (int ply = 0; ply < maxPlies; ply++) {
         std::vector<u32> legales;
         for (u32 j : Pseudolegales(d))
@@ -149,10 +147,10 @@ u64 ClaveFresca(const CDiagrama& d) {
             for (u32 k : legales)
                 if (CJugada(k).desglose.alpaso && CJugada(k).desglose.pieza == rey && rng() % 2) j = k;
         if (castlings) *castlings += CJugada(j).desglose.pieza == rey && CJugada(j).desglose.alpaso;
-        estados.push_back((d.Reloj50() * 64 + d.enroques) * 64 + d.en_pasant);
         jugadas.push_back(j);
         const CDiagrama antes = d;
         const CEstadoPrevio estado = d.Estado();
+        estados.push_back(estado);
         d.Mueve(j);
         const ::testing::AssertionResult ok = Coherente(d);
         if (!ok) return ::testing::AssertionFailure() << "after " << Texto(j) << ": " << ok.message();
@@ -167,11 +165,9 @@ u64 ClaveFresca(const CDiagrama& d) {
         leido.ajedrez960 = d.ajedrez960;
         if (leido.LeeFen(Fen(d).c_str()) != 1) return ::testing::AssertionFailure() << "FEN not read back: " << Fen(d);
     }
+    // The whole game taken back, each move with the state kept before it.
     while (!jugadas.empty()) {
-        d.DesMueve(int(jugadas.back()));
-        d.FijaReloj50(estados.back() / 4096);
-        d.enroques = estados.back() / 64 % 64;
-        d.en_pasant = estados.back() % 64;
+        d.DesMueve(CJugada(jugadas.back()), estados.back());
         jugadas.pop_back();
         estados.pop_back();
     }

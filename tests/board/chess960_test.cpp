@@ -114,13 +114,11 @@ TEST(LeeFen960, RightsWithoutTheirRookAreRefused) {
 void IdaYVuelta(CDiagrama& d, u32 j) {
     d.GetHash();
     const CDiagrama antes = d;
+    const CEstadoPrevio estado = d.Estado();
     d.Mueve(j);
     EXPECT_TRUE(Coherente(d)) << Texto(j);
     EXPECT_EQ(d.clave, ClaveFresca(d)) << Texto(j);
-    d.DesMueve(j);
-    d.enroques = antes.enroques;
-    d.en_pasant = antes.en_pasant;
-    d.FijaReloj50(antes.Reloj50());
+    d.DesMueve(j, estado);
     EXPECT_TRUE(MismaPosicion(d, antes)) << Texto(j);
 }
 

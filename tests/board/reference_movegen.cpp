@@ -107,14 +107,12 @@ std::vector<u32> Pseudolegales(const CDiagrama& d) {
 long Perft(CDiagrama& d, int depth) {
     if (depth == 0) return 1;
     long n = 0;
-    const int c = d.ColorJuegan, enroques = d.enroques, en_pasant = d.en_pasant, reloj = d.Reloj50();
+    const int c = d.ColorJuegan;
+    const CEstadoPrevio estado = d.Estado();
     for (u32 j : Pseudolegales(d)) {
         d.Mueve(j);
         if (!d.Atacada(d.PosReyes[c], c)) n += Perft(d, depth - 1);
-        d.DesMueve(j);
-        d.enroques = enroques;
-        d.en_pasant = en_pasant;
-        d.FijaReloj50(reloj);
+        d.DesMueve(j, estado);
     }
     return n;
 }

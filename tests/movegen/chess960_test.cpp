@@ -139,11 +139,9 @@ TEST(EsValida960, AcceptsTheGeneratedMovesAndLittleElse) {
             const bool pasoDeRey = j.pieza == rey && !j.alpaso && Distancia(j.desde, j.hasta) == 1;
             ASSERT_TRUE(generada || pasoDeRey) << Texto(w) << " " << std::hex << w;
             if (j.captura == rey) continue;
-            const int enroques = d.enroques, en_pasant = d.en_pasant;
+            const CEstadoPrevio estado = d.Estado();
             d.Mueve(CJugada(w));
-            d.DesMueve(CJugada(w));
-            d.enroques = enroques;
-            d.en_pasant = en_pasant;
+            d.DesMueve(CJugada(w), estado);
             ASSERT_EQ(Fen(d), antes);
         }
     }

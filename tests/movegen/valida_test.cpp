@@ -128,11 +128,9 @@ TEST(EsValida, ForeignWordsPassOnlyAsMovesOfThisPosition) {
             const bool pasoDeRey = j.pieza == rey && (pieceAttacks[rey][j.desde] & squareMask[j.hasta]) != 0;
             ASSERT_TRUE(generada || pasoDeRey) << Texto(w) << " " << std::hex << w;
             if (j.captura == rey) continue;
-            const int enroques = d.enroques, en_pasant = d.en_pasant;
+            const CEstadoPrevio estado = d.Estado();
             d.Mueve(CJugada(w));
-            d.DesMueve(CJugada(w));
-            d.enroques = enroques;
-            d.en_pasant = en_pasant;
+            d.DesMueve(CJugada(w), estado);
             ASSERT_EQ(Fen(d), antes);
         }
     }
