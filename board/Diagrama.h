@@ -30,6 +30,9 @@ const int kMaxReloj50 = 9999;
 // What one piece of a colour and kind adds to CDiagrama::firmaMaterial.
 inline u64 UnidadFirma(int color, int kind) { return u64(1) << (4 * (color * 8 + kind)); }
 
+// A word taken apart for the light make (board/mueve_ligera.h).
+struct CJugadaLigera;
+
 class CDiagrama {
 public:
     // --- the position ------------------------------------------------------
@@ -113,6 +116,11 @@ public:
     // square or the clock.
     void DesMueve(const CJugada& j, const CEstadoPrevio& antes);
     void MueveNulo();
+    // A make that leaves the key, the piece-square sums and the clock stale
+    // on the common word, and its unmake, for a walk that reads none of
+    // them (perft). Inline, in board/mueve_ligera.h.
+    void MueveLigera(const CJugadaLigera& j);
+    void DesMueveLigera(const CJugadaLigera& j, const CEstadoPrevio& antes);
     // The single-piece steps: each keeps bitboards, occupancy, square codes,
     // counts, key and piece-square sums in step. Make and unmake use only these.
     void QuitaPieza(int pieza, int color, int casilla);

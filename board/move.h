@@ -57,6 +57,13 @@ inline u32 HazJugada(int desde, int hasta, int pieza, int captura = 0, int coron
            (u32(pieza) << kBitPieza);
 }
 
+// A pawn or a piece other than the king moving or taking, without promotion
+// or en passant: the word the light make handles by itself
+// (board/mueve_ligera.h).
+inline bool EsComun(CJugada w) {
+    return (w.jugada & (kMascaraCorona | kMascaraAlPaso)) == 0 && w.desglose.pieza != rey;
+}
+
 // Four square characters, a promotion letter and the terminator.
 const int kLargoTextoJugada = 6;
 
