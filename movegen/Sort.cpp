@@ -1,5 +1,6 @@
-// Sort.cpp holds CSort's construction, the two pickers, the selection step,
-// the removal of the hash move's twin and the weighting loops. The capacity
+// Sort.cpp holds CSort's construction, the two pickers, the whole list for
+// the counters, the selection step, the removal of the hash move's twin and
+// the weighting loops. The capacity
 // assertions stay on in every build: a failed one names this file.
 #undef NDEBUG
 #include "movegen/Sort.h"
@@ -54,6 +55,17 @@ void CSort::PreparaLoteCapturas() {
     tope = GeneraCapturas();
     lista[tope] = 0;
     QuitaHash();
+}
+
+void CSort::GeneraTodas() {
+    assert(modo == modoBusqueda && etapa == etapaHash && indice == 0 && tope == 0);
+    PreparaAtaques();
+    tope = GeneraCapturas();
+    GeneraTranquilas();
+    lista[tope] = 0;
+    // Nothing is handed out from here: the stages are over.
+    etapa = etapaResto;
+    indice = tope;
 }
 
 void CSort::Selecciona() {

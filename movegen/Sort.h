@@ -46,6 +46,7 @@ public:
     EtapaPicker etapa;
     CJugada jugadaHash;
     CJugada killer1, killer2;
+    // The words in lista[indice, tope) are still to go out, lista[tope] is 0.
     int tope;
     int indice;
     int ColorJuegan;
@@ -67,6 +68,15 @@ public:
 
     CJugada Siguiente();
     CJugada SiguienteQ();
+
+    // Every pseudo-legal word of the position, unweighted, captures and
+    // promotions first, into the list (Lista, Tope): for the counters and
+    // lists that need no order. Only on a new picker of the node search,
+    // never beside Siguiente. The attack information is then ready, the
+    // enemy's union included.
+    void GeneraTodas();
+    const CJugada* Lista() const { return lista; }
+    int Tope() const { return tope; }
     void Selecciona();
     void QuitaHash();
     void PreparaLoteCapturas();
@@ -75,6 +85,10 @@ public:
     // The enemy's union and the threatened pieces, after PreparaAtaques;
     // once a node, whoever asks first.
     void PreparaRival();
+    // After PreparaAtaques: the squares the pawns of color attack; after
+    // PreparaRival as well: every square the enemy attacks.
+    u64 AtaquesPeon(int color) const { return ataquesPeon[color]; }
+    u64 AtacadasRival() const { return ataques[ColorJuegan ^ 1][0][0] | ataquesPeon[ColorJuegan ^ 1]; }
     bool rivalListo;
     // Pieces of color other than pawns that attack casilla, given the
     // square's diagonal and rook lines over the occupancy.

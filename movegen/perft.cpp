@@ -111,11 +111,9 @@ u64 Cuenta(CDiagrama& d, int profundidad) {
     int tope;
     if (d.ajedrez960) {
         CSort sort(d, modoBusqueda);
-        sort.PreparaAtaques();
-        sort.tope = sort.GeneraCapturas();
-        sort.GeneraTranquilas();
-        tope = sort.tope;
-        for (int i = 0; i < tope; i++) lista[i] = sort.lista[i];
+        sort.GeneraTodas();
+        tope = sort.Tope();
+        for (int i = 0; i < tope; i++) lista[i] = sort.Lista()[i];
     } else {
         tope = GeneraPerft(d, lista);
     }

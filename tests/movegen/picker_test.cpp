@@ -220,6 +220,43 @@ TEST(Picker, GeneraJugadasInCheckListsPseudoLegalMoves) {
     }
 }
 
+// The whole list for the counters holds the words the stages hand out,
+// as a set (the stages weigh and reorder them), and leaves nothing for the
+// stages to hand out after it; a picker that has begun its stages refuses it.
+TEST(Picker, GeneraTodasListsTheStagedWords) {
+    struct Caso {
+        const char* fen;
+        bool ajedrez960;
+    };
+    const Caso kCasos[] = {
+        {"r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", false},
+        {"4k3/8/8/8/4r3/8/3p4/R3K3 w - - 0 1", false},  // in check
+        {"8/8/8/KPp4r/8/8/8/4k3 w - c6 0 1", false},     // en passant
+        {"r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1", false},
+        {"rk5r/8/8/8/8/8/8/RK5R w HAha - 0 1", true},    // Chess960 castling
+    };
+    for (const Caso& c : kCasos) {
+        CDiagrama d;
+        d.ajedrez960 = c.ajedrez960;
+        ASSERT_TRUE(Lee(d, c.fen)) << c.fen;
+        CSort escalonado(d, modoBusqueda);
+        std::vector<std::string> esperadas = Textos(Reparto(escalonado));
+        CSort todas(d, modoBusqueda);
+        todas.GeneraTodas();
+        std::vector<std::string> listadas = Textos(todas.Lista(), todas.Tope());
+        std::sort(esperadas.begin(), esperadas.end());
+        std::sort(listadas.begin(), listadas.end());
+        EXPECT_EQ(listadas, esperadas) << c.fen;
+        EXPECT_EQ(todas.Lista()[todas.Tope()], 0u) << c.fen;
+        for (int i = 0; i < todas.Tope(); i++) EXPECT_EQ(PesoDe(todas.Lista()[i]), 0u) << c.fen;
+        EXPECT_EQ(todas.Siguiente(), 0u) << c.fen;
+    }
+    CDiagrama d;
+    CSort empezado(d, modoBusqueda);
+    empezado.Siguiente();
+    EXPECT_DEATH(empezado.GeneraTodas(), "Sort.cpp.*GeneraTodas.*etapa == etapaHash");
+}
+
 TEST(Picker, SiguienteQ) {
     CDiagrama d;
     CSort quieta(d, modoQuiescencia);

@@ -102,9 +102,7 @@ TEST(Pesos, HashAndKillerRowsComeFirst) {
     const CJugada otra = Generada(d, "a1a3");
     ASSERT_EQ(int(jaque.desglose.jaque), 1);
     CSort sort(d, modoBusqueda, 0, jaque, otra);
-    sort.PreparaAtaques();
-    sort.tope = sort.GeneraCapturas();
-    sort.GeneraTranquilas();
+    sort.GeneraTodas();
     sort.jugadaHash = ConPeso(Generada(d, "e1d2"), 301);
     sort.CalculaPeso(sort.lista, sort.tope);
     for (int i = 0; i < sort.tope; i++) {
@@ -136,9 +134,7 @@ TEST(Pesos, WeightingKeepsTheLow23Bits) {
     CDiagrama d;
     ASSERT_TRUE(Lee(d, "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1"));
     CSort sort(d, modoBusqueda);
-    sort.PreparaAtaques();
-    sort.tope = sort.GeneraCapturas();
-    sort.GeneraTranquilas();
+    sort.GeneraTodas();
     std::vector<CJugada> antes(sort.lista, sort.lista + sort.tope);
     sort.CalculaPeso(sort.lista, sort.tope);
     for (int i = 0; i < sort.tope; i++) {
