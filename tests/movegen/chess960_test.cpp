@@ -15,7 +15,7 @@ namespace {
 std::vector<std::string> Enroques(const std::string& fen) {
     CDiagrama d;
     EXPECT_TRUE(Lee960(d, fen)) << fen;
-    CSort sort(d, modoBusqueda);
+    CSortAbierto sort(d, modoBusqueda);
     sort.PreparaAtaques();
     sort.GeneraTranquilas();
     std::vector<std::string> t;

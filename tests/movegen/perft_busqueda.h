@@ -31,6 +31,7 @@
 #include "board/psq.h"
 #include "board/zobrist.h"
 #include "movegen/Sort.h"
+#include "tests/movegen/sort_abierto.h"
 #include "tests/board/texto.h"
 
 // The board sums whatever the piece-square table holds, and outside the
@@ -202,7 +203,7 @@ private:
 
         const int tipoHash = int(visitas_[ply]++ % kTiposHint);
         const u32 hash = tipoHash == hintNinguna ? 0 : ultimas_[ply][tipoHash];
-        CSort picker(d, modoBusqueda, hash, killers_[ply][0], killers_[ply][1]);
+        CSortAbierto picker(d, modoBusqueda, hash, killers_[ply][0], killers_[ply][1]);
 
         u32 dadas[kMaxJugadas], tacticas[kMaxJugadas];
         int n = 0, nt = 0;

@@ -21,7 +21,7 @@ int Posicion(const std::vector<CJugada>& l, const char* texto) {
 TEST(Picker, ValidHashMoveComesFirstBeforeAnythingIsGenerated) {
     CDiagrama d;
     const CJugada e2e4 = Generada(d, "e2e4");
-    CSort sort(d, modoBusqueda, ConPeso(e2e4, 77));
+    CSortAbierto sort(d, modoBusqueda, ConPeso(e2e4, 77));
     CJugada w = sort.Siguiente();
     EXPECT_EQ(w & kMascaraJugada, e2e4.jugada);
     EXPECT_EQ(PesoDe(w), 496u);
@@ -42,7 +42,7 @@ TEST(Picker, HashCaptureIsRemovedFromTheCaptures) {
     const int total = lista.n;
     const CJugada hash = EnLista(lista, "d5e6") & kMascaraJugada;
     ASSERT_NE(hash, 0u);
-    CSort sort(d, modoBusqueda, hash);
+    CSortAbierto sort(d, modoBusqueda, hash);
     std::vector<CJugada> l = Reparto(sort);
     EXPECT_EQ(int(l.size()), total);
     EXPECT_EQ(Cuenta(l, "d5e6"), 1);
@@ -117,7 +117,7 @@ TEST(Picker, UnderPromotionHashKeepsTheOtherPromotions) {
 
 TEST(Picker, QuitaHash) {
     CDiagrama d;
-    CSort sort(d, modoBusqueda);
+    CSortAbierto sort(d, modoBusqueda);
     const u32 q = HazJugada(48, 56, peon, 0, dama), n = HazJugada(48, 56, peon, 0, caballo);
     const u32 otra = HazJugada(12, 28, peon), tercera = HazJugada(1, 18, caballo);
     auto Prepara = [&](u32 hash, bool entregada) {
@@ -149,7 +149,7 @@ TEST(Picker, QuitaHash) {
 
 TEST(Picker, SeleccionaTakesTheFirstHeaviestAmongTheFirstSixOnly) {
     CDiagrama d;
-    CSort sort(d, modoBusqueda);
+    CSortAbierto sort(d, modoBusqueda);
     const u32 pesos[9] = {64, 80, 65, 80, 21, 64, 64, 240, 64};
     for (int i = 0; i < 9; i++) sort.lista[i] = ConPeso(HazJugada(i, i + 8, torre), pesos[i]);
     sort.tope = 9;
@@ -168,7 +168,7 @@ TEST(Picker, SeleccionaTakesTheFirstHeaviestAmongTheFirstSixOnly) {
 TEST(Picker, ThresholdSplitsTheCaptures) {
     CDiagrama d;
     ASSERT_TRUE(Lee(d, "4k3/8/2p2n2/3p4/4P3/8/8/3QK3 w - - 0 1"));
-    CSort sort(d, modoBusqueda);
+    CSortAbierto sort(d, modoBusqueda);
     CJugada w = sort.Siguiente();
     EXPECT_EQ(Texto(w), std::string("e4d5"));
     EXPECT_EQ(PesoDe(w), 257u);
@@ -183,7 +183,7 @@ TEST(Picker, ThresholdSplitsTheCaptures) {
 
 TEST(Picker, WithoutCapturesTheFirstCallReachesTheQuietStage) {
     CDiagrama d;
-    CSort sort(d, modoBusqueda);
+    CSortAbierto sort(d, modoBusqueda);
     CJugada w = sort.Siguiente();
     EXPECT_EQ(Texto(w), std::string("b1a3"));
     EXPECT_EQ(sort.etapa, etapaResto);
@@ -259,11 +259,11 @@ TEST(Picker, GeneraTodasListsTheStagedWords) {
 
 TEST(Picker, SiguienteQ) {
     CDiagrama d;
-    CSort quieta(d, modoQuiescencia);
+    CSortAbierto quieta(d, modoQuiescencia);
     EXPECT_EQ(quieta.SiguienteQ(), 0u);
     EXPECT_EQ(quieta.lista[0], 0u);
     ASSERT_TRUE(Lee(d, "4k3/8/2p2n2/3p4/4P3/8/8/3QK3 w - - 0 1"));
-    CSort sort(d, modoQuiescencia, Generada(d, "e4d5"), Generada(d, "d1d5"));
+    CSortAbierto sort(d, modoQuiescencia, Generada(d, "e4d5"), Generada(d, "d1d5"));
     EXPECT_EQ(sort.jugadaHash, 0u);
     EXPECT_EQ(sort.killer1, 0u);
     std::vector<std::string> t;

@@ -73,7 +73,7 @@ TEST(EsValida, Refusals) {
 TEST(EsValida, CastlingTestPreparesTheAttacks) {
     CDiagrama d;
     ASSERT_TRUE(Lee(d, "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1"));
-    CSort sort(d, modoBusqueda);
+    CSortAbierto sort(d, modoBusqueda);
     ASSERT_TRUE(sort.EsValida(HazJugada(e1, g1, rey)));
     EXPECT_EQ(sort.PosReyes[negro], 60);
     EXPECT_NE(sort.ataques[negro][0][0], 0u);
