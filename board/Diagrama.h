@@ -103,6 +103,13 @@ public:
     // it returns: the clock is not written.
     const char* EscribeFen(char (&fen)[kLargoFen]) const;
 
+    // The castling word brought to the form a FEN round trip gives: each
+    // right is held or wholly lost (all its bits set). Make and unmake only
+    // ever add lost bits, so the same rights can stand in different words,
+    // and the word is part of the key: an owner that records keys to find
+    // repetitions against boards read from FEN calls this after each move.
+    void NormalizaEnroques();
+
     // --- key ----------------------------------------------------------------
     u64 GetHash();
 

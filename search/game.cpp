@@ -10,19 +10,6 @@
 
 namespace {
 
-// The search board is read from the game board's FEN, which writes a right
-// only while its rook stands on its square, and reads it back as whole rights.
-// The game board collects lost-right bits move by move, so the same rights can
-// sit in a different word there (and the word is part of the key). Bringing it
-// to the round-trip form lets the search see repetitions of game positions.
-void CanonicalCastling(CDiagrama& b) {
-    int word = 0x3F;
-    for (int c = blanco; c <= negro; c++)
-        for (int side = ladoLargo; side <= ladoCorto; side++)
-            if (b.TieneEnroque(c, side)) word &= ~BitsDerecho(c, side);
-    b.enroques = word;
-}
-
 // In Chess960 an alias becomes the king taking its castling rook, when the
 // right is held (otherwise it names no move).
 const char* CastlingAlias(const char* text, const CDiagrama& b, char (&buffer)[kLargoTextoJugada]) {
@@ -70,7 +57,6 @@ CPartida::~CPartida() {
 }
 
 void CPartida::NewGame() {
-    gameBoard.ColorJuegan = blanco;
     gameBoard.ajedrez960 = options.chess960;
     gameBoard.LeeFen(kFenInicial, 0);
     readyFlag = 1;
@@ -85,7 +71,7 @@ int CPartida::SetPosition(const char* text) {
         gameBoard.ajedrez960 = before;
         return 0;
     }
-    CanonicalCastling(gameBoard);
+    gameBoard.NormalizaEnroques();
     record.Restart(gameBoard.GetHash());
     return 1;
 }
@@ -94,7 +80,7 @@ int CPartida::PlayMoveText(const char* text) {
     char alias[kLargoTextoJugada];
     int result = MueveTexto(gameBoard, CastlingAlias(text, gameBoard, alias));
     gameBoard.clave = 0;
-    CanonicalCastling(gameBoard);
+    gameBoard.NormalizaEnroques();
     record.Add(gameBoard.GetHash());
     return result;
 }

@@ -257,6 +257,35 @@ TEST(LeeFen, RoundTrips) {
     }
 }
 
+// Rights written without their rook, or lost bit by bit in play: after
+// NormalizaEnroques the word, and with it the key, is the one the board's own
+// FEN reads back as, whichever way the board got there.
+TEST(NormalizaEnroques, GivesTheWordOfTheFenRoundTrip) {
+    const struct {
+        const char* fen;
+        std::vector<const char*> jugadas;
+        int palabra;
+    } kCasos[] = {
+        {"4k3/8/8/8/8/8/8/4K3 b Kq - 0 1", {}, 0x3F},           // no rook for either right
+        {"r3k2r/8/8/8/8/8/8/1R2K2R w KQkq - 0 1", {}, 0x01},    // a1 empty
+        {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", {}, 0x00},     // every right held
+        {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", {"a1a8"}, 0x11},  // a rook taken on its square
+        {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", {"a1a2", "a8a7", "a2a1", "a7a8"}, 0x11},
+    };
+    for (const auto& c : kCasos) {
+        CDiagrama d = Tablero(c.fen);
+        d.GetHash();  // make keeps a key in step only once there is one
+        for (const char* m : c.jugadas) d.Mueve(Jugada(d, m));
+        d.NormalizaEnroques();
+        EXPECT_EQ(d.enroques, c.palabra) << c.fen;
+        CDiagrama leido;
+        ASSERT_EQ(leido.LeeFen(Fen(d).c_str()), 1) << c.fen;
+        EXPECT_EQ(leido.enroques, d.enroques) << c.fen;
+        EXPECT_EQ(leido.GetHash(), d.GetHash()) << c.fen;
+        EXPECT_TRUE(Coherente(d)) << c.fen;
+    }
+}
+
 // A piece on every square, every castling right and an en-passant square:
 // the longest text the writer can produce fills the buffer to its last byte.
 TEST(EscribeFen, TheLongestTextFillsTheBuffer) {
