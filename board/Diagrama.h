@@ -34,9 +34,14 @@ inline u64 UnidadFirma(int color, int kind) { return u64(1) << (4 * (color * 8 +
 struct CJugadaLigera;
 
 class CDiagrama {
+    // Pieces and side to move; 0 = not computed yet. Written only by make,
+    // unmake, LeeFen and GetHash, which keep it in step with the pieces (read
+    // it through ClavePiezas). It stays the first field, so that the board's
+    // layout is what the make was measured with.
+    u64 clave;
+
 public:
     // --- the position ------------------------------------------------------
-    u64 clave;  // pieces and side to move; 0 = not computed yet
     int ColorJuegan;
     u64 ocupadas[2];
     u64 piezas[8][2];  // [kind][colour]; rows 0 and 7 stay empty
@@ -112,6 +117,10 @@ public:
 
     // --- key ----------------------------------------------------------------
     u64 GetHash();
+    // The cached part of the key GetHash adds the rest to; 0 until computed.
+    u64 ClavePiezas() const { return clave; }
+    // Forgets the cached part: the next GetHash works it out from the pieces.
+    void DescartaClave() { clave = 0; }
 
     // --- make and unmake ----------------------------------------------------
     int Mueve(const CJugada& j);

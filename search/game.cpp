@@ -79,7 +79,7 @@ int CPartida::SetPosition(const char* text) {
 int CPartida::PlayMoveText(const char* text) {
     char alias[kLargoTextoJugada];
     int result = MueveTexto(gameBoard, CastlingAlias(text, gameBoard, alias));
-    gameBoard.clave = 0;
+    gameBoard.DescartaClave();
     gameBoard.NormalizaEnroques();
     record.Add(gameBoard.GetHash());
     return result;

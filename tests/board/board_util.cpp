@@ -35,7 +35,7 @@ public:
     if (a.f != b.f) return ::testing::AssertionFailure() << #f << ": " << a.f << " vs " << b.f;
 
 ::testing::AssertionResult MismaPosicion(const CDiagrama& a, const CDiagrama& b) {
-    VK_CAMPO(clave)
+    VK_CAMPO(ClavePiezas())
     VK_CAMPO(ColorJuegan)
     for (int c = 0; c < 2; c++) {
         VK_CAMPO(ocupadas[c])
@@ -127,9 +127,9 @@ u32 Jugada(const CDiagrama& d, const char* text) {
 
 u64 ClaveFresca(const CDiagrama& d) {
     CDiagrama copia = d;
-    copia.clave = 0;
+    copia.DescartaClave();
     copia.GetHash();
-    return copia.clave;
+    return copia.ClavePiezas();
 }
 
 ::testing::AssertionResult RandomGameUnwinds(const CDiagrama& start, std::mt19937& rng, int maxPlies,
@@ -160,7 +160,7 @@ u64 ClaveFresca(const CDiagrama& d) {
         deshecha.DesMueve(CJugada(j), estado);
         const ::testing::AssertionResult igual = MismaPosicion(deshecha, antes);
         if (!igual) return ::testing::AssertionFailure() << "unmaking " << Texto(j) << " with its state: " << igual.message();
-        if (d.clave != ClaveFresca(d)) return ::testing::AssertionFailure() << "stale key after " << Texto(j);
+        if (d.ClavePiezas() != ClaveFresca(d)) return ::testing::AssertionFailure() << "stale key after " << Texto(j);
         CDiagrama leido;
         leido.ajedrez960 = d.ajedrez960;
         if (leido.LeeFen(Fen(d).c_str()) != 1) return ::testing::AssertionFailure() << "FEN not read back: " << Fen(d);

@@ -117,7 +117,7 @@ void IdaYVuelta(CDiagrama& d, u32 j) {
     const CEstadoPrevio estado = d.Estado();
     d.Mueve(j);
     EXPECT_TRUE(Coherente(d)) << Texto(j);
-    EXPECT_EQ(d.clave, ClaveFresca(d)) << Texto(j);
+    EXPECT_EQ(d.ClavePiezas(), ClaveFresca(d)) << Texto(j);
     d.DesMueve(j, estado);
     EXPECT_TRUE(MismaPosicion(d, antes)) << Texto(j);
 }

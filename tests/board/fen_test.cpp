@@ -30,7 +30,7 @@ TEST(Diagrama, AfterConstruction) {
         EXPECT_EQ(d.numPiezas[c * 8 + dama], 1);
         EXPECT_EQ(d.numPiezas[c * 8 + rey], 1);
     }
-    EXPECT_EQ(d.clave, 0u);
+    EXPECT_EQ(d.ClavePiezas(), 0u);
     EXPECT_EQ(Fen(d), kInicial);
     EXPECT_TRUE(Coherente(d));
 }
@@ -58,7 +58,7 @@ TEST(Diagrama, PosicionInicialResetsEveryField) {
     d.PosicionInicial();
     const CDiagrama nuevo;
     EXPECT_EQ(memcmp(static_cast<const void*>(&d), static_cast<const void*>(&nuevo), sizeof d), 0);
-    EXPECT_EQ(d.clave, 0u);
+    EXPECT_EQ(d.ClavePiezas(), 0u);
     EXPECT_EQ(d.ColorJuegan, blanco);
     EXPECT_EQ(Fen(d), kInicial);
     EXPECT_TRUE(Coherente(d));
@@ -476,16 +476,18 @@ TEST(LeeFen, EveryPrefixIsReadWithinItsEnd) {
 
 TEST(GetHash, ComputesTheKeyOnce) {
     CDiagrama d;
-    EXPECT_EQ(d.clave, 0u);
+    EXPECT_EQ(d.ClavePiezas(), 0u);
     const u64 k = d.GetHash();
-    EXPECT_NE(d.clave, 0u);
+    EXPECT_NE(d.ClavePiezas(), 0u);
     u64 expect = ClaveTurno(blanco);
     for (int s = 0; s < 64; s++)
         if (d.casillas[s]) expect ^= ClavePieza(s, d.casillas[s] & 7, d.casillas[s] / 8);
-    EXPECT_EQ(d.clave, expect);
+    EXPECT_EQ(d.ClavePiezas(), expect);
     EXPECT_EQ(k, expect ^ ClaveAlPaso(0) ^ ClaveEnroque(0) ^ (d.ocupadas[blanco] | d.ocupadas[negro]));
     d.casillas[0] = 0;  // no recomputation while clave is set
     EXPECT_EQ(d.GetHash(), k);
+    d.DescartaClave();  // until it is forgotten
+    EXPECT_EQ(d.GetHash(), k ^ ClavePieza(0, torre, blanco));
 }
 
 TEST(GetHash, TheConstantsAreTheFixedTable) {
@@ -503,8 +505,8 @@ TEST(GetHash, EnPassantAndCastlingChangeTheKey) {
     EXPECT_NE(a.GetHash(), b.GetHash());
     EXPECT_NE(b.GetHash(), c.GetHash());
     EXPECT_NE(b.GetHash(), w.GetHash());
-    EXPECT_EQ(a.clave, b.clave);
-    EXPECT_NE(w.clave, b.clave);
+    EXPECT_EQ(a.ClavePiezas(), b.ClavePiezas());
+    EXPECT_NE(w.ClavePiezas(), b.ClavePiezas());
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ void Ida_y_vuelta(CDiagrama& d, u32 j) {
     const CEstadoPrevio estado = d.Estado();
     EXPECT_EQ(d.Mueve(j), 1);
     EXPECT_TRUE(Coherente(d)) << Texto(j);
-    EXPECT_EQ(d.clave, ClaveFresca(d)) << Texto(j);
+    EXPECT_EQ(d.ClavePiezas(), ClaveFresca(d)) << Texto(j);
     EXPECT_EQ(d.ColorJuegan, antes.ColorJuegan ^ 1);
     d.DesMueve(j, estado);
     EXPECT_TRUE(MismaPosicion(d, antes)) << Texto(j);
@@ -122,7 +122,7 @@ TEST(Mueve, TheKeyIsFreshAfterEveryMove) {
     const char* partida[] = {"e2e4", "d7d5", "e4d5", "g8f6", "f1b5", "c7c6", "d5c6", "d8d2", "b1d2", "b7c6"};
     for (const char* m : partida) {
         d.Mueve(Jugada(d, m));
-        EXPECT_EQ(d.clave, ClaveFresca(d)) << m;
+        EXPECT_EQ(d.ClavePiezas(), ClaveFresca(d)) << m;
         EXPECT_TRUE(Coherente(d)) << m;
     }
 }
@@ -142,7 +142,7 @@ TEST(MueveNulo, TwiceRestoresSideAndKey) {
     d.MueveNulo();
     EXPECT_EQ(d.ColorJuegan, blanco);
     EXPECT_EQ(d.en_pasant, 20);
-    EXPECT_EQ(d.clave, ClaveFresca(d));
+    EXPECT_EQ(d.ClavePiezas(), ClaveFresca(d));
     d.MueveNulo();
     EXPECT_TRUE(MismaPosicion(d, antes));
 }

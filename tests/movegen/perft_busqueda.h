@@ -108,7 +108,7 @@ public:
         if (memcmp(&a, &b, sizeof a) == 0) return std::string();
 #define VK_DISTINTO(f) \
     if (a.f != b.f) return #f " (" + std::to_string(a.f) + " against " + std::to_string(b.f) + ")";
-        VK_DISTINTO(clave)
+        VK_DISTINTO(ClavePiezas())
         VK_DISTINTO(ColorJuegan)
         for (int c = 0; c < 2; c++) {
             VK_DISTINTO(ocupadas[c])
@@ -171,7 +171,7 @@ private:
             final += tablaPosicional[1][color * 7 + kind][s];
         }
         cobertura.clavesFrescas++;
-        if (k != d.clave) Falla(ply, "key unlike the one from scratch");
+        if (k != d.ClavePiezas()) Falla(ply, "key unlike the one from scratch");
         if (s16(apertura) != d.pstApertura || s16(final) != d.pstFinal)
             Falla(ply, "piece-square sums unlike the ones from scratch");
     }
