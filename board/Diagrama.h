@@ -73,10 +73,18 @@ public:
     // [colour][side]: the square of the rook each right castles with, as the
     // FEN gave it (the corners in standard chess and for absent rights); it
     // stays for the game while the rights come and go.
-    int torreEnroque[2][2];
+    int TorreEnroque(int color, int lado) const { return torreEnroque[color][lado]; }
     // The rook bit of enroques that a move from the square or a capture on it sets.
+    u8 BitTorre(int sq) const { return bitTorre[sq]; }
+
+private:
+    // Set together by FijaTorresEnroque, from LeeFen; kept here, where they
+    // have always been, so that the board's layout is what the make was
+    // measured with.
+    int torreEnroque[2][2];
     u8 bitTorre[64];
 
+public:
     // --- representation ----------------------------------------------------
     CDiagrama();
     void PosicionInicial();

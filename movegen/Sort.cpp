@@ -20,8 +20,8 @@ CSort::CSort(const CDiagrama& diagrama, ModoPicker modo, CJugada hash, CJugada k
     enroques = diagrama.enroques;
     en_pasant = diagrama.en_pasant;
     ajedrez960 = diagrama.ajedrez960;
-    torresEnroque[ladoLargo] = diagrama.torreEnroque[ColorJuegan][ladoLargo];
-    torresEnroque[ladoCorto] = diagrama.torreEnroque[ColorJuegan][ladoCorto];
+    torresEnroque[ladoLargo] = diagrama.TorreEnroque(ColorJuegan, ladoLargo);
+    torresEnroque[ladoCorto] = diagrama.TorreEnroque(ColorJuegan, ladoCorto);
     amenazadas = 0;
     rivalListo = false;
     this->modo = modo;

@@ -27,7 +27,7 @@ const char* CastlingAlias(const char* text, const CDiagrama& b, char (&buffer)[k
         return side == negro ? "e8c8" : "e1c1";
     }
     if (!b.TieneEnroque(side, castling)) return text;
-    return TextoJugada(HazEnroque960(b.PosReyes[side], b.torreEnroque[side][castling]), buffer);
+    return TextoJugada(HazEnroque960(b.PosReyes[side], b.TorreEnroque(side, castling)), buffer);
 }
 
 }  // namespace

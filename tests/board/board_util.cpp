@@ -52,9 +52,9 @@ public:
     VK_CAMPO(firmaMaterial)
     VK_CAMPO(ajedrez960)
     for (int c = 0; c < 2; c++)
-        for (int lado = 0; lado < 2; lado++) VK_CAMPO(torreEnroque[c][lado])
+        for (int lado = 0; lado < 2; lado++) VK_CAMPO(TorreEnroque(c, lado))
     for (int s = 0; s < 64; s++)
-        if (a.bitTorre[s] != b.bitTorre[s]) return ::testing::AssertionFailure() << "bitTorre[" << s << "]";
+        if (a.BitTorre(s) != b.BitTorre(s)) return ::testing::AssertionFailure() << "bitTorre[" << s << "]";
     return ::testing::AssertionSuccess();
 }
 

@@ -124,8 +124,10 @@ TEST(LeeFen, RookFilesOfTheCornersAreStandardRights) {
     ASSERT_EQ(d.LeeFen(Fen(nueve).c_str()), 1);
     EXPECT_EQ(Fen(d), "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - ");
     EXPECT_EQ(d.enroques, nueve.enroques);
-    EXPECT_EQ(memcmp(d.torreEnroque, nueve.torreEnroque, sizeof d.torreEnroque), 0);
-    EXPECT_EQ(memcmp(d.bitTorre, nueve.bitTorre, sizeof d.bitTorre), 0);
+    for (int c = blanco; c <= negro; c++)
+        for (int lado = ladoLargo; lado <= ladoCorto; lado++)
+            EXPECT_EQ(d.TorreEnroque(c, lado), nueve.TorreEnroque(c, lado)) << c << lado;
+    for (int s = 0; s < 64; s++) EXPECT_EQ(d.BitTorre(s), nueve.BitTorre(s)) << s;
 }
 
 TEST(LeeFen, OtherSideLetterKeepsTheSide) {

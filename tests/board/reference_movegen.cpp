@@ -25,7 +25,7 @@ void Enroques960(const CDiagrama& d, std::vector<u32>& v) {
     const int c = d.ColorJuegan, k = d.PosReyes[c];
     for (int lado = ladoCorto; lado >= ladoLargo; lado--) {
         if (!d.TieneEnroque(c, lado)) continue;
-        const int r = d.torreEnroque[c][lado], kd = DestinoRey(c, lado), rd = DestinoTorre(c, lado);
+        const int r = d.TorreEnroque(c, lado), kd = DestinoRey(c, lado), rd = DestinoTorre(c, lado);
         bool libre = true;
         auto recorre = [&](int a, int b) {
             for (int s = std::min(a, b); s <= std::max(a, b); s++)

@@ -125,8 +125,8 @@ public:
         VK_DISTINTO(firmaMaterial)
         VK_DISTINTO(ajedrez960)
         for (int c = 0; c < 2; c++)
-            for (int lado = 0; lado < 2; lado++) VK_DISTINTO(torreEnroque[c][lado])
-        for (int s = 0; s < 64; s++) VK_DISTINTO(bitTorre[s])
+            for (int lado = 0; lado < 2; lado++) VK_DISTINTO(TorreEnroque(c, lado))
+        for (int s = 0; s < 64; s++) VK_DISTINTO(BitTorre(s))
 #undef VK_DISTINTO
         // Only padding between the fields differs.
         return std::string();
