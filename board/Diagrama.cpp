@@ -338,11 +338,6 @@ void CDiagrama::DesEnroca960(const CJugada& j) {
     assert(en_pasant < 64);
 }
 
-void CDiagrama::DesMueve(int j) {
-    DesMueve(CJugada(u32(j)));
-    assert(en_pasant < 64);
-}
-
 // Passing is no move of the game, so the clock stays: a null-move search
 // is not to be drawn by a limit that only the pass reached.
 void CDiagrama::MueveNulo() {

@@ -30,10 +30,18 @@ const int kMaxReloj50 = 9999;
 // What one piece of a colour and kind adds to CDiagrama::firmaMaterial.
 inline u64 UnidadFirma(int color, int kind) { return u64(1) << (4 * (color * 8 + kind)); }
 
+// A word taken apart for the light make (board/mueve_ligera.h).
+struct CJugadaLigera;
+
 class CDiagrama {
+    // Pieces and side to move; 0 = not computed yet. Written only by make,
+    // unmake, LeeFen and GetHash, which keep it in step with the pieces (read
+    // it through ClavePiezas). It stays the first field, so that the board's
+    // layout is what the make was measured with.
+    u64 clave;
+
 public:
     // --- the position ------------------------------------------------------
-    u64 clave;  // pieces and side to move; 0 = not computed yet
     int ColorJuegan;
     u64 ocupadas[2];
     u64 piezas[8][2];  // [kind][colour]; rows 0 and 7 stay empty
@@ -65,10 +73,18 @@ public:
     // [colour][side]: the square of the rook each right castles with, as the
     // FEN gave it (the corners in standard chess and for absent rights); it
     // stays for the game while the rights come and go.
-    int torreEnroque[2][2];
+    int TorreEnroque(int color, int lado) const { return torreEnroque[color][lado]; }
     // The rook bit of enroques that a move from the square or a capture on it sets.
+    u8 BitTorre(int sq) const { return bitTorre[sq]; }
+
+private:
+    // Set together by FijaTorresEnroque, from LeeFen; kept here, where they
+    // have always been, so that the board's layout is what the make was
+    // measured with.
+    int torreEnroque[2][2];
     u8 bitTorre[64];
 
+public:
     // --- representation ----------------------------------------------------
     CDiagrama();
     void PosicionInicial();
@@ -100,22 +116,35 @@ public:
     // it returns: the clock is not written.
     const char* EscribeFen(char (&fen)[kLargoFen]) const;
 
+    // The castling word brought to the form a FEN round trip gives: each
+    // right is held or wholly lost (all its bits set). Make and unmake only
+    // ever add lost bits, so the same rights can stand in different words,
+    // and the word is part of the key: an owner that records keys to find
+    // repetitions against boards read from FEN calls this after each move.
+    void NormalizaEnroques();
+
     // --- key ----------------------------------------------------------------
     u64 GetHash();
+    // The cached part of the key GetHash adds the rest to; 0 until computed.
+    u64 ClavePiezas() const { return clave; }
+    // Forgets the cached part: the next GetHash works it out from the pieces.
+    void DescartaClave() { clave = 0; }
 
     // --- make and unmake ----------------------------------------------------
     int Mueve(const CJugada& j);
     int Mueve(int j);
-    // Takes back j from the word alone: the castling rights, the en-passant
-    // square and the halfmove clock stay as Mueve left them, for the caller
-    // to put back.
-    void DesMueve(const CJugada& j);
-    void DesMueve(int j);
     CEstadoPrevio Estado() const { return {clave, enroques, en_pasant, reloj50_, pstApertura, pstFinal}; }
     // Takes back j, made right after antes was taken: the whole board is
-    // then as it was, the fields of antes put back rather than rebuilt.
+    // then as it was, the fields of antes put back rather than rebuilt. The
+    // only unmake: the word alone cannot give back the rights, the en-passant
+    // square or the clock.
     void DesMueve(const CJugada& j, const CEstadoPrevio& antes);
     void MueveNulo();
+    // A make that leaves the key, the piece-square sums and the clock stale
+    // on the common word, and its unmake, for a walk that reads none of
+    // them (perft). Inline, in board/mueve_ligera.h.
+    void MueveLigera(const CJugadaLigera& j);
+    void DesMueveLigera(const CJugadaLigera& j, const CEstadoPrevio& antes);
     // The single-piece steps: each keeps bitboards, occupancy, square codes,
     // counts, key and piece-square sums in step. Make and unmake use only these.
     void QuitaPieza(int pieza, int color, int casilla);
@@ -127,11 +156,19 @@ public:
     // 1 when sq is attacked by a piece of the colour opposite to color.
     int Atacada(int sq, int color) const;
     int EnJaque() const { return Atacada(PosReyes[ColorJuegan], ColorJuegan); }
-    int EsLegal(int jugada);
+    // Whether j, one of this position's pseudo-legal words, is legal: it
+    // leaves the mover's king unattacked. The board is left as it was. A word
+    // that takes a king is never legal and never made (only a position reached
+    // illegally has one). Every "is this move legal" question asks this.
+    bool EsLegal(CJugada j);
     bool PeonASeptima(const CJugada& j) const;
 
 private:
     int reloj50_;
+
+    // Rebuilds the position before j from the word alone, for DesMueve with
+    // its state, which then puts back what the word does not hold.
+    void DesMueve(const CJugada& j);
 
     // Make and unmake of a Chess960 castling (board/enroque.h).
     int Enroca960(const CJugada& j);

@@ -74,11 +74,12 @@ int CDiagrama::Atacada(int sq, int color) const {
     return 0;
 }
 
-int CDiagrama::EsLegal(int jugada) {
+bool CDiagrama::EsLegal(CJugada j) {
+    if (j.desglose.captura == rey) return false;
     const int c = ColorJuegan;
     const CEstadoPrevio antes = Estado();
-    Mueve(jugada);
-    const int atacado = Atacada(PosReyes[c], c);
-    DesMueve(CJugada(u32(jugada)), antes);
+    Mueve(j);
+    const bool atacado = Atacada(PosReyes[c], c);
+    DesMueve(j, antes);
     return !atacado;
 }

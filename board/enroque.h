@@ -1,7 +1,7 @@
 // Castling: its two sides, the bits of the rights word and the squares king
 // and rook end on. In standard chess the castling rooks stand in the corners;
 // in Chess960 they may stand on any file, one on each side of the king, and
-// the board keeps which (CDiagrama::torreEnroque).
+// the board keeps which (CDiagrama::TorreEnroque).
 #pragma once
 #include "board/move.h"
 #include "board/types.h"

@@ -322,3 +322,13 @@ const char* CDiagrama::EscribeFen(char (&fen)[kLargoFen]) const {
     *w = 0;
     return fen;
 }
+
+void CDiagrama::NormalizaEnroques() {
+    // EscribeFen writes a right only while its rook stands on its square, and
+    // LeeFen reads it back as a whole right.
+    int word = kEnroquesColor[blanco] | kEnroquesColor[negro];
+    for (int c = blanco; c <= negro; c++)
+        for (int lado = ladoLargo; lado <= ladoCorto; lado++)
+            if (TieneEnroque(c, lado)) word &= ~BitsDerecho(c, lado);
+    enroques = word;
+}

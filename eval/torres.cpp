@@ -72,7 +72,7 @@ u64 Enrocables(const CDiagrama& d, int color) {
     u64 b = 0;
     if (!d.ajedrez960) return b;
     for (int lado = ladoLargo; lado <= ladoCorto; lado++)
-        if (d.TieneEnroque(color, lado)) b |= u64(1) << d.torreEnroque[color][lado];
+        if (d.TieneEnroque(color, lado)) b |= u64(1) << d.TorreEnroque(color, lado);
     return b;
 }
 

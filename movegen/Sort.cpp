@@ -1,5 +1,6 @@
-// Sort.cpp holds CSort's construction, the two pickers, the selection step,
-// the removal of the hash move's twin and the weighting loops. The capacity
+// Sort.cpp holds CSort's construction, the two pickers, the whole list for
+// the counters, the selection step, the removal of the hash move's twin and
+// the weighting loops. The capacity
 // assertions stay on in every build: a failed one names this file.
 #undef NDEBUG
 #include "movegen/Sort.h"
@@ -19,8 +20,8 @@ CSort::CSort(const CDiagrama& diagrama, ModoPicker modo, CJugada hash, CJugada k
     enroques = diagrama.enroques;
     en_pasant = diagrama.en_pasant;
     ajedrez960 = diagrama.ajedrez960;
-    torresEnroque[ladoLargo] = diagrama.torreEnroque[ColorJuegan][ladoLargo];
-    torresEnroque[ladoCorto] = diagrama.torreEnroque[ColorJuegan][ladoCorto];
+    torresEnroque[ladoLargo] = diagrama.TorreEnroque(ColorJuegan, ladoLargo);
+    torresEnroque[ladoCorto] = diagrama.TorreEnroque(ColorJuegan, ladoCorto);
     amenazadas = 0;
     rivalListo = false;
     this->modo = modo;
@@ -56,6 +57,17 @@ void CSort::PreparaLoteCapturas() {
     QuitaHash();
 }
 
+void CSort::GeneraTodas() {
+    assert(modo == modoBusqueda && etapa == etapaHash && indice == 0 && tope == 0);
+    PreparaAtaques();
+    tope = GeneraCapturas();
+    GeneraTranquilas();
+    lista[tope] = 0;
+    // Nothing is handed out from here: the stages are over.
+    etapa = etapaResto;
+    indice = tope;
+}
+
 void CSort::Selecciona() {
     // Only the first six picks are sorted; later moves leave in list order,
     // which saves the scan where cutoffs have become unlikely.
@@ -80,10 +92,9 @@ void CSort::QuitaHash() {
     // Squares and promotion kind name the move in this position; the other
     // fields follow from the board. Promotions on the same squares are other
     // moves and stay.
-    const u32 mascara = 0x7FFF;
-    u32 buscada = jugadaHash.jugada & mascara;
+    u32 buscada = jugadaHash.jugada & kNombreJugada;
     for (int p = indice; p < tope; p++) {
-        if ((lista[p].jugada & mascara) == buscada) {
+        if ((lista[p].jugada & kNombreJugada) == buscada) {
             for (int i = p; i + 1 < tope; i++) lista[i] = lista[i + 1];
             tope--;
             lista[tope] = 0;

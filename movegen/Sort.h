@@ -25,8 +25,66 @@ extern const int valorPieza[7];
 // What MenorAtacante gives for a square no enemy piece but the king attacks.
 const int kSinAtacante = 30000;
 
+// Its state is protected, not public: what the methods below keep in step
+// (the list and the stage it is in, the attack sets and the board's copy they
+// were built from) no other code may write. Protected rather than private
+// only so that the picker's own tests reach its steps through a subclass
+// (tests/movegen/sort_abierto.h); nothing in the engine derives from it.
 class CSort {
 public:
+    // The hints (the table's move and this ply's two killers) order the node
+    // search's moves; the quiescence list ignores them.
+    CSort(const CDiagrama& diagrama, ModoPicker modo, CJugada hash = 0, CJugada killer1 = 0, CJugada killer2 = 0);
+
+    // The next word of the node search's stages, or of the quiescence
+    // list; 0 once there are none.
+    CJugada Siguiente();
+    CJugada SiguienteQ();
+
+    // Every pseudo-legal word of the position, unweighted, captures and
+    // promotions first, into the list (Lista, Tope): for the counters and
+    // lists that need no order. Only on a new picker of the node search,
+    // never beside Siguiente. The attack information is then ready, the
+    // enemy's union included.
+    void GeneraTodas();
+    const CJugada* Lista() const { return lista; }
+    int Tope() const { return tope; }
+
+    void PreparaAtaques();
+    // The enemy's union and the threatened pieces, after PreparaAtaques;
+    // once a node, whoever asks first.
+    void PreparaRival();
+    // After PreparaAtaques: the squares the pawns of color attack; after
+    // PreparaRival as well: every square the enemy attacks.
+    u64 AtaquesPeon(int color) const { return ataquesPeon[color]; }
+    u64 AtacadasRival() const { return ataques[ColorJuegan ^ 1][0][0] | ataquesPeon[ColorJuegan ^ 1]; }
+
+    // Pieces of color other than pawns that attack casilla, given the
+    // square's diagonal and rook lines over the occupancy.
+    u64 AtacantesSinPeones(int casilla, int color, u64 diagonales, u64 lineas) const;
+    // Whether the word can be played here (the hash move's check).
+    bool EsValida(CJugada jugada);
+    // Chess960 castling on one side: every rule but the king's standing out
+    // of check, which the callers test first. Needs PreparaRival.
+    bool PuedeEnrocar960(int lado) const;
+
+    // Pieces of color bearing on casilla, those lined up behind a first
+    // attacker included; the value of the cheapest enemy attacker
+    // (kSinAtacante when there is none); own count minus the enemy's. The
+    // forms with the square's diagonal and rook lines over the occupancy
+    // let one lookup serve several counts. After PreparaAtaques.
+    int Atacantes(int casilla, int color) const;
+    int MenorAtacante(int casilla) const;
+    int CuentaAtacantes(int casilla, int color, u64 diagonales, u64 lineas) const;
+    int MenorAtacante(int casilla, u64 diagonales, u64 lineas) const;
+    int Balance(int casilla, u64 diagonales, u64 lineas) const;
+    bool CapturaBuena(CJugada* jugada);
+    bool EsSegura(CJugada jugada);
+
+    int TipoEn(int sq) const;
+    int ColorEn(int sq) const;
+
+protected:
     // [colour][kind][n]: the side to move's attack sets by kind, ending in 0,
     // and [s][0][0] their union (PreparaAtaques); [c][rey][0] the king's of
     // either colour; [o][0][0] the union of the enemy's non-pawn attacks
@@ -46,6 +104,7 @@ public:
     EtapaPicker etapa;
     CJugada jugadaHash;
     CJugada killer1, killer2;
+    // The words in lista[indice, tope) are still to go out, lista[tope] is 0.
     int tope;
     int indice;
     int ColorJuegan;
@@ -60,31 +119,14 @@ public:
     // go out again. A refused hash move removes nothing: its twin may be the
     // only way out of the position.
     bool hashEntregada;
+    bool rivalListo;  // PreparaRival has run since PreparaAtaques
 
-    // The hints (the table's move and this ply's two killers) order the node
-    // search's moves; the quiescence list ignores them.
-    CSort(const CDiagrama& diagrama, ModoPicker modo, CJugada hash = 0, CJugada killer1 = 0, CJugada killer2 = 0);
-
-    CJugada Siguiente();
-    CJugada SiguienteQ();
+    // The steps of the stages.
     void Selecciona();
     void QuitaHash();
     void PreparaLoteCapturas();
-
-    void PreparaAtaques();
-    // The enemy's union and the threatened pieces, after PreparaAtaques;
-    // once a node, whoever asks first.
-    void PreparaRival();
-    bool rivalListo;
-    // Pieces of color other than pawns that attack casilla, given the
-    // square's diagonal and rook lines over the occupancy.
-    u64 AtacantesSinPeones(int casilla, int color, u64 diagonales, u64 lineas) const;
     int GeneraCapturas();
     int GeneraTranquilas();
-    bool EsValida(CJugada jugada);
-    // Chess960 castling on one side: every rule but the king's standing out
-    // of check, which the callers test first. Needs PreparaRival.
-    bool PuedeEnrocar960(int lado) const;
     int GeneraEnroques960(int n);
 
     void CalculaPeso(CJugada* lista, int tope);
@@ -93,22 +135,6 @@ public:
     // quiet move (hash and killer matches are decided by CalculaPeso).
     int PesoCaptura(CJugada* jugada);
     int PesoTranquila(CJugada jugada);
-
-    // Pieces of color bearing on casilla, those lined up behind a first
-    // attacker included; the value of the cheapest enemy attacker
-    // (kSinAtacante when there is none); own count minus the enemy's. The
-    // forms with the square's diagonal and rook lines over the occupancy
-    // let one lookup serve several counts.
-    int Atacantes(int casilla, int color) const;
-    int MenorAtacante(int casilla) const;
-    int CuentaAtacantes(int casilla, int color, u64 diagonales, u64 lineas) const;
-    int MenorAtacante(int casilla, u64 diagonales, u64 lineas) const;
-    int Balance(int casilla, u64 diagonales, u64 lineas) const;
-    bool CapturaBuena(CJugada* jugada);
-    bool EsSegura(CJugada jugada);
-
-    int TipoEn(int sq) const;
-    int ColorEn(int sq) const;
 
     // The squares from which a piece of this kind of the side to move would
     // attack the enemy king: the words' jaque flag.

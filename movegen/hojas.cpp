@@ -25,25 +25,25 @@ u64 Clavadas(const CDiagrama& d, int s) {
 
 int CuentaLegalesConLista(CDiagrama& d) {
     CSort sort(d, modoBusqueda);
-    sort.PreparaAtaques();
-    sort.tope = sort.GeneraCapturas();
-    sort.GeneraTranquilas();
+    sort.GeneraTodas();
     // Out of check, a king step the generator allows is legal unless a pawn
     // guards the square, castling has been checked in full, and a piece
     // that is not pinned cannot uncover its king: only pinned pieces and en
     // passant go through the board.
-    const int s = sort.ColorJuegan, o = s ^ 1;
-    const int casillaRey = sort.PosReyes[s];
-    const bool enJaque = ((sort.ataques[o][0][0] | sort.ataquesPeon[o]) & squareMask[casillaRey]) != 0;
+    const int s = d.ColorJuegan, o = s ^ 1;
+    const bool enJaque = (sort.AtacadasRival() & squareMask[d.PosReyes[s]]) != 0;
     const u64 dudosas = enJaque ? ~u64(0) : Clavadas(d, s);
+    const u64 guardadasPorPeon = sort.AtaquesPeon(o);
+    const CJugada* lista = sort.Lista();
+    const int n = sort.Tope();
     int total = 0;
-    for (int i = 0; i < sort.tope; i++) {
-        const CJugada w = sort.lista[i];
+    for (int i = 0; i < n; i++) {
+        const CJugada w = lista[i];
         const CDesglose& j = w.desglose;
         if (j.captura == rey) continue;
         if (!enJaque && j.pieza == rey) {
             // A Chess960 castling names its rook's square, not the king's.
-            total += j.alpaso || !(sort.ataquesPeon[o] & squareMask[j.hasta]);
+            total += j.alpaso || !(guardadasPorPeon & squareMask[j.hasta]);
         } else if (j.alpaso || (dudosas & squareMask[j.desde])) {
             total += d.EsLegal(int(w.jugada));
         } else {

@@ -5,98 +5,13 @@
 #include "board/entre.h"
 #include "board/magia.h"
 #include "board/mascaras.h"
+#include "board/mueve_ligera.h"
 #include "movegen/Sort.h"
 #include "movegen/enroque_estandar.h"
 #include "movegen/hojas.h"
 #include "movegen/jugadas.h"
 
 namespace {
-
-// Makes the move when it is legal and tells whether it was made; an illegal
-// move leaves the board as it was. A word that takes a king is never made:
-// the board refuses it, and only a position reached illegally has one.
-inline bool Haz(CDiagrama& d, CJugada w, const CEstadoPrevio& antes) {
-    if (w.desglose.captura == rey) return false;
-    const int color = d.ColorJuegan;
-    d.Mueve(w);
-    if (!d.Atacada(d.PosReyes[color], color)) return true;
-    d.DesMueve(w, antes);
-    return false;
-}
-
-// Perft's own make and unmake of the common word, a pawn or a piece other
-// than the king moving or taking: below the root nothing reads the key, the
-// piece-square sums or the halfmove clock, so they are left as they were,
-// and the unmake puts back what CEstadoPrevio holds as the board's own does
-// (the clock, which the make left alone, included). Every other word goes
-// through the board. The board in between is the board's make's in all but
-// those fields.
-// The word's fields, taken out of it once for both the make and the unmake.
-struct CCampos {
-    int desde, hasta, pieza, captura;
-    bool comun;
-    explicit CCampos(CJugada w)
-        : desde(int(w.jugada & 63)),
-          hasta(int((w.jugada >> 6) & 63)),
-          pieza(w.desglose.pieza),
-          captura(w.desglose.captura),
-          comun((w.jugada & 0xF000) == 0 && pieza != rey) {}  // no promotion, no en passant
-};
-
-inline void HazLigera(CDiagrama& d, CJugada w, const CCampos& j) {
-    if (!j.comun) {
-        d.Mueve(w);
-        return;
-    }
-    const int c = d.ColorJuegan, o = c ^ 1, f = j.desde, t = j.hasta, pieza = j.pieza, x = j.captura;
-    if (x != ninguna) {
-        d.piezas[x][o] &= ~squareMask[t];
-        d.ocupadas[o] &= ~squareMask[t];
-        d.numPiezas[o * 8 + x]--;
-        d.firmaMaterial -= UnidadFirma(o, x);
-        d.enroques |= d.bitTorre[t];
-    }
-    const u64 desdeHasta = squareMask[f] | squareMask[t];
-    d.piezas[pieza][c] ^= desdeHasta;
-    d.ocupadas[c] ^= desdeHasta;
-    d.casillas[f] = 0;
-    d.casillas[t] = c * 8 + pieza;
-    d.en_pasant = 0;
-    if (pieza == torre) {
-        d.enroques |= d.bitTorre[f];
-    } else if (pieza == peon && (t ^ f) == 16) {
-        // Only a double push changes the rank bits alone by 16 (rank 2 to 4,
-        // 7 to 5): every other pawn step changes the file or another bit.
-        d.en_pasant = (f + t) / 2;
-    }
-    d.ColorJuegan = o;
-}
-
-inline void DeshazLigera(CDiagrama& d, CJugada w, const CCampos& j, const CEstadoPrevio& antes) {
-    if (!j.comun) {
-        d.DesMueve(w, antes);
-        return;
-    }
-    const int o = d.ColorJuegan, c = o ^ 1, f = j.desde, t = j.hasta, pieza = j.pieza, x = j.captura;
-    const u64 desdeHasta = squareMask[f] | squareMask[t];
-    d.piezas[pieza][c] ^= desdeHasta;
-    d.ocupadas[c] ^= desdeHasta;
-    d.casillas[f] = c * 8 + pieza;
-    d.casillas[t] = 0;
-    if (x != ninguna) {
-        d.piezas[x][o] |= squareMask[t];
-        d.ocupadas[o] |= squareMask[t];
-        d.numPiezas[o * 8 + x]++;
-        d.firmaMaterial += UnidadFirma(o, x);
-        d.casillas[t] = o * 8 + x;
-    }
-    d.ColorJuegan = c;
-    d.clave = antes.clave;
-    d.enroques = antes.enroques;
-    d.en_pasant = antes.en_pasant;
-    d.pstApertura = antes.pstApertura;
-    d.pstFinal = antes.pstFinal;
-}
 
 // The squares whose piece may uncover the mover's king: every square when
 // the king is in check, else the own pieces standing alone between the king
@@ -196,11 +111,9 @@ u64 Cuenta(CDiagrama& d, int profundidad) {
     int tope;
     if (d.ajedrez960) {
         CSort sort(d, modoBusqueda);
-        sort.PreparaAtaques();
-        sort.tope = sort.GeneraCapturas();
-        sort.GeneraTranquilas();
-        tope = sort.tope;
-        for (int i = 0; i < tope; i++) lista[i] = sort.lista[i];
+        sort.GeneraTodas();
+        tope = sort.Tope();
+        for (int i = 0; i < tope; i++) lista[i] = sort.Lista()[i];
     } else {
         tope = GeneraPerft(d, lista);
     }
@@ -209,17 +122,16 @@ u64 Cuenta(CDiagrama& d, int profundidad) {
     const u64 dudosas = Dudosas(d);
     u64 total = 0;
     for (int i = 0; i < tope; i++) {
-        CJugada w = lista[i];
-        const CCampos j(w);
+        const CJugadaLigera j(lista[i]);
         if (j.captura == rey) continue;
-        HazLigera(d, w, j);
+        d.MueveLigera(j);
         if ((!j.comun || (dudosas & squareMask[j.desde])) && d.Atacada(d.PosReyes[color], color)) {
-            DeshazLigera(d, w, j, antes);
+            d.DesMueveLigera(j, antes);
             continue;
         }
         // The leaves' parents count straight away, without a frame of their own.
         total += profundidad == 2 ? u64(CuentaLegales(d)) : Cuenta(d, profundidad - 1);
-        DeshazLigera(d, w, j, antes);
+        d.DesMueveLigera(j, antes);
     }
     return total;
 }
@@ -236,7 +148,8 @@ int PerftRaiz(CDiagrama& diagrama, int profundidad, CDivision* division) {
     int n = 0;
     for (int i = 0; i < lista.n; i++) {
         CJugada w = lista.jugadas[i];
-        if (!Haz(diagrama, w, antes)) continue;
+        if (!diagrama.EsLegal(w)) continue;
+        diagrama.Mueve(w);
         division[n].jugada = w;
         division[n].nodos = Perft(diagrama, profundidad - 1);
         n++;

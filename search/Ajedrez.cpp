@@ -27,7 +27,7 @@ const int kNullMoveReduction = 4;
 // Late moves are reduced once this many legal moves have been searched.
 const int kLateMoveCount = 4;
 // The capture and check bits of a move word.
-const u32 kCaptureOrCheck = 0xF0000;
+const u32 kCaptureOrCheck = kMascaraCaptura | kMascaraJaque;
 // A table's outcome holds at any depth: it is stored as this much deeper
 // than the node, so that the transposition table answers it next time.
 const int kTbStoreDepthBonus = 6;

@@ -4,6 +4,7 @@
 // spread over its branches instead of running through the same ones in
 // step, and each finds the table filled for what it comes back to.
 #pragma once
+#include "board/move.h"
 #include "board/types.h"
 
 class CBusyMoves {
@@ -12,7 +13,7 @@ public:
     // Nodes this shallow are not worth the bookkeeping.
     static const int kMinDepth = 3;
     // A move named by its squares and promotion in the position of the key.
-    static u64 MoveKey(u64 positionKey, u32 move) { return positionKey ^ (u64(move & 0x7FFF) * 0x9E3779B97F4A7C15ull); }
+    static u64 MoveKey(u64 positionKey, u32 move) { return positionKey ^ (u64(move & kNombreJugada) * 0x9E3779B97F4A7C15ull); }
     bool Busy(u64 moveKey) const;
     void Starting(u64 moveKey);
     void Finished(u64 moveKey);

@@ -10,19 +10,6 @@
 
 namespace {
 
-// The search board is read from the game board's FEN, which writes a right
-// only while its rook stands on its square, and reads it back as whole rights.
-// The game board collects lost-right bits move by move, so the same rights can
-// sit in a different word there (and the word is part of the key). Bringing it
-// to the round-trip form lets the search see repetitions of game positions.
-void CanonicalCastling(CDiagrama& b) {
-    int word = 0x3F;
-    for (int c = blanco; c <= negro; c++)
-        for (int side = ladoLargo; side <= ladoCorto; side++)
-            if (b.TieneEnroque(c, side)) word &= ~BitsDerecho(c, side);
-    b.enroques = word;
-}
-
 // In Chess960 an alias becomes the king taking its castling rook, when the
 // right is held (otherwise it names no move).
 const char* CastlingAlias(const char* text, const CDiagrama& b, char (&buffer)[kLargoTextoJugada]) {
@@ -40,7 +27,7 @@ const char* CastlingAlias(const char* text, const CDiagrama& b, char (&buffer)[k
         return side == negro ? "e8c8" : "e1c1";
     }
     if (!b.TieneEnroque(side, castling)) return text;
-    return TextoJugada(HazEnroque960(b.PosReyes[side], b.torreEnroque[side][castling]), buffer);
+    return TextoJugada(HazEnroque960(b.PosReyes[side], b.TorreEnroque(side, castling)), buffer);
 }
 
 }  // namespace
@@ -70,7 +57,6 @@ CPartida::~CPartida() {
 }
 
 void CPartida::NewGame() {
-    gameBoard.ColorJuegan = blanco;
     gameBoard.ajedrez960 = options.chess960;
     gameBoard.LeeFen(kFenInicial, 0);
     readyFlag = 1;
@@ -85,7 +71,7 @@ int CPartida::SetPosition(const char* text) {
         gameBoard.ajedrez960 = before;
         return 0;
     }
-    CanonicalCastling(gameBoard);
+    gameBoard.NormalizaEnroques();
     record.Restart(gameBoard.GetHash());
     return 1;
 }
@@ -93,8 +79,8 @@ int CPartida::SetPosition(const char* text) {
 int CPartida::PlayMoveText(const char* text) {
     char alias[kLargoTextoJugada];
     int result = MueveTexto(gameBoard, CastlingAlias(text, gameBoard, alias));
-    gameBoard.clave = 0;
-    CanonicalCastling(gameBoard);
+    gameBoard.DescartaClave();
+    gameBoard.NormalizaEnroques();
     record.Add(gameBoard.GetHash());
     return result;
 }
@@ -135,10 +121,8 @@ CTbOpenReport CPartida::OpenTables(const std::string& paths) {
 bool CPartida::HasLegalMove() {
     CListaJugadas lista;
     GeneraJugadas(gameBoard, lista);
-    for (int i = 0; i < lista.n; i++) {
-        const CJugada j(lista.jugadas[i]);
-        if (j.desglose.captura != rey && gameBoard.EsLegal(int(j.jugada))) return true;
-    }
+    for (int i = 0; i < lista.n; i++)
+        if (gameBoard.EsLegal(lista.jugadas[i])) return true;
     return false;
 }
 
@@ -272,13 +256,13 @@ void CPartida::ChooseAnswer() {
     int n = 0;
     // The main search's answer so far, at the depth of its last complete iteration.
     if (search_.LastComplete().depth >= least) {
-        results[n] = CThreadResult{search_.LastComplete().depth, search_.AnswerScore(), search_.BestMove() & kMoveName};
+        results[n] = CThreadResult{search_.LastComplete().depth, search_.AnswerScore(), search_.BestMove() & kNombreJugada};
         from[n++] = &search_;
     }
     for (const auto& h : helpers_) {
         const CSearch::CResultLine& r = h->LastComplete();
         if (r.depth < least) continue;
-        results[n] = CThreadResult{r.depth, r.score, r.pv.First() & kMoveName};
+        results[n] = CThreadResult{r.depth, r.score, r.pv.First() & kNombreJugada};
         from[n++] = h.get();
     }
     if (n == 0) return;

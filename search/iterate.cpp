@@ -24,9 +24,9 @@ bool CSearch::RootSkips(u32 move) const {
     if (game_.RootTables().active && !game_.RootTables().Keeps(move)) return true;
     const CLimits& limits = game_.Limits();
     if (limits.numSearchMoves == 0) return false;
-    const u32 name = move & kMoveName;
+    const u32 name = move & kNombreJugada;
     for (int i = 0; i < limits.numSearchMoves; i++)
-        if ((limits.searchMoves[i] & kMoveName) == name) return false;
+        if ((limits.searchMoves[i] & kNombreJugada) == name) return false;
     return true;
 }
 
@@ -37,18 +37,13 @@ bool CSearch::RootSkips(u32 move) const {
 // all the answer is the null move.
 void CSearch::FirstLegalMove() {
     bestMove = ponderMove = 0;
-    const int side = board.ColorJuegan;
-    const CEstadoPrevio antes = board.Estado();
     CListaJugadas lista;
     GeneraJugadas(board, lista);
     for (int i = 0; i < lista.n; i++) {
         CJugada j(lista.jugadas[i]);
-        if (j.jugada == 0 || j.desglose.captura == rey) continue;
+        if (j.jugada == 0) continue;
         if (index == 0 && RootNarrowed() && RootSkips(j.jugada)) continue;
-        board.Mueve(j);
-        const int legal = !board.Atacada(board.PosReyes[side], side);
-        board.DesMueve(j, antes);
-        if (legal) {
+        if (board.EsLegal(j)) {
             bestMove = j.jugada;
             return;
         }
@@ -56,18 +51,11 @@ void CSearch::FirstLegalMove() {
 }
 
 int CSearch::CountRootMoves() {
-    const int side = board.ColorJuegan;
-    const CEstadoPrevio antes = board.Estado();
     CListaJugadas lista;
     GeneraJugadas(board, lista);
     int n = 0;
-    for (int i = 0; i < lista.n; i++) {
-        CJugada j(lista.jugadas[i]);
-        if (j.desglose.captura == rey || RootSkips(j.jugada)) continue;
-        board.Mueve(j);
-        n += !board.Atacada(board.PosReyes[side], side);
-        board.DesMueve(j, antes);
-    }
+    for (int i = 0; i < lista.n; i++)
+        if (!RootSkips(lista.jugadas[i]) && board.EsLegal(lista.jugadas[i])) n++;
     return n;
 }
 
@@ -206,7 +194,7 @@ void CSearch::SearchLines(int depth) {
     }
     auto searchedBefore = [&](u32 move) {
         for (const CLine& line : completed_)
-            if ((line.pv.First() & kMoveName) == (move & kMoveName)) return true;
+            if ((line.pv.First() & kNombreJugada) == (move & kNombreJugada)) return true;
         return false;
     };
     CJugada m;

@@ -22,9 +22,6 @@ const int kFirstReportedIteration = 5;
 // look: often enough to stop within a fraction of a millisecond, seldom
 // enough that reading the clock costs nothing measurable.
 const int kPollNodes = 300;
-// Low 15 bits of a move word: squares and promotion, what names a move in
-// its position (the rest says what the move does, and how the picker rated it).
-const u32 kMoveName = 0x7FFF;
 
 // Aligned to a cache line, so that searches running on different threads
 // never write to one line.

@@ -49,7 +49,7 @@ int OutcomeScore(Wdl wdl) {
 bool Listed(u32 move, const u32* listed, int nListed) {
     if (nListed == 0) return true;
     for (int i = 0; i < nListed; i++)
-        if ((listed[i] & kMoveName) == (move & kMoveName)) return true;
+        if ((listed[i] & kNombreJugada) == (move & kNombreJugada)) return true;
     return false;
 }
 
@@ -57,7 +57,7 @@ bool Listed(u32 move, const u32* listed, int nListed) {
 
 bool CTbRoot::Keeps(u32 move) const {
     for (int i = 0; i < n; i++)
-        if (moves[i] == (move & kMoveName)) return true;
+        if (moves[i] == (move & kNombreJugada)) return true;
     return false;
 }
 
@@ -110,7 +110,7 @@ CTbRoot RankRootMoves(const CTablebase& tables, const CDiagrama& root, int clock
     if (!any) return result;
     for (int i = 0; i < list.n; i++)
         if (Listed(list.moves[i].move, listed, nListed) && ranks[i] == best)
-            result.moves[result.n++] = list.moves[i].move & kMoveName;
+            result.moves[result.n++] = list.moves[i].move & kNombreJugada;
     result.active = true;
     result.probes = list.n;
     result.score = OutcomeScore(byDistance ? TbRankOutcome(best) : Wdl(best));

@@ -15,7 +15,7 @@ class CSearch;
 
 // One thread's result as the vote sees it: the depth of its last complete
 // iteration, the score of its answer and the answer's move, named by its
-// squares and promotion (kMoveName).
+// squares and promotion (kNombreJugada).
 struct CThreadResult {
     int depth;
     int score;

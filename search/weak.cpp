@@ -67,29 +67,25 @@ u32 CSearch::ExpectedReply(u32 answer) {
     game_.hash.Probe(board.GetHash(), data, hashMove);
     // The table's move when it is a legal reply, else the reply that leaves
     // the answering side the lowest static evaluation.
-    const int side = board.ColorJuegan;
     CListaJugadas lista;
     GeneraJugadas(board, lista);
     u32 reply = 0;
     int replyScore = 0;
     for (int i = 0; i < lista.n; i++) {
         const CJugada j(lista.jugadas[i]);
-        if (j.jugada == 0 || j.desglose.captura == rey) continue;
+        if (j.jugada == 0 || !board.EsLegal(j)) continue;
+        if (hashMove != 0 && (j.jugada & kNombreJugada) == (hashMove & kNombreJugada)) {
+            reply = j.jugada;
+            break;
+        }
         const CEstadoPrevio before = board.Estado();
         board.Mueve(j);
-        if (!board.Atacada(board.PosReyes[side], side)) {
-            const int score = -Evalua(board);
-            if (hashMove != 0 && (j.jugada & kMoveName) == (hashMove & kMoveName)) {
-                reply = j.jugada;
-                board.DesMueve(j, before);
-                break;
-            }
-            if (reply == 0 || score > replyScore) {
-                reply = j.jugada;
-                replyScore = score;
-            }
-        }
+        const int score = -Evalua(board);
         board.DesMueve(j, before);
+        if (reply == 0 || score > replyScore) {
+            reply = j.jugada;
+            replyScore = score;
+        }
     }
     board.DesMueve(CJugada(answer), atRoot);
     return reply;

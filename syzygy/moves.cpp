@@ -10,16 +10,8 @@ namespace {
 // Keeps the words of in[0, n) that leave the mover's king unattacked.
 int KeepLegal(CDiagrama& d, const u32* in, int n, u32 (&out)[kMaxJugadas]) {
     int kept = 0;
-    const int mover = d.ColorJuegan;
-    for (int i = 0; i < n; i++) {
-        const u32 m = in[i];
-        if (CJugada(m).desglose.captura == rey) continue;
-        const CEstadoPrevio before = d.Estado();
-        d.Mueve(m);
-        const bool legal = !d.Atacada(d.PosReyes[mover], mover);
-        d.DesMueve(m, before);
-        if (legal) out[kept++] = m;
-    }
+    for (int i = 0; i < n; i++)
+        if (d.EsLegal(in[i])) out[kept++] = in[i];
     return kept;
 }
 

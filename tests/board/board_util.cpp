@@ -35,7 +35,7 @@ public:
     if (a.f != b.f) return ::testing::AssertionFailure() << #f << ": " << a.f << " vs " << b.f;
 
 ::testing::AssertionResult MismaPosicion(const CDiagrama& a, const CDiagrama& b) {
-    VK_CAMPO(clave)
+    VK_CAMPO(ClavePiezas())
     VK_CAMPO(ColorJuegan)
     for (int c = 0; c < 2; c++) {
         VK_CAMPO(ocupadas[c])
@@ -52,9 +52,9 @@ public:
     VK_CAMPO(firmaMaterial)
     VK_CAMPO(ajedrez960)
     for (int c = 0; c < 2; c++)
-        for (int lado = 0; lado < 2; lado++) VK_CAMPO(torreEnroque[c][lado])
+        for (int lado = 0; lado < 2; lado++) VK_CAMPO(TorreEnroque(c, lado))
     for (int s = 0; s < 64; s++)
-        if (a.bitTorre[s] != b.bitTorre[s]) return ::testing::AssertionFailure() << "bitTorre[" << s << "]";
+        if (a.BitTorre(s) != b.BitTorre(s)) return ::testing::AssertionFailure() << "bitTorre[" << s << "]";
     return ::testing::AssertionSuccess();
 }
 
@@ -127,18 +127,16 @@ u32 Jugada(const CDiagrama& d, const char* text) {
 
 u64 ClaveFresca(const CDiagrama& d) {
     CDiagrama copia = d;
-    copia.clave = 0;
+    copia.DescartaClave();
     copia.GetHash();
-    return copia.clave;
+    return copia.ClavePiezas();
 }
 
 ::testing::AssertionResult RandomGameUnwinds(const CDiagrama& start, std::mt19937& rng, int maxPlies,
                                              bool castleOften, int* castlings) {
     CDiagrama d = start;
-    // The unmake from the word alone leaves the castling rights, the
-    // en-passant square and the clock to the caller.
     std::vector<u32> jugadas;
-    std::vector<int> estados;
+    std::vector<CEstadoPrevio> estados;
     for (int ply = 0; ply < maxPlies; ply++) {
         std::vector<u32> legales;
         for (u32 j : Pseudolegales(d))
@@ -149,10 +147,10 @@ u64 ClaveFresca(const CDiagrama& d) {
             for (u32 k : legales)
                 if (CJugada(k).desglose.alpaso && CJugada(k).desglose.pieza == rey && rng() % 2) j = k;
         if (castlings) *castlings += CJugada(j).desglose.pieza == rey && CJugada(j).desglose.alpaso;
-        estados.push_back((d.Reloj50() * 64 + d.enroques) * 64 + d.en_pasant);
         jugadas.push_back(j);
         const CDiagrama antes = d;
         const CEstadoPrevio estado = d.Estado();
+        estados.push_back(estado);
         d.Mueve(j);
         const ::testing::AssertionResult ok = Coherente(d);
         if (!ok) return ::testing::AssertionFailure() << "after " << Texto(j) << ": " << ok.message();
@@ -162,16 +160,14 @@ u64 ClaveFresca(const CDiagrama& d) {
         deshecha.DesMueve(CJugada(j), estado);
         const ::testing::AssertionResult igual = MismaPosicion(deshecha, antes);
         if (!igual) return ::testing::AssertionFailure() << "unmaking " << Texto(j) << " with its state: " << igual.message();
-        if (d.clave != ClaveFresca(d)) return ::testing::AssertionFailure() << "stale key after " << Texto(j);
+        if (d.ClavePiezas() != ClaveFresca(d)) return ::testing::AssertionFailure() << "stale key after " << Texto(j);
         CDiagrama leido;
         leido.ajedrez960 = d.ajedrez960;
         if (leido.LeeFen(Fen(d).c_str()) != 1) return ::testing::AssertionFailure() << "FEN not read back: " << Fen(d);
     }
+    // The whole game taken back, each move with the state kept before it.
     while (!jugadas.empty()) {
-        d.DesMueve(int(jugadas.back()));
-        d.FijaReloj50(estados.back() / 4096);
-        d.enroques = estados.back() / 64 % 64;
-        d.en_pasant = estados.back() % 64;
+        d.DesMueve(CJugada(jugadas.back()), estados.back());
         jugadas.pop_back();
         estados.pop_back();
     }

@@ -39,7 +39,7 @@ TEST(LeeFen960, ShredderAndXFenNameTheRooks) {
             const int color = orden[i][0], lado = orden[i][1];
             EXPECT_EQ(d.TieneEnroque(color, lado), nombre != "--") << i;
             if (nombre != "--") {
-                EXPECT_EQ(d.torreEnroque[color][lado], Casilla(nombre.c_str())) << i;
+                EXPECT_EQ(d.TorreEnroque(color, lado), Casilla(nombre.c_str())) << i;
             }
         }
         const std::string fen = Fen(d);
@@ -58,14 +58,14 @@ TEST(LeeFen960, RookSquaresSetTheRookBits) {
                              : s == Casilla("b8") ? 0x10
                              : s == Casilla("g8") ? 0x20
                                                   : 0;
-        EXPECT_EQ(d.bitTorre[s], esperado) << s;
+        EXPECT_EQ(d.BitTorre(s), esperado) << s;
     }
     EXPECT_EQ(d.enroques, 0);
     // Standard chess keeps the corners, and has no castling with these rooks.
     CDiagrama e;
     EXPECT_EQ(e.LeeFen("1r2k1r1/8/8/8/8/8/8/1R2K1R1 w GBgb - 0 1"), 0);
-    EXPECT_EQ(e.bitTorre[0], 0x01);
-    EXPECT_EQ(e.bitTorre[63], 0x20);
+    EXPECT_EQ(e.BitTorre(0), 0x01);
+    EXPECT_EQ(e.BitTorre(63), 0x20);
 }
 
 TEST(LeeFen960, MirrorModeTurnsTheRights) {
@@ -114,13 +114,11 @@ TEST(LeeFen960, RightsWithoutTheirRookAreRefused) {
 void IdaYVuelta(CDiagrama& d, u32 j) {
     d.GetHash();
     const CDiagrama antes = d;
+    const CEstadoPrevio estado = d.Estado();
     d.Mueve(j);
     EXPECT_TRUE(Coherente(d)) << Texto(j);
-    EXPECT_EQ(d.clave, ClaveFresca(d)) << Texto(j);
-    d.DesMueve(j);
-    d.enroques = antes.enroques;
-    d.en_pasant = antes.en_pasant;
-    d.FijaReloj50(antes.Reloj50());
+    EXPECT_EQ(d.ClavePiezas(), ClaveFresca(d)) << Texto(j);
+    d.DesMueve(j, estado);
     EXPECT_TRUE(MismaPosicion(d, antes)) << Texto(j);
 }
 

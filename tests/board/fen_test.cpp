@@ -30,7 +30,7 @@ TEST(Diagrama, AfterConstruction) {
         EXPECT_EQ(d.numPiezas[c * 8 + dama], 1);
         EXPECT_EQ(d.numPiezas[c * 8 + rey], 1);
     }
-    EXPECT_EQ(d.clave, 0u);
+    EXPECT_EQ(d.ClavePiezas(), 0u);
     EXPECT_EQ(Fen(d), kInicial);
     EXPECT_TRUE(Coherente(d));
 }
@@ -58,7 +58,7 @@ TEST(Diagrama, PosicionInicialResetsEveryField) {
     d.PosicionInicial();
     const CDiagrama nuevo;
     EXPECT_EQ(memcmp(static_cast<const void*>(&d), static_cast<const void*>(&nuevo), sizeof d), 0);
-    EXPECT_EQ(d.clave, 0u);
+    EXPECT_EQ(d.ClavePiezas(), 0u);
     EXPECT_EQ(d.ColorJuegan, blanco);
     EXPECT_EQ(Fen(d), kInicial);
     EXPECT_TRUE(Coherente(d));
@@ -124,8 +124,10 @@ TEST(LeeFen, RookFilesOfTheCornersAreStandardRights) {
     ASSERT_EQ(d.LeeFen(Fen(nueve).c_str()), 1);
     EXPECT_EQ(Fen(d), "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - ");
     EXPECT_EQ(d.enroques, nueve.enroques);
-    EXPECT_EQ(memcmp(d.torreEnroque, nueve.torreEnroque, sizeof d.torreEnroque), 0);
-    EXPECT_EQ(memcmp(d.bitTorre, nueve.bitTorre, sizeof d.bitTorre), 0);
+    for (int c = blanco; c <= negro; c++)
+        for (int lado = ladoLargo; lado <= ladoCorto; lado++)
+            EXPECT_EQ(d.TorreEnroque(c, lado), nueve.TorreEnroque(c, lado)) << c << lado;
+    for (int s = 0; s < 64; s++) EXPECT_EQ(d.BitTorre(s), nueve.BitTorre(s)) << s;
 }
 
 TEST(LeeFen, OtherSideLetterKeepsTheSide) {
@@ -254,6 +256,35 @@ TEST(LeeFen, RoundTrips) {
         CDiagrama e;
         EXPECT_EQ(e.LeeFen(Fen(d).c_str()), 1);
         EXPECT_TRUE(MismaPosicion(d, e)) << fen;
+    }
+}
+
+// Rights written without their rook, or lost bit by bit in play: after
+// NormalizaEnroques the word, and with it the key, is the one the board's own
+// FEN reads back as, whichever way the board got there.
+TEST(NormalizaEnroques, GivesTheWordOfTheFenRoundTrip) {
+    const struct {
+        const char* fen;
+        std::vector<const char*> jugadas;
+        int palabra;
+    } kCasos[] = {
+        {"4k3/8/8/8/8/8/8/4K3 b Kq - 0 1", {}, 0x3F},           // no rook for either right
+        {"r3k2r/8/8/8/8/8/8/1R2K2R w KQkq - 0 1", {}, 0x01},    // a1 empty
+        {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", {}, 0x00},     // every right held
+        {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", {"a1a8"}, 0x11},  // a rook taken on its square
+        {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", {"a1a2", "a8a7", "a2a1", "a7a8"}, 0x11},
+    };
+    for (const auto& c : kCasos) {
+        CDiagrama d = Tablero(c.fen);
+        d.GetHash();  // make keeps a key in step only once there is one
+        for (const char* m : c.jugadas) d.Mueve(Jugada(d, m));
+        d.NormalizaEnroques();
+        EXPECT_EQ(d.enroques, c.palabra) << c.fen;
+        CDiagrama leido;
+        ASSERT_EQ(leido.LeeFen(Fen(d).c_str()), 1) << c.fen;
+        EXPECT_EQ(leido.enroques, d.enroques) << c.fen;
+        EXPECT_EQ(leido.GetHash(), d.GetHash()) << c.fen;
+        EXPECT_TRUE(Coherente(d)) << c.fen;
     }
 }
 
@@ -447,16 +478,18 @@ TEST(LeeFen, EveryPrefixIsReadWithinItsEnd) {
 
 TEST(GetHash, ComputesTheKeyOnce) {
     CDiagrama d;
-    EXPECT_EQ(d.clave, 0u);
+    EXPECT_EQ(d.ClavePiezas(), 0u);
     const u64 k = d.GetHash();
-    EXPECT_NE(d.clave, 0u);
+    EXPECT_NE(d.ClavePiezas(), 0u);
     u64 expect = ClaveTurno(blanco);
     for (int s = 0; s < 64; s++)
         if (d.casillas[s]) expect ^= ClavePieza(s, d.casillas[s] & 7, d.casillas[s] / 8);
-    EXPECT_EQ(d.clave, expect);
+    EXPECT_EQ(d.ClavePiezas(), expect);
     EXPECT_EQ(k, expect ^ ClaveAlPaso(0) ^ ClaveEnroque(0) ^ (d.ocupadas[blanco] | d.ocupadas[negro]));
     d.casillas[0] = 0;  // no recomputation while clave is set
     EXPECT_EQ(d.GetHash(), k);
+    d.DescartaClave();  // until it is forgotten
+    EXPECT_EQ(d.GetHash(), k ^ ClavePieza(0, torre, blanco));
 }
 
 TEST(GetHash, TheConstantsAreTheFixedTable) {
@@ -474,8 +507,8 @@ TEST(GetHash, EnPassantAndCastlingChangeTheKey) {
     EXPECT_NE(a.GetHash(), b.GetHash());
     EXPECT_NE(b.GetHash(), c.GetHash());
     EXPECT_NE(b.GetHash(), w.GetHash());
-    EXPECT_EQ(a.clave, b.clave);
-    EXPECT_NE(w.clave, b.clave);
+    EXPECT_EQ(a.ClavePiezas(), b.ClavePiezas());
+    EXPECT_NE(w.ClavePiezas(), b.ClavePiezas());
 }
 
 }  // namespace

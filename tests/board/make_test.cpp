@@ -16,14 +16,12 @@ namespace {
 void Ida_y_vuelta(CDiagrama& d, u32 j) {
     d.GetHash();
     const CDiagrama antes = d;
+    const CEstadoPrevio estado = d.Estado();
     EXPECT_EQ(d.Mueve(j), 1);
     EXPECT_TRUE(Coherente(d)) << Texto(j);
-    EXPECT_EQ(d.clave, ClaveFresca(d)) << Texto(j);
+    EXPECT_EQ(d.ClavePiezas(), ClaveFresca(d)) << Texto(j);
     EXPECT_EQ(d.ColorJuegan, antes.ColorJuegan ^ 1);
-    d.DesMueve(j);
-    d.enroques = antes.enroques;
-    d.en_pasant = antes.en_pasant;
-    d.FijaReloj50(antes.Reloj50());
+    d.DesMueve(j, estado);
     EXPECT_TRUE(MismaPosicion(d, antes)) << Texto(j);
 }
 
@@ -93,12 +91,13 @@ TEST(Mueve, PromotionWithCaptureCounts) {
     CDiagrama d = Tablero("2n1k3/1P6/8/8/8/8/8/4K3 w - -");
     const u32 j = Jugada(d, "b7c8n");
     EXPECT_EQ(j, HazJugada(49, 58, peon, caballo, caballo));
+    const CEstadoPrevio antes = d.Estado();
     d.Mueve(j);
     EXPECT_EQ(d.numPiezas[blanco * 8 + peon], 0);
     EXPECT_EQ(d.numPiezas[blanco * 8 + caballo], 1);
     EXPECT_EQ(d.numPiezas[negro * 8 + caballo], 0);
     EXPECT_EQ(d.casillas[58], blanco * 8 + caballo);
-    d.DesMueve(j);
+    d.DesMueve(j, antes);
     EXPECT_EQ(d.casillas[49], blanco * 8 + peon);
     EXPECT_EQ(d.casillas[58], negro * 8 + caballo);
 }
@@ -108,10 +107,11 @@ TEST(Mueve, EnPassantDetails) {
     EXPECT_EQ(d.en_pasant, 42);
     const u32 j = Jugada(d, "d5c6");
     EXPECT_EQ(CJugada(j).desglose.alpaso, 1u);
+    const CEstadoPrevio antes = d.Estado();
     d.Mueve(j);
     EXPECT_EQ(d.casillas[34], 0);
     EXPECT_EQ(d.casillas[42], blanco * 8 + peon);
-    d.DesMueve(j);
+    d.DesMueve(j, antes);
     EXPECT_EQ(d.casillas[34], negro * 8 + peon);
     EXPECT_EQ(d.casillas[42], 0);
 }
@@ -122,7 +122,7 @@ TEST(Mueve, TheKeyIsFreshAfterEveryMove) {
     const char* partida[] = {"e2e4", "d7d5", "e4d5", "g8f6", "f1b5", "c7c6", "d5c6", "d8d2", "b1d2", "b7c6"};
     for (const char* m : partida) {
         d.Mueve(Jugada(d, m));
-        EXPECT_EQ(d.clave, ClaveFresca(d)) << m;
+        EXPECT_EQ(d.ClavePiezas(), ClaveFresca(d)) << m;
         EXPECT_TRUE(Coherente(d)) << m;
     }
 }
@@ -142,7 +142,7 @@ TEST(MueveNulo, TwiceRestoresSideAndKey) {
     d.MueveNulo();
     EXPECT_EQ(d.ColorJuegan, blanco);
     EXPECT_EQ(d.en_pasant, 20);
-    EXPECT_EQ(d.clave, ClaveFresca(d));
+    EXPECT_EQ(d.ClavePiezas(), ClaveFresca(d));
     d.MueveNulo();
     EXPECT_TRUE(MismaPosicion(d, antes));
 }
@@ -245,8 +245,10 @@ TEST_F(Comprobaciones, MueveChecksItsEntry) {
 
 TEST_F(Comprobaciones, DesMueveAndGetHash) {
     CDiagrama d;
-    EXPECT_DEATH(d.DesMueve(CJugada(HazJugada(12, 28, peon, rey))),
-                 "Diagrama.*void CDiagrama::DesMueve\\(const CJugada&\\).*j.desglose.captura != rey");
+    const CEstadoPrevio estado = d.Estado();
+    EXPECT_DEATH(d.DesMueve(CJugada(HazJugada(12, 28, peon, rey)), estado),
+                 "Diagrama.*void CDiagrama::DesMueve\\(const CJugada&, const CEstadoPrevio&\\)"
+                 ".*j.desglose.captura != rey");
     EXPECT_DEATH(
         {
             d.en_pasant = 70;
@@ -257,7 +259,7 @@ TEST_F(Comprobaciones, DesMueveAndGetHash) {
         {
             d.Mueve(HazJugada(12, 28, peon));
             d.en_pasant = 64;
-            d.DesMueve(HazJugada(12, 28, peon));
+            d.DesMueve(HazJugada(12, 28, peon), estado);
         },
         "Diagrama.*DesMueve.*en_pasant < 64");
     // The exit checks: a king square that no longer holds a king.
@@ -265,9 +267,10 @@ TEST_F(Comprobaciones, DesMueveAndGetHash) {
         {
             d.Mueve(HazJugada(12, 28, peon));
             d.PosReyes[negro] = 59;
-            d.DesMueve(CJugada(HazJugada(12, 28, peon)));
+            d.DesMueve(CJugada(HazJugada(12, 28, peon)), estado);
         },
-        "Diagrama.*void CDiagrama::DesMueve\\(const CJugada&\\).*board\\(PosReyes\\[negro\\]\\) == rey");
+        "Diagrama.*void CDiagrama::DesMueve\\(const CJugada&, const CEstadoPrevio&\\)"
+        ".*board\\(PosReyes\\[negro\\]\\) == rey");
 }
 
 TEST_F(Comprobaciones, MueveChecksItsExit) {

@@ -23,6 +23,39 @@ TEST(CJugada, BitFieldsFromBitZeroUp) {
     EXPECT_EQ(PesoDe(ConPeso(k, 3)), 3u);
 }
 
+// The masks and the bit fields describe one layout: each field filled with
+// ones is its mask, starting at its bit, and the masks tile the word.
+TEST(CJugada, MasksMatchTheBitFields) {
+    struct Campo {
+        const char* nombre;
+        void (*llena)(CDesglose&);
+        u32 mascara;
+        int bit;
+    };
+    const Campo kCampos[] = {
+        {"desde", [](CDesglose& d) { d.desde = 63; }, kMascaraDesde, kBitDesde},
+        {"hasta", [](CDesglose& d) { d.hasta = 63; }, kMascaraHasta, kBitHasta},
+        {"corona", [](CDesglose& d) { d.corona = 7; }, kMascaraCorona, kBitCorona},
+        {"alpaso", [](CDesglose& d) { d.alpaso = 1; }, kMascaraAlPaso, kBitAlPaso},
+        {"captura", [](CDesglose& d) { d.captura = 7; }, kMascaraCaptura, kBitCaptura},
+        {"jaque", [](CDesglose& d) { d.jaque = 1; }, kMascaraJaque, kBitJaque},
+        {"pieza", [](CDesglose& d) { d.pieza = 7; }, kMascaraPieza, kBitPieza},
+        {"peso", [](CDesglose& d) { d.peso = 511; }, kMascaraPeso, kBitPeso},
+    };
+    u32 todas = 0;
+    for (const Campo& c : kCampos) {
+        CJugada j(0);
+        c.llena(j.desglose);
+        EXPECT_EQ(j.jugada, c.mascara) << c.nombre;
+        EXPECT_EQ(c.mascara & (0u - c.mascara), 1u << c.bit) << c.nombre;  // the lowest bit set
+        EXPECT_EQ(todas & c.mascara, 0u) << c.nombre;
+        todas |= c.mascara;
+    }
+    EXPECT_EQ(todas, ~0u);
+    EXPECT_EQ(kMascaraJugada, ~kMascaraPeso);
+    EXPECT_EQ(kNombreJugada, 0x7FFFu);
+}
+
 TEST(TextoJugada, CoordinateText) {
     EXPECT_EQ(Texto(0x0010070C), "e2e4");
     EXPECT_EQ(Texto(HazJugada(49, 58, peon, caballo, caballo)), "b7c8n");

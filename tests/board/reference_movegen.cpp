@@ -25,7 +25,7 @@ void Enroques960(const CDiagrama& d, std::vector<u32>& v) {
     const int c = d.ColorJuegan, k = d.PosReyes[c];
     for (int lado = ladoCorto; lado >= ladoLargo; lado--) {
         if (!d.TieneEnroque(c, lado)) continue;
-        const int r = d.torreEnroque[c][lado], kd = DestinoRey(c, lado), rd = DestinoTorre(c, lado);
+        const int r = d.TorreEnroque(c, lado), kd = DestinoRey(c, lado), rd = DestinoTorre(c, lado);
         bool libre = true;
         auto recorre = [&](int a, int b) {
             for (int s = std::min(a, b); s <= std::max(a, b); s++)
@@ -107,14 +107,12 @@ std::vector<u32> Pseudolegales(const CDiagrama& d) {
 long Perft(CDiagrama& d, int depth) {
     if (depth == 0) return 1;
     long n = 0;
-    const int c = d.ColorJuegan, enroques = d.enroques, en_pasant = d.en_pasant, reloj = d.Reloj50();
+    const int c = d.ColorJuegan;
+    const CEstadoPrevio estado = d.Estado();
     for (u32 j : Pseudolegales(d)) {
         d.Mueve(j);
         if (!d.Atacada(d.PosReyes[c], c)) n += Perft(d, depth - 1);
-        d.DesMueve(j);
-        d.enroques = enroques;
-        d.en_pasant = en_pasant;
-        d.FijaReloj50(reloj);
+        d.DesMueve(j, estado);
     }
     return n;
 }

@@ -15,7 +15,7 @@ namespace {
 std::vector<std::string> Enroques(const std::string& fen) {
     CDiagrama d;
     EXPECT_TRUE(Lee960(d, fen)) << fen;
-    CSort sort(d, modoBusqueda);
+    CSortAbierto sort(d, modoBusqueda);
     sort.PreparaAtaques();
     sort.GeneraTranquilas();
     std::vector<std::string> t;
@@ -86,7 +86,7 @@ TEST(EsValida960, CastlingFromTheTable) {
         {"rk5r/8/8/8/8/8/8/RK4NR w HAha - 0 1", HazEnroque960(b1, h1), "path blocked"},
         {"1r2k2r/8/8/8/8/8/8/rR2K2R w HBhb - 0 1", HazEnroque960(e1, b1), "the rook shields its king"},
         {"rk5r/8/8/8/8/8/8/RK5R w HAha - 0 1", HazEnroque960(b1, g1), "no castling rook there"},
-        {"rk5r/8/8/8/8/8/8/RK5R w HAha - 0 1", HazJugada(b1, a1, rey, 0, 0, 1) | (torre << 16), "a capture"},
+        {"rk5r/8/8/8/8/8/8/RK5R w HAha - 0 1", HazJugada(b1, a1, rey, torre, 0, 1), "a capture"},
         {"rk5r/8/8/8/8/8/8/RK5R w HAha - 0 1", HazJugada(b1, d1, rey), "two squares is no castling"},
         {"r3k2r/8/8/8/8/8/8/R3K2R w HAha - 0 1", HazJugada(e1, g1, rey), "standard castling"},
         {"r3k2r/8/8/8/8/8/8/R3K2R w HAha - 0 1", HazJugada(e1, c1, rey), "standard castling"},
@@ -122,8 +122,8 @@ TEST(EsValida960, AcceptsTheGeneratedMovesAndLittleElse) {
     }
     std::mt19937 azar(960);
     const size_t generadas = palabras.size();
-    for (size_t i = 0; i < generadas; i++) palabras.push_back(palabras[i] ^ (1u << (azar() % 23)));
-    const u32 sinJaque = kMascaraJugada & ~(1u << 19);
+    for (size_t i = 0; i < generadas; i++) palabras.push_back(palabras[i] ^ (1u << (azar() % kBitPeso)));
+    const u32 sinJaque = kMascaraJugada & ~kMascaraJaque;
     for (const CasoPerft960& c : casos) {
         SCOPED_TRACE(c.fen);
         CDiagrama d;
@@ -139,11 +139,9 @@ TEST(EsValida960, AcceptsTheGeneratedMovesAndLittleElse) {
             const bool pasoDeRey = j.pieza == rey && !j.alpaso && Distancia(j.desde, j.hasta) == 1;
             ASSERT_TRUE(generada || pasoDeRey) << Texto(w) << " " << std::hex << w;
             if (j.captura == rey) continue;
-            const int enroques = d.enroques, en_pasant = d.en_pasant;
+            const CEstadoPrevio estado = d.Estado();
             d.Mueve(CJugada(w));
-            d.DesMueve(CJugada(w));
-            d.enroques = enroques;
-            d.en_pasant = en_pasant;
+            d.DesMueve(CJugada(w), estado);
             ASSERT_EQ(Fen(d), antes);
         }
     }

@@ -7,6 +7,7 @@
 #include "board/move.h"
 #include "movegen/Sort.h"
 #include "movegen/jugadas.h"
+#include "tests/movegen/sort_abierto.h"
 #include "tests/board/texto.h"
 
 // Reads a FEN the board must accept.

@@ -219,7 +219,7 @@ TEST(Intercambio, AttackUnionsAndSquareTestsAgreeWithEveryPiece) {
     for (const std::string& fen : PosicionesAlAzar(2025, 2, 60)) {
         CDiagrama d;
         ASSERT_TRUE(Lee(d, fen.c_str()));
-        CSort sort(d, modoBusqueda);
+        CSortAbierto sort(d, modoBusqueda);
         sort.PreparaAtaques();
         sort.PreparaRival();
         const u64 occ = d.ocupadas[blanco] | d.ocupadas[negro];

@@ -12,12 +12,12 @@ namespace {
 // The captures of a position in generation order (the quiescence list is
 // weighted in place, never reordered, before its first pick).
 std::vector<CJugada> Capturas(CDiagrama& d) {
-    CSort sort(d, modoQuiescencia);
+    CSortAbierto sort(d, modoQuiescencia);
     return std::vector<CJugada>(sort.lista, sort.lista + sort.tope);
 }
 
 std::vector<CJugada> Tranquilas(CDiagrama& d) {
-    CSort sort(d, modoBusqueda);
+    CSortAbierto sort(d, modoBusqueda);
     sort.PreparaAtaques();
     sort.GeneraTranquilas();
     return std::vector<CJugada>(sort.lista, sort.lista + sort.tope);
@@ -278,7 +278,7 @@ TEST(Generacion, ThreatenedPieces) {
         SCOPED_TRACE(c.fen);
         CDiagrama d;
         ASSERT_TRUE(Lee(d, c.fen));
-        CSort sort(d, modoBusqueda);
+        CSortAbierto sort(d, modoBusqueda);
         sort.PreparaAtaques();
         sort.PreparaRival();
         u64 esperado = 0;
@@ -292,7 +292,7 @@ TEST(Generacion, ThreatenedPieces) {
 TEST(Generacion, TenKnightsFitTheAttackLists) {
     CDiagrama d;
     ASSERT_TRUE(Lee(d, "NNNN3k/NNNN4/NN6/8/8/8/8/4K3 w - - 0 1"));
-    CSort sort(d, modoBusqueda);
+    CSortAbierto sort(d, modoBusqueda);
     sort.PreparaAtaques();
     EXPECT_EQ(sort.numCaballos[blanco], 10);
     EXPECT_EQ(sort.ataques[blanco][caballo][10], 0u);

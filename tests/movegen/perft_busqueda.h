@@ -27,9 +27,11 @@
 #include <string>
 
 #include "board/Diagrama.h"
+#include "board/move.h"
 #include "board/psq.h"
 #include "board/zobrist.h"
 #include "movegen/Sort.h"
+#include "tests/movegen/sort_abierto.h"
 #include "tests/board/texto.h"
 
 // The board sums whatever the piece-square table holds, and outside the
@@ -106,7 +108,7 @@ public:
         if (memcmp(&a, &b, sizeof a) == 0) return std::string();
 #define VK_DISTINTO(f) \
     if (a.f != b.f) return #f " (" + std::to_string(a.f) + " against " + std::to_string(b.f) + ")";
-        VK_DISTINTO(clave)
+        VK_DISTINTO(ClavePiezas())
         VK_DISTINTO(ColorJuegan)
         for (int c = 0; c < 2; c++) {
             VK_DISTINTO(ocupadas[c])
@@ -123,8 +125,8 @@ public:
         VK_DISTINTO(firmaMaterial)
         VK_DISTINTO(ajedrez960)
         for (int c = 0; c < 2; c++)
-            for (int lado = 0; lado < 2; lado++) VK_DISTINTO(torreEnroque[c][lado])
-        for (int s = 0; s < 64; s++) VK_DISTINTO(bitTorre[s])
+            for (int lado = 0; lado < 2; lado++) VK_DISTINTO(TorreEnroque(c, lado))
+        for (int s = 0; s < 64; s++) VK_DISTINTO(BitTorre(s))
 #undef VK_DISTINTO
         // Only padding between the fields differs.
         return std::string();
@@ -132,9 +134,10 @@ public:
 
 private:
     static const int kMaxPly = 32;
-    // Bits 0 to 18 name a move in its position: squares, promotion,
-    // en-passant flag, captured kind; not the check flag or the weight.
-    static const u32 kMascaraIdentidad = 0x7FFFF;
+    // What names a move in its position: squares, promotion, en-passant
+    // flag, captured kind; not the check flag or the weight.
+    static const u32 kMascaraIdentidad =
+        kMascaraDesde | kMascaraHasta | kMascaraCorona | kMascaraAlPaso | kMascaraCaptura;
 
     CDiagrama* d_ = nullptr;
     u32 ultimas_[kMaxPly][kTiposHint];
@@ -168,7 +171,7 @@ private:
             final += tablaPosicional[1][color * 7 + kind][s];
         }
         cobertura.clavesFrescas++;
-        if (k != d.clave) Falla(ply, "key unlike the one from scratch");
+        if (k != d.ClavePiezas()) Falla(ply, "key unlike the one from scratch");
         if (s16(apertura) != d.pstApertura || s16(final) != d.pstFinal)
             Falla(ply, "piece-square sums unlike the ones from scratch");
     }
@@ -200,7 +203,7 @@ private:
 
         const int tipoHash = int(visitas_[ply]++ % kTiposHint);
         const u32 hash = tipoHash == hintNinguna ? 0 : ultimas_[ply][tipoHash];
-        CSort picker(d, modoBusqueda, hash, killers_[ply][0], killers_[ply][1]);
+        CSortAbierto picker(d, modoBusqueda, hash, killers_[ply][0], killers_[ply][1]);
 
         u32 dadas[kMaxJugadas], tacticas[kMaxJugadas];
         int n = 0, nt = 0;

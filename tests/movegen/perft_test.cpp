@@ -30,15 +30,14 @@ u64 PerftLlano(CDiagrama& d, int profundidad) {
     if (profundidad == 0) return 1;
     const CListaJugadas l = Lista(d);
     std::vector<u32> lista(l.jugadas, l.jugadas + l.n);
-    const int enroques = d.enroques, en_pasant = d.en_pasant, color = d.ColorJuegan;
+    const CEstadoPrevio estado = d.Estado();
+    const int color = d.ColorJuegan;
     u64 total = 0;
     for (u32 w : lista) {
         if (CJugada(w).desglose.captura == rey) continue;
         d.Mueve(w);
         if (!d.Atacada(d.PosReyes[color], color)) total += PerftLlano(d, profundidad - 1);
-        d.DesMueve(w);
-        d.enroques = enroques;
-        d.en_pasant = en_pasant;
+        d.DesMueve(w, estado);
     }
     return total;
 }

@@ -21,7 +21,7 @@ int Posicion(const std::vector<CJugada>& l, const char* texto) {
 TEST(Picker, ValidHashMoveComesFirstBeforeAnythingIsGenerated) {
     CDiagrama d;
     const CJugada e2e4 = Generada(d, "e2e4");
-    CSort sort(d, modoBusqueda, ConPeso(e2e4, 77));
+    CSortAbierto sort(d, modoBusqueda, ConPeso(e2e4, 77));
     CJugada w = sort.Siguiente();
     EXPECT_EQ(w & kMascaraJugada, e2e4.jugada);
     EXPECT_EQ(PesoDe(w), 496u);
@@ -42,7 +42,7 @@ TEST(Picker, HashCaptureIsRemovedFromTheCaptures) {
     const int total = lista.n;
     const CJugada hash = EnLista(lista, "d5e6") & kMascaraJugada;
     ASSERT_NE(hash, 0u);
-    CSort sort(d, modoBusqueda, hash);
+    CSortAbierto sort(d, modoBusqueda, hash);
     std::vector<CJugada> l = Reparto(sort);
     EXPECT_EQ(int(l.size()), total);
     EXPECT_EQ(Cuenta(l, "d5e6"), 1);
@@ -117,7 +117,7 @@ TEST(Picker, UnderPromotionHashKeepsTheOtherPromotions) {
 
 TEST(Picker, QuitaHash) {
     CDiagrama d;
-    CSort sort(d, modoBusqueda);
+    CSortAbierto sort(d, modoBusqueda);
     const u32 q = HazJugada(48, 56, peon, 0, dama), n = HazJugada(48, 56, peon, 0, caballo);
     const u32 otra = HazJugada(12, 28, peon), tercera = HazJugada(1, 18, caballo);
     auto Prepara = [&](u32 hash, bool entregada) {
@@ -149,7 +149,7 @@ TEST(Picker, QuitaHash) {
 
 TEST(Picker, SeleccionaTakesTheFirstHeaviestAmongTheFirstSixOnly) {
     CDiagrama d;
-    CSort sort(d, modoBusqueda);
+    CSortAbierto sort(d, modoBusqueda);
     const u32 pesos[9] = {64, 80, 65, 80, 21, 64, 64, 240, 64};
     for (int i = 0; i < 9; i++) sort.lista[i] = ConPeso(HazJugada(i, i + 8, torre), pesos[i]);
     sort.tope = 9;
@@ -168,7 +168,7 @@ TEST(Picker, SeleccionaTakesTheFirstHeaviestAmongTheFirstSixOnly) {
 TEST(Picker, ThresholdSplitsTheCaptures) {
     CDiagrama d;
     ASSERT_TRUE(Lee(d, "4k3/8/2p2n2/3p4/4P3/8/8/3QK3 w - - 0 1"));
-    CSort sort(d, modoBusqueda);
+    CSortAbierto sort(d, modoBusqueda);
     CJugada w = sort.Siguiente();
     EXPECT_EQ(Texto(w), std::string("e4d5"));
     EXPECT_EQ(PesoDe(w), 257u);
@@ -183,7 +183,7 @@ TEST(Picker, ThresholdSplitsTheCaptures) {
 
 TEST(Picker, WithoutCapturesTheFirstCallReachesTheQuietStage) {
     CDiagrama d;
-    CSort sort(d, modoBusqueda);
+    CSortAbierto sort(d, modoBusqueda);
     CJugada w = sort.Siguiente();
     EXPECT_EQ(Texto(w), std::string("b1a3"));
     EXPECT_EQ(sort.etapa, etapaResto);
@@ -220,13 +220,50 @@ TEST(Picker, GeneraJugadasInCheckListsPseudoLegalMoves) {
     }
 }
 
+// The whole list for the counters holds the words the stages hand out,
+// as a set (the stages weigh and reorder them), and leaves nothing for the
+// stages to hand out after it; a picker that has begun its stages refuses it.
+TEST(Picker, GeneraTodasListsTheStagedWords) {
+    struct Caso {
+        const char* fen;
+        bool ajedrez960;
+    };
+    const Caso kCasos[] = {
+        {"r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", false},
+        {"4k3/8/8/8/4r3/8/3p4/R3K3 w - - 0 1", false},  // in check
+        {"8/8/8/KPp4r/8/8/8/4k3 w - c6 0 1", false},     // en passant
+        {"r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1", false},
+        {"rk5r/8/8/8/8/8/8/RK5R w HAha - 0 1", true},    // Chess960 castling
+    };
+    for (const Caso& c : kCasos) {
+        CDiagrama d;
+        d.ajedrez960 = c.ajedrez960;
+        ASSERT_TRUE(Lee(d, c.fen)) << c.fen;
+        CSort escalonado(d, modoBusqueda);
+        std::vector<std::string> esperadas = Textos(Reparto(escalonado));
+        CSort todas(d, modoBusqueda);
+        todas.GeneraTodas();
+        std::vector<std::string> listadas = Textos(todas.Lista(), todas.Tope());
+        std::sort(esperadas.begin(), esperadas.end());
+        std::sort(listadas.begin(), listadas.end());
+        EXPECT_EQ(listadas, esperadas) << c.fen;
+        EXPECT_EQ(todas.Lista()[todas.Tope()], 0u) << c.fen;
+        for (int i = 0; i < todas.Tope(); i++) EXPECT_EQ(PesoDe(todas.Lista()[i]), 0u) << c.fen;
+        EXPECT_EQ(todas.Siguiente(), 0u) << c.fen;
+    }
+    CDiagrama d;
+    CSort empezado(d, modoBusqueda);
+    empezado.Siguiente();
+    EXPECT_DEATH(empezado.GeneraTodas(), "Sort.cpp.*GeneraTodas.*etapa == etapaHash");
+}
+
 TEST(Picker, SiguienteQ) {
     CDiagrama d;
-    CSort quieta(d, modoQuiescencia);
+    CSortAbierto quieta(d, modoQuiescencia);
     EXPECT_EQ(quieta.SiguienteQ(), 0u);
     EXPECT_EQ(quieta.lista[0], 0u);
     ASSERT_TRUE(Lee(d, "4k3/8/2p2n2/3p4/4P3/8/8/3QK3 w - - 0 1"));
-    CSort sort(d, modoQuiescencia, Generada(d, "e4d5"), Generada(d, "d1d5"));
+    CSortAbierto sort(d, modoQuiescencia, Generada(d, "e4d5"), Generada(d, "d1d5"));
     EXPECT_EQ(sort.jugadaHash, 0u);
     EXPECT_EQ(sort.killer1, 0u);
     std::vector<std::string> t;

@@ -73,7 +73,7 @@ TEST(EsValida, Refusals) {
 TEST(EsValida, CastlingTestPreparesTheAttacks) {
     CDiagrama d;
     ASSERT_TRUE(Lee(d, "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1"));
-    CSort sort(d, modoBusqueda);
+    CSortAbierto sort(d, modoBusqueda);
     ASSERT_TRUE(sort.EsValida(HazJugada(e1, g1, rey)));
     EXPECT_EQ(sort.PosReyes[negro], 60);
     EXPECT_NE(sort.ataques[negro][0][0], 0u);
@@ -107,10 +107,10 @@ TEST(EsValida, ForeignWordsPassOnlyAsMovesOfThisPosition) {
     std::mt19937 azar(12345);
     const size_t generadas = palabras.size();
     for (size_t i = 0; i < generadas; i++) {
-        palabras.push_back(palabras[i] ^ (1u << (azar() % 23)));
+        palabras.push_back(palabras[i] ^ (1u << (azar() % kBitPeso)));
         palabras.push_back(azar());
     }
-    const u32 sinJaque = kMascaraJugada & ~(1u << 19);
+    const u32 sinJaque = kMascaraJugada & ~kMascaraJaque;
     int aceptadas = 0;
     for (const char* fen : kPosicionesVariadas) {
         SCOPED_TRACE(fen);
@@ -128,11 +128,9 @@ TEST(EsValida, ForeignWordsPassOnlyAsMovesOfThisPosition) {
             const bool pasoDeRey = j.pieza == rey && (pieceAttacks[rey][j.desde] & squareMask[j.hasta]) != 0;
             ASSERT_TRUE(generada || pasoDeRey) << Texto(w) << " " << std::hex << w;
             if (j.captura == rey) continue;
-            const int enroques = d.enroques, en_pasant = d.en_pasant;
+            const CEstadoPrevio estado = d.Estado();
             d.Mueve(CJugada(w));
-            d.DesMueve(CJugada(w));
-            d.enroques = enroques;
-            d.en_pasant = en_pasant;
+            d.DesMueve(CJugada(w), estado);
             ASSERT_EQ(Fen(d), antes);
         }
     }

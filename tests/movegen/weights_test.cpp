@@ -101,10 +101,8 @@ TEST(Pesos, HashAndKillerRowsComeFirst) {
     const CJugada jaque = Generada(d, "a1a8");
     const CJugada otra = Generada(d, "a1a3");
     ASSERT_EQ(int(jaque.desglose.jaque), 1);
-    CSort sort(d, modoBusqueda, 0, jaque, otra);
-    sort.PreparaAtaques();
-    sort.tope = sort.GeneraCapturas();
-    sort.GeneraTranquilas();
+    CSortAbierto sort(d, modoBusqueda, 0, jaque, otra);
+    sort.GeneraTodas();
     sort.jugadaHash = ConPeso(Generada(d, "e1d2"), 301);
     sort.CalculaPeso(sort.lista, sort.tope);
     for (int i = 0; i < sort.tope; i++) {
@@ -122,7 +120,7 @@ TEST(Pesos, HashAndKillerRowsComeFirst) {
 TEST(Pesos, QuiescenceListWeighsOnlyCaptures) {
     CDiagrama d;
     ASSERT_TRUE(Lee(d, "4k3/8/2p2n2/3p4/4P3/8/8/3QK3 w - - 0 1"));
-    CSort sort(d, modoQuiescencia);
+    CSortAbierto sort(d, modoQuiescencia);
     ASSERT_EQ(sort.tope, 2);
     EXPECT_EQ(Texto(sort.lista[0]), std::string("e4d5"));
     EXPECT_EQ(PesoDe(sort.lista[0]), 257u);
@@ -135,10 +133,8 @@ TEST(Pesos, QuiescenceListWeighsOnlyCaptures) {
 TEST(Pesos, WeightingKeepsTheLow23Bits) {
     CDiagrama d;
     ASSERT_TRUE(Lee(d, "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1"));
-    CSort sort(d, modoBusqueda);
-    sort.PreparaAtaques();
-    sort.tope = sort.GeneraCapturas();
-    sort.GeneraTranquilas();
+    CSortAbierto sort(d, modoBusqueda);
+    sort.GeneraTodas();
     std::vector<CJugada> antes(sort.lista, sort.lista + sort.tope);
     sort.CalculaPeso(sort.lista, sort.tope);
     for (int i = 0; i < sort.tope; i++) {
@@ -149,7 +145,7 @@ TEST(Pesos, WeightingKeepsTheLow23Bits) {
 
 TEST(PesosDeathTest, ListCapacityIsAsserted) {
     CDiagrama d;
-    CSort sort(d, modoQuiescencia);
+    CSortAbierto sort(d, modoQuiescencia);
     EXPECT_DEATH(sort.CalculaPeso(sort.lista, kMaxJugadas), "Sort.cpp.*CalculaPeso.*tope < kMaxJugadas");
     EXPECT_DEATH(sort.CalculaPesoQ(sort.lista, kMaxJugadas), "Sort.cpp.*CalculaPesoQ.*tope < kMaxJugadas");
 }

@@ -7,11 +7,11 @@ namespace {
 TEST(BusyMoves, MarkedWhileSearchedAndNotAfter) {
     static CBusyMoves busy;  // a megabyte: not on the stack
     const u64 position = 0x123456789ABCDEF0ull;
-    const u64 e2e4 = CBusyMoves::MoveKey(position, 12 | (28 << 6));
-    const u64 d2d4 = CBusyMoves::MoveKey(position, 11 | (27 << 6));
+    const u64 e2e4 = CBusyMoves::MoveKey(position, HazJugada(12, 28, peon));
+    const u64 d2d4 = CBusyMoves::MoveKey(position, HazJugada(11, 27, peon));
     EXPECT_NE(e2e4, d2d4);
     // The weight bits above the move's name make no difference.
-    EXPECT_EQ(CBusyMoves::MoveKey(position, (300u << 23) | 12 | (28 << 6)), e2e4);
+    EXPECT_EQ(CBusyMoves::MoveKey(position, ConPeso(HazJugada(12, 28, peon), 300)), e2e4);
     EXPECT_FALSE(busy.Busy(e2e4));
     busy.Starting(e2e4);
     EXPECT_TRUE(busy.Busy(e2e4));

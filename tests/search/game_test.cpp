@@ -218,8 +218,8 @@ TEST_F(GameTest, PathPushPopAndSeldepth) {
     EXPECT_EQ(search.Seldepth(), 2);
 }
 
-// DesMueve leaves the castling word, the en-passant square and the clock as
-// the move made them; the path restores them.
+// The word cannot give back the castling word, the en-passant square or the
+// clock: the path keeps them for the unmake.
 TEST_F(GameTest, UnmakeRestoresCastlingAndEnPassant) {
     const struct {
         const char* fen;

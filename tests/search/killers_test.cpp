@@ -6,7 +6,7 @@ namespace {
 
 TEST(Killers, SlotsAlternateThroughASharedCounter) {
     CKillers k;
-    const u32 weight = 200u << 23;
+    const u32 weight = ConPeso(0, 200);
     k.Store(5, 1, weight | 0x1234);
     EXPECT_EQ(k.Get(5, 1, 1), 0x1234u);  // slot 1 first, weight bits cleared
     k.Store(5, 1, 0x1234);               // already there: nothing changes

@@ -147,9 +147,8 @@ TEST(Probe, CapturesAreTheLegalCaptures) {
     for (CDiagrama& d : boards) {
         std::vector<u32> want;
         // The generator marks checks in its words; the prober needs no mark.
-        const u32 kCheckBit = 1u << 19;
         for (u32 m : TestLegalMoves(d))
-            if (CJugada(m).desglose.captura != ninguna && !CJugada(m).desglose.alpaso) want.push_back(m & ~kCheckBit);
+            if (CJugada(m).desglose.captura != ninguna && !CJugada(m).desglose.alpaso) want.push_back(m & ~kMascaraJaque);
         u32 got[kMaxJugadas];
         const int n = LegalCaptures(d, got);
         std::vector<u32> have(got, got + n);

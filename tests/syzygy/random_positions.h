@@ -49,14 +49,9 @@ inline std::vector<u32> TestLegalMoves(CDiagrama& d) {
     CListaJugadas list;
     GeneraJugadas(d, list);
     std::vector<u32> out;
-    const int side = d.ColorJuegan;
     for (int i = 0; i < list.n; i++) {
         const u32 m = list.jugadas[i] & kMascaraJugada;
-        if (CJugada(m).desglose.captura == rey) continue;
-        const CEstadoPrevio before = d.Estado();
-        d.Mueve(m);
-        if (!d.Atacada(d.PosReyes[side], side)) out.push_back(m);
-        d.DesMueve(m, before);
+        if (d.EsLegal(m)) out.push_back(m);
     }
     return out;
 }

@@ -64,24 +64,23 @@ CRetrograde::CRetrograde(int piece, const CRetrograde* queen, const CRetrograde*
         int moves = 0;
         for (int k = 0; k < list.n; k++) {
             const u32 m = list.jugadas[k] & kMascaraJugada;
+            if (!d.EsLegal(m)) continue;
             const CEstadoPrevio before = d.Estado();
             d.Mueve(m);
-            if (!d.Atacada(d.PosReyes[side], side)) {
-                moves++;
-                Edge e{-1, 0, IsZeroing(m)};
-                const u64 white = d.ocupadas[blanco] & ~d.piezas[rey][blanco];
-                if (!white) {
-                    e.fixed = 0;  // the piece was taken: bare kings
-                } else if (CJugada(m).desglose.corona) {
-                    const int c = CJugada(m).desglose.corona;
-                    const CRetrograde* sub = c == dama ? queen : c == torre ? rook : nullptr;
-                    const int j = Index(d.PosReyes[blanco], __builtin_ctzll(white), d.PosReyes[negro], other);
-                    e.fixed = sub ? s8(sub->wdl_[j]) : 0;
-                } else {
-                    e.child = Index(d.PosReyes[blanco], __builtin_ctzll(white), d.PosReyes[negro], other);
-                }
-                edges_.push_back(e);
+            moves++;
+            Edge e{-1, 0, IsZeroing(m)};
+            const u64 white = d.ocupadas[blanco] & ~d.piezas[rey][blanco];
+            if (!white) {
+                e.fixed = 0;  // the piece was taken: bare kings
+            } else if (CJugada(m).desglose.corona) {
+                const int c = CJugada(m).desglose.corona;
+                const CRetrograde* sub = c == dama ? queen : c == torre ? rook : nullptr;
+                const int j = Index(d.PosReyes[blanco], __builtin_ctzll(white), d.PosReyes[negro], other);
+                e.fixed = sub ? s8(sub->wdl_[j]) : 0;
+            } else {
+                e.child = Index(d.PosReyes[blanco], __builtin_ctzll(white), d.PosReyes[negro], other);
             }
+            edges_.push_back(e);
             d.DesMueve(m, before);
         }
         if (!moves && d.EnJaque()) mated_[i] = true;
