@@ -13,9 +13,9 @@
 #include "eval/evaluacion.h"
 #include "movegen/Sort.h"
 #include "movegen/pesos.h"
-#include "search/Ajedrez.h"
 #include "search/node_moves.h"
 #include "search/score.h"
+#include "search/search.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ inline int Max(int a, int b) { return a > b ? a : b; }
 }  // namespace
 
 int CSearch::PVS(int depth, int alphaIn, int betaIn, CVariation& pv, bool nullOk) {
-    CHashTable& hash = game_.hash;
+    CHashTable& hash = *shared_.hash;
 
     // Count the node; the limits are looked at every kPollNodes nodes.
     CheckTime();
@@ -154,7 +154,7 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, CVariation& pv, bool nullOk
     u32 bestMove = 0;
     // With other threads: the later moves they are busy with come last.
     const bool spread = sharing_ && depth >= CBusyMoves::kMinDepth;
-    CNodeMoves moves(picker, spread ? &game_.busy_ : nullptr, key);
+    CNodeMoves moves(picker, spread ? shared_.busy : nullptr, key);
     CJugada m;
     while ((m = moves.Next(legal > 0)).jugada != 0) {
         if (stop) break;

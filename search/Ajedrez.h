@@ -16,46 +16,14 @@
 #include "search/limits.h"
 #include "search/listener.h"
 #include "search/record.h"
+#include "search/options.h"
 #include "search/search.h"
+#include "search/shared.h"
 #include "search/tbroot.h"
 #include "search/threads.h"
 #include "search/timeman.h"
 
-// Milliseconds kept back from every time budget for what a move costs
-// outside the search ("Move Overhead").
-const int kDefaultMoveOverhead = 10;
-const int kMaxMoveOverhead = 5000;
-// Root lines searched and reported each iteration ("MultiPV").
-const int kMaxMultiPV = 256;
-// The strengths UCI_Elo may ask for, while UCI_LimitStrength is on.
-const int kMinElo = 1000;
-const int kMaxElo = 2000;
-const int kDefaultElo = 1500;
-// The most "SyzygyProbeDepth" may ask for: the least remaining depth at
-// which the search probes the endgame tables.
-const int kMaxTbProbeDepth = 100;
-
-// What "setoption" sets, read by the searches from the next "go" on.
-struct CSearchOptions {
-    int moveOverhead = kDefaultMoveOverhead;  // "Move Overhead"
-    int multiPV = 1;                          // "MultiPV": root lines each iteration
-    bool ponder = false;                      // "Ponder": the answer names the reply it expects
-    bool limitStrength = false;               // "UCI_LimitStrength": play at uciElo
-    int uciElo = kDefaultElo;                 // "UCI_Elo"
-    // "UCI_Chess960": NewGame and SetPosition read Chess960 positions, and
-    // castling is the king taking its rook.
-    bool chess960 = false;
-    // The endgame tables: probed in positions of at most tbProbeLimit
-    // pieces ("SyzygyProbeLimit") at a remaining depth of at least
-    // tbProbeDepth ("SyzygyProbeDepth"); with tb50MoveRule
-    // ("Syzygy50MoveRule") the wins and losses that the fifty-move rule
-    // turns into draws count as draws.
-    int tbProbeDepth = 1;
-    int tbProbeLimit = kTbMaxPieces;
-    bool tb50MoveRule = true;
-};
-
-class CPartida {
+class CPartida final : private CSearchHooks {
 public:
     CDiagrama gameBoard;
     CGameRecord record;
@@ -65,13 +33,15 @@ public:
     // while no search runs, through OpenTables.
     CTablebase tables;
     int readyFlag;  // 1 once a position has been set; 0 while a search runs
-    // Told of reports and the answer; none: silent.
-    CSearchListener* listener;
 
     CPartida();
     ~CPartida();
     CPartida(const CPartida&) = delete;
     CPartida& operator=(const CPartida&) = delete;
+
+    // Told of reports and the answer; none (the default): silent.
+    CSearchListener* Listener() const { return shared_.listener; }
+    void SetListener(CSearchListener* listener) { shared_.listener = listener; }
 
     void NewGame();
     // 1 when taken; a refused FEN leaves the game position and its key record as they were.
@@ -114,42 +84,33 @@ public:
     // that does not ponder, or has had its word, is left alone.
     bool PonderHit();
 
-    // The running (or last) search: what it was asked for, its clock, and
-    // whether it ends by itself in bounded time (a limit of depth, nodes or
-    // time) or only when told to (infinite analysis; pondering until
-    // "ponderhit").
-    const CLimits& Limits() const { return limits_; }
-    const CTimeManager& Clock() const { return timeman_; }
+    // Whether the running (or last) search ends by itself in bounded time
+    // (a limit of depth, nodes or time) or only when told to (infinite
+    // analysis; pondering until "ponderhit").
     bool EndsByItself() const { return endsByItself_; }
     bool WaitsForStop() const { return waitsForStop_; }
     // The main search, which reports and answers.
     CSearch& MainSearch() { return search_; }
     // Nodes of all searches of the running (or last) search, and their
     // probes that found a position in the tables.
-    s64 TotalNodes() const;
-    s64 TotalTbHits() const;
-    // The root's moves as the tables rank them, for the running (or last)
-    // search; inactive when the root is not in the tables.
-    const CTbRoot& RootTables() const { return tbRoot_; }
+    s64 TotalNodes() const override;
+    s64 TotalTbHits() const override;
 
 private:
-    friend class CSearch;
+    // What the searches are told, and tell back (shared.h).
+    void ArmStop() override;
+    void HelperCompleted(int depth) override;
+    // From a generator seeded by the clock.
+    u32 Random() override;
     // The main search's thread: the helpers, the main search, the answer.
     void RunMain();
-    // Called by the main search once its first iteration is complete: a
-    // "stop" from now on (or from before) stops it.
-    void ArmStop();
     // Whether a helper's result may be the answer.
     bool HelpersMayAnswer() const;
-    // Called by a helper that has completed an iteration of this depth: a
-    // search to a fixed depth is then done, whichever thread got there.
-    void HelperCompleted(int depth);
     // After the helpers have ended: the answer is the result the threads
     // vote for (of the depth asked for, when one was).
     void ChooseAnswer();
-    // Chance for weakened play, from a generator seeded by the clock.
-    u32 Random();
 
+    CSearchShared shared_;
     CLimits limits_;
     CTbRoot tbRoot_;
     CTimeManager timeman_;

@@ -34,12 +34,21 @@ const char* CastlingAlias(const char* text, const CDiagrama& b, char (&buffer)[k
 
 CPartida::CPartida()
     : readyFlag(0),
-      listener(nullptr),
-      search_(*this, 0),
+      search_(shared_, 0),
       stopRequested_(false),
       stopArmed_(false),
       exhausted_(false),
       random_(0x9E3779B97F4A7C15ull ^ u64(ClockMs())) {
+    shared_.root = &gameBoard;
+    shared_.record = &record;
+    shared_.options = &options;
+    shared_.hash = &hash;
+    shared_.tables = &tables;
+    shared_.limits = &limits_;
+    shared_.clock = &timeman_;
+    shared_.rootTables = &tbRoot_;
+    shared_.busy = &busy_;
+    shared_.hooks = this;
     // The table is allocated lazily (zero pages), so its size costs memory
     // only as searches fill it.
     hash.Resize(kDefaultHashMegabytes);
@@ -103,7 +112,7 @@ void CPartida::SetThreads(int n) {
     threads_.Truncate(n);
     if (int(helpers_.size()) > n - 1) helpers_.resize(size_t(n - 1));
     while (threads_.Count() < n) {
-        helpers_.emplace_back(new CSearch(*this, threads_.Count()));
+        helpers_.emplace_back(new CSearch(shared_, threads_.Count()));
         threads_.Add(helpers_.back().get());
     }
 }
@@ -197,7 +206,7 @@ void CPartida::RunMain() {
     // Every answer comes with a report of its result, even from a search
     // too short for reports of its own: clients read the score from it.
     search_.ReportUnshownResult();
-    if (listener) listener->BestMove(search_.BestMove(), options.ponder ? search_.PonderMove() : 0);
+    if (shared_.listener) shared_.listener->BestMove(search_.BestMove(), options.ponder ? search_.PonderMove() : 0);
 }
 
 bool CPartida::PonderHit() {

@@ -5,9 +5,9 @@
 
 #include "movegen/Sort.h"
 #include "movegen/jugadas.h"
-#include "search/Ajedrez.h"
 #include "search/node_moves.h"
 #include "search/score.h"
+#include "search/search.h"
 #include "search/weak.h"
 
 namespace {
@@ -18,11 +18,11 @@ const int kMateIterationsEnough = 5;
 
 }  // namespace
 
-bool CSearch::RootNarrowed() const { return game_.Limits().numSearchMoves > 0 || game_.RootTables().active; }
+bool CSearch::RootNarrowed() const { return shared_.limits->numSearchMoves > 0 || shared_.rootTables->active; }
 
 bool CSearch::RootSkips(u32 move) const {
-    if (game_.RootTables().active && !game_.RootTables().Keeps(move)) return true;
-    const CLimits& limits = game_.Limits();
+    if (shared_.rootTables->active && !shared_.rootTables->Keeps(move)) return true;
+    const CLimits& limits = *shared_.limits;
     if (limits.numSearchMoves == 0) return false;
     const u32 name = move & kNombreJugada;
     for (int i = 0; i < limits.numSearchMoves; i++)
@@ -60,15 +60,15 @@ int CSearch::CountRootMoves() {
 }
 
 void CSearch::Iterate() {
-    const CLimits& limits = game_.Limits();
-    const CTimeManager& clock = game_.Clock();
+    const CLimits& limits = *shared_.limits;
+    const CTimeManager& clock = *shared_.clock;
     Begin();
     CVariation rootPv;
     FirstLegalMove();
     // Lines to search: the MultiPV asked for, or a few more when the choice
     // is left to chance, but never more than there are moves.
-    const bool weak = game_.options.limitStrength;
-    reportedLines_ = game_.options.multiPV;
+    const bool weak = shared_.options->limitStrength;
+    reportedLines_ = shared_.options->multiPV;
     lines_ = weak && reportedLines_ < kWeakLines ? kWeakLines : reportedLines_;
     rootFiltered_ = RootNarrowed();
     severalLines_ = false;
@@ -82,7 +82,7 @@ void CSearch::Iterate() {
     }
     current_.assign(size_t(lines_), CLine());
     completed_.clear();
-    const s64 weakNodes = WeakPlay(game_.options.uciElo).nodes;
+    const s64 weakNodes = WeakPlay(shared_.options->uciElo).nodes;
     nodeLimit_ = weak && (limits.nodeLimit == 0 || limits.nodeLimit > weakNodes) ? weakNodes : limits.nodeLimit;
 
     // The first iteration runs to its end whatever happens meanwhile (it
@@ -97,12 +97,12 @@ void CSearch::Iterate() {
     CompleteIteration(score, rootPv);
     iterationDepth = 2;
     polling = clock.timeLimit() != 0 || nodeLimit_ > 0;
-    game_.ArmStop();
+    shared_.hooks->ArmStop();
 
     int mateIterations = 0;
     while (!stop) {
         if (clock.StopSoft()) break;
-        if (nodeLimit_ > 0 && game_.TotalNodes() >= nodeLimit_) break;
+        if (nodeLimit_ > 0 && shared_.hooks->TotalNodes() >= nodeLimit_) break;
         if (limits.maxDepth != 0 && limits.maxDepth < iterationDepth) break;
         if (iterationDepth > kMaxIteration) break;
         BeginIteration(iterationDepth);
@@ -141,7 +141,7 @@ int CSearch::SearchRoot(int depth, CVariation& rootPv) {
 }
 
 void CSearch::SearchLines(int depth) {
-    CHashTable& hash = game_.hash;
+    CHashTable& hash = *shared_.hash;
     CheckTime();
     if (stop) return;
     const u64 key = board.GetHash();
@@ -153,7 +153,7 @@ void CSearch::SearchLines(int depth) {
     const int side = board.ColorJuegan;
     CSort picker(board, modoBusqueda, hashMove, killers.Get(ply, side, 0), killers.Get(ply, side, 1));
     const bool spread = sharing_ && depth >= CBusyMoves::kMinDepth;
-    CNodeMoves moves(picker, spread ? &game_.busy_ : nullptr, key);
+    CNodeMoves moves(picker, spread ? shared_.busy : nullptr, key);
     int found = 0;  // lines kept in current_, best first
     CVariation child;
     auto searchMove = [&](const CJugada& m) {
@@ -235,7 +235,7 @@ void CSearch::Help() {
     nodeLimit_ = 0;
     rootFiltered_ = RootNarrowed();
     // Past a fixed depth there is nothing the answer could use.
-    const int maxDepth = game_.Limits().maxDepth;
+    const int maxDepth = shared_.limits->maxDepth;
     const int last = maxDepth > 0 && maxDepth < kMaxIteration ? maxDepth : kMaxIteration;
     CVariation rootPv;
     for (int depth = 1; depth <= last && !stop; depth++) {
@@ -245,6 +245,6 @@ void CSearch::Help() {
         // Only a whole iteration with a move to play is a result.
         if (stop || rootPv.length == 0) continue;
         lastComplete_ = CResultLine{depth, seldepth, score, rootPv};
-        game_.HelperCompleted(depth);
+        shared_.hooks->HelperCompleted(depth);
     }
 }

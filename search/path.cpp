@@ -2,16 +2,16 @@
 // the positions between the root and the node being searched; the node count
 // with its look at the limits; the repetition test and the fifty-move rule.
 #include "movegen/hojas.h"
-#include "search/Ajedrez.h"
+#include "search/search.h"
 
 // Called once more than kPollNodes nodes have passed since the last reading.
 // A limit that is reached sets stop; otherwise the count restarts from here.
 void CSearch::PollLimits() {
-    if (game_.Clock().StopHard()) {
+    if (shared_.clock->StopHard()) {
         stop = 1;
         return;
     }
-    if (nodeLimit_ > 0 && game_.TotalNodes() >= nodeLimit_) {
+    if (nodeLimit_ > 0 && shared_.hooks->TotalNodes() >= nodeLimit_) {
         stop = 1;
         return;
     }
@@ -49,7 +49,7 @@ int CSearch::RepetitionCount(u64 key) const {
     for (int i = ply > reversible ? ply - reversible : 0; i < ply; i++)
         if (pathKeys[i] == key) c++;
     if (c > 0 || reversible <= ply) return c;
-    return game_.record.Before(key) ? 1 : 0;
+    return shared_.record->Before(key) ? 1 : 0;
 }
 
 // Asked only where the fifty-move rule would draw: a mate given by the move

@@ -4,8 +4,8 @@
 #include "eval/evaluacion.h"
 #include "movegen/Sort.h"
 #include "movegen/pesos.h"
-#include "search/Ajedrez.h"
 #include "search/score.h"
+#include "search/search.h"
 
 int CSearch::Quiesce(int alpha, int beta, bool counted) {
     if (stop || ply >= kMaxQuiescePly) return Evalua(board);

@@ -1,8 +1,8 @@
 // The main search's results at the root and the reports that tell them: every
 // new best move and finished iteration from the fifth on, and before the
 // answer the result it plays, when no report has told it yet.
-#include "search/Ajedrez.h"
 #include "search/score.h"
+#include "search/search.h"
 
 void CSearch::Report(int score, const CVariation& pv) {
     if (gameOver_)
@@ -16,7 +16,7 @@ void CSearch::Report(int score, const CVariation& pv) {
 // single search reports it.
 void CSearch::ReportLines() {
     if (completed_.empty()) return;
-    if (game_.options.multiPV == 1)
+    if (shared_.options->multiPV == 1)
         Report(completed_[0].score, completed_[0].pv);
     else
         KeepResult(CResultLine{iterationDepth, seldepth, completed_[0].score, CVariation()}, true);
@@ -46,13 +46,13 @@ void CSearch::ReportUnshownResult() {
     // A GUI reads the reports of a pondering search that came before its
     // "ponderhit" as those of a move it may not play: after it, the result
     // is told again.
-    const bool sincePonderHit = game_.Limits().ponder && game_.Clock().PonderHitSeen();
+    const bool sincePonderHit = shared_.limits->ponder && shared_.clock->PonderHitSeen();
     if (!resultShown_ || (sincePonderHit && !resultShownAfterPonderHit_)) ShowResult();
 }
 
 void CSearch::ShowResult() {
     // Read before the lines go out: a "ponderhit" seen now came before them.
-    const bool afterPonderHit = game_.Clock().PonderHitSeen();
+    const bool afterPonderHit = shared_.clock->PonderHitSeen();
     if (!resultLines_) {
         PrintLine(result_, result_.score, result_.pv, 0);
     } else {
@@ -65,23 +65,23 @@ void CSearch::ShowResult() {
 
 void CSearch::PrintLine(const CResultLine& at, int score, const CVariation& pv, int multipv) {
     // Helpers never report.
-    if (index != 0 || !game_.listener) return;
+    if (index != 0 || !shared_.listener) return;
     CSearchReport r;
     r.depth = at.depth;
     r.seldepth = at.seldepth;
     // A root the tables hold is reported with their score, unless the
     // search has found a mate: the search's own score there is an estimate
     // of what the tables know.
-    const CTbRoot& tables = game_.RootTables();
+    const CTbRoot& tables = *shared_.rootTables;
     r.score = tables.active && !IsMateScore(score) ? tables.score : score;
-    r.nodes = game_.TotalNodes();
-    r.tablesLoaded = game_.tables.Files() > 0;
-    r.tbhits = game_.TotalTbHits();
-    r.time = game_.Clock().Elapsed();
+    r.nodes = shared_.hooks->TotalNodes();
+    r.tablesLoaded = shared_.tables->Files() > 0;
+    r.tbhits = shared_.hooks->TotalTbHits();
+    r.time = shared_.clock->Elapsed();
     r.nps = NodesPerSecond(r.nodes, r.time);
-    r.hashfull = game_.hash.HashFull();
+    r.hashfull = shared_.hash->HashFull();
     r.pv = pv.moves;
     r.pvLength = pv.length;
     r.multipv = multipv;
-    game_.listener->Report(r);
+    shared_.listener->Report(r);
 }

@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "board/fen.h"
-#include "search/Ajedrez.h"
+#include "search/search.h"
 
-CSearch::CSearch(CPartida& game, int index)
+CSearch::CSearch(const CSearchShared& shared, int index)
     : index(index),
-      game_(game),
+      shared_(shared),
       nodes(0),
       nodesAtCheck(0),
       iterationDepth(0),
@@ -44,12 +44,12 @@ void CSearch::Begin() {
     nodesAtCheck = 0;
     polling = false;
     char fen[kLargoFen];
-    board.ajedrez960 = game_.gameBoard.ajedrez960;
-    board.LeeFen(game_.gameBoard.EscribeFen(fen), 0);
-    board.FijaReloj50(game_.gameBoard.Reloj50());
+    board.ajedrez960 = shared_.root->ajedrez960;
+    board.LeeFen(shared_.root->EscribeFen(fen), 0);
+    board.FijaReloj50(shared_.root->Reloj50());
     BeginIteration(0);
-    const CSearchOptions& options = game_.options;
-    tbPieces_ = std::min(options.tbProbeLimit, game_.tables.Largest());
+    const CSearchOptions& options = *shared_.options;
+    tbPieces_ = std::min(options.tbProbeLimit, shared_.tables->Largest());
     tbDepth_ = options.tbProbeDepth;
     tbRule50_ = options.tb50MoveRule;
     severalLines_ = false;

@@ -1,7 +1,8 @@
 // One search: the board it works on, the path from the root to the node being
-// searched, its killers, counters and the answer it has found so far. What is
-// shared with other searches (the game position and record, the limits, the
-// transposition table, the listener) belongs to the game, CPartida.
+// searched, its killers, counters and the answer it has found so far. What it
+// shares with the other searches (the game position and record, the limits,
+// the transposition table, the listener...) it is handed as one value when
+// it is made (shared.h).
 #pragma once
 #include <atomic>
 #include <vector>
@@ -12,8 +13,7 @@
 #include "search/killers.h"
 #include "search/plies.h"
 #include "search/pv.h"
-
-class CPartida;
+#include "search/shared.h"
 
 // The first iterations go by too fast to be worth a report of their own;
 // their result is reported only if the search answers with it.
@@ -28,7 +28,7 @@ const int kPollNodes = 300;
 class alignas(64) CSearch {
 public:
     // index 0 is the main search, which reports and answers; the others help.
-    CSearch(CPartida& game, int index);
+    CSearch(const CSearchShared& shared, int index);
     CSearch(const CSearch&) = delete;
     CSearch& operator=(const CSearch&) = delete;
 
@@ -186,7 +186,7 @@ private:
     // evaluation; 0 when there is none.
     u32 ExpectedReply(u32 answer);
 
-    CPartida& game_;
+    const CSearchShared& shared_;
 
     // --- counters -----------------------------------------------------------
     CCounter nodes;            // nodes visited in this search (node search and quiescence)

@@ -4,7 +4,7 @@
 
 #include "eval/evaluacion.h"
 #include "movegen/jugadas.h"
-#include "search/Ajedrez.h"
+#include "search/search.h"
 
 namespace {
 
@@ -41,11 +41,11 @@ CWeakening WeakPlay(int elo) {
 void CSearch::ChooseWeakerLine() {
     if (completed_.size() < 2) return;
     // Each line's score gets a random bonus up to the spread; the best sum wins.
-    const int spread = WeakPlay(game_.options.uciElo).spread;
+    const int spread = WeakPlay(shared_.options->uciElo).spread;
     size_t chosen = 0;
     int bestSum = 0;
     for (size_t i = 0; i < completed_.size(); i++) {
-        const int sum = completed_[i].score + int(game_.Random() % u32(spread + 1));
+        const int sum = completed_[i].score + int(shared_.hooks->Random() % u32(spread + 1));
         if (i == 0 || sum > bestSum) {
             bestSum = sum;
             chosen = i;
@@ -64,7 +64,7 @@ u32 CSearch::ExpectedReply(u32 answer) {
     const CEstadoPrevio atRoot = board.Estado();
     board.Mueve(CJugada(answer));
     u32 data = 0, hashMove = 0;
-    game_.hash.Probe(board.GetHash(), data, hashMove);
+    shared_.hash->Probe(board.GetHash(), data, hashMove);
     // The table's move when it is a legal reply, else the reply that leaves
     // the answering side the lowest static evaluation.
     CListaJugadas lista;
