@@ -1,29 +1,22 @@
 // Ajedrez.h holds the game, CPartida: its position and the record of its
-// keys, the transposition table, the options and the limits that searches
-// share, and the searches that answer "go", each on a thread of its own.
+// keys, the transposition table, the options and the endgame tables, and the
+// run of the searches that answer "go" (run.h), each on a thread of its own.
 // main makes one game and hands it to the UCI loop and the tools.
 #pragma once
-#include <atomic>
-#include <condition_variable>
-#include <memory>
-#include <mutex>
-#include <vector>
+#include <string>
 
 #include "board/Diagrama.h"
 #include "board/types.h"
-#include "search/busy.h"
 #include "search/hash.h"
 #include "search/limits.h"
 #include "search/listener.h"
-#include "search/record.h"
 #include "search/options.h"
+#include "search/record.h"
+#include "search/run.h"
 #include "search/search.h"
-#include "search/shared.h"
-#include "search/tbroot.h"
-#include "search/threads.h"
-#include "search/timeman.h"
+#include "syzygy/tablebase.h"
 
-class CPartida final : private CSearchHooks {
+class CPartida {
 public:
     CDiagrama gameBoard;
     CGameRecord record;
@@ -40,8 +33,8 @@ public:
     CPartida& operator=(const CPartida&) = delete;
 
     // Told of reports and the answer; none (the default): silent.
-    CSearchListener* Listener() const { return shared_.listener; }
-    void SetListener(CSearchListener* listener) { shared_.listener = listener; }
+    CSearchListener* Listener() const { return run_.Listener(); }
+    void SetListener(CSearchListener* listener) { run_.SetListener(listener); }
 
     void NewGame();
     // 1 when taken; a refused FEN leaves the game position and its key record as they were.
@@ -54,8 +47,8 @@ public:
     void ResizeHash(int megabytes);
     // Searches on n threads from the next "go" on (1 to kMaxThreads); not
     // while one runs.
-    void SetThreads(int n);
-    int Threads() const { return threads_.Count(); }
+    void SetThreads(int n) { run_.SetThreads(n); }
+    int Threads() const { return run_.Threads(); }
     // The tables in the folders of paths, separated by ':', in place of the
     // set before (an empty text closes it); not while a search runs.
     CTbOpenReport OpenTables(const std::string& paths);
@@ -68,67 +61,28 @@ public:
     void Think(const CLimits& limits) {
         if (StartThinking(limits)) WaitThinking();
     }
-    // Every search stops as soon as it can, but the main search not before
-    // its first iteration is complete: the answer is always a searched move.
-    // An infinite one that has run out of depth answers now. Stop also works
-    // when no search runs: it is then forgotten by the next one.
-    void Stop();
+    // Every search stops as soon as it can (see CSearchRun::Stop); also
+    // when none runs: the next one then forgets it.
+    void Stop() { run_.Stop(); }
     // Blocks until the answer has been given.
     void WaitThinking();
-    bool Thinking() { return threads_.Busy(0); }
+    bool Thinking() { return run_.Running(); }
     // The game position has a legal move (a search of it has one to answer).
     bool HasLegalMove();
-    // The expected reply was played: a pondering search goes on, on the
-    // clock from now. True when the search answers now, having run out
-    // before (of depth, nodes or mate) and waited for the word. A search
-    // that does not ponder, or has had its word, is left alone.
-    bool PonderHit();
+    // The expected reply was played (see CSearchRun::PonderHit): true when
+    // the search answers now.
+    bool PonderHit() { return run_.PonderHit(); }
 
     // Whether the running (or last) search ends by itself in bounded time
     // (a limit of depth, nodes or time) or only when told to (infinite
     // analysis; pondering until "ponderhit").
-    bool EndsByItself() const { return endsByItself_; }
-    bool WaitsForStop() const { return waitsForStop_; }
+    bool EndsByItself() const { return run_.EndsByItself(); }
+    bool WaitsForStop() const { return run_.WaitsForStop(); }
     // The main search, which reports and answers.
-    CSearch& MainSearch() { return search_; }
-    // Nodes of all searches of the running (or last) search, and their
-    // probes that found a position in the tables.
-    s64 TotalNodes() const override;
-    s64 TotalTbHits() const override;
+    CSearch& MainSearch() { return run_.MainSearch(); }
+    // Nodes of all searches of the running (or last) search.
+    s64 TotalNodes() const { return run_.TotalNodes(); }
 
 private:
-    // What the searches are told, and tell back (shared.h).
-    void ArmStop() override;
-    void HelperCompleted(int depth) override;
-    // From a generator seeded by the clock.
-    u32 Random() override;
-    // The main search's thread: the helpers, the main search, the answer.
-    void RunMain();
-    // Whether a helper's result may be the answer.
-    bool HelpersMayAnswer() const;
-    // After the helpers have ended: the answer is the result the threads
-    // vote for (of the depth asked for, when one was).
-    void ChooseAnswer();
-
-    CSearchShared shared_;
-    CLimits limits_;
-    CTbRoot tbRoot_;
-    CTimeManager timeman_;
-    bool endsByItself_ = false;
-    bool waitsForStop_ = false;
-    CSearch search_;
-    std::vector<std::unique_ptr<CSearch>> helpers_;
-    // The moves the threads are searching now (with more than one thread).
-    CBusyMoves busy_;
-    CSearchThreads threads_;
-    // "stop" (or "quit", or the end of input) arrived during this search.
-    std::atomic<bool> stopRequested_;
-    // Guarded by stopLock_: the main search may be stopped (its first
-    // iteration is complete); it has finished iterating.
-    bool stopArmed_;
-    bool exhausted_;
-    bool depthReached_ = false;  // a helper has completed the depth asked for
-    u64 random_;
-    std::mutex stopLock_;
-    std::condition_variable stopped_;
+    CSearchRun run_;
 };
