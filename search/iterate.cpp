@@ -80,7 +80,7 @@ void CSearch::Iterate() {
         if (lines_ > moves) lines_ = moves > 0 ? moves : 1;
         if (reportedLines_ > lines_) reportedLines_ = lines_;
     }
-    current_.assign(size_t(lines_), CLine());
+    current_.assign(size_t(lines_), CRootLine());
     completed_.clear();
     const s64 weakNodes = WeakPlay(shared_.options->uciElo).nodes;
     nodeLimit_ = weak && (limits.nodeLimit == 0 || limits.nodeLimit > weakNodes) ? weakNodes : limits.nodeLimit;
@@ -129,7 +129,7 @@ int CSearch::SearchRoot(int depth, CVariation& rootPv) {
     if (!severalLines_) {
         rootMove_ = 0;
         const int score = PVS(depth, -kInfiniteScore, kInfiniteScore, rootPv, false);
-        if (!stop && rootMove_) current_[0] = CLine{score, rootPv};
+        if (!stop && rootMove_) current_[0] = CRootLine{score, rootPv};
         if (!stop) completed_ = current_;
         return score;
     }
@@ -188,12 +188,12 @@ void CSearch::SearchLines(int depth) {
     };
     // The last iteration's lines first, best first, as a one-line search
     // tries the table's move first; then the rest in the picker's order.
-    for (const CLine& line : completed_) {
+    for (const CRootLine& line : completed_) {
         if (stop) break;
         searchMove(CJugada(line.pv.First()));
     }
     auto searchedBefore = [&](u32 move) {
-        for (const CLine& line : completed_)
+        for (const CRootLine& line : completed_)
             if ((line.pv.First() & kNombreJugada) == (move & kNombreJugada)) return true;
         return false;
     };
@@ -211,7 +211,7 @@ void CSearch::SearchLines(int depth) {
 }
 
 void CSearch::CompleteIteration(int score, const CVariation& pv) {
-    lastComplete_ = CResultLine{iterationDepth, seldepth, score, pv};
+    results_.Completed(CRootResult{iterationDepth, seldepth, score, pv});
     if (!severalLines_)
         Report(score, pv);
     else
@@ -219,6 +219,31 @@ void CSearch::CompleteIteration(int score, const CVariation& pv) {
     // With one line this is the move of its last improvement already.
     bestMove = pv.First();
     ponderMove = pv.Second();
+}
+
+void CSearch::Report(int score, const CVariation& pv) {
+    if (gameOver_)
+        results_.Keep(CRootResult{0, 0, score, CVariation()}, TellsNow());
+    else
+        results_.Keep(CRootResult{iterationDepth, seldepth, score, pv}, TellsNow());
+}
+
+// The lines of the iteration just completed, best first, numbered; when
+// one line was asked for (weakened play searches more), it is reported as a
+// single search reports it.
+void CSearch::ReportLines() {
+    if (completed_.empty()) return;
+    if (shared_.options->multiPV == 1)
+        Report(completed_[0].score, completed_[0].pv);
+    else
+        results_.KeepLines(CRootResult{iterationDepth, seldepth, completed_[0].score, CVariation()}, completed_,
+                           reportedLines_, TellsNow());
+}
+
+void CSearch::Adopt(const CRootResult& result) {
+    results_.Adopt(result);
+    bestMove = result.pv.First();
+    ponderMove = result.pv.Second();
 }
 
 void CSearch::RootImproved(int score, const CVariation& pv) {
@@ -244,7 +269,7 @@ void CSearch::Help() {
         const int score = PVS(depth, -kInfiniteScore, kInfiniteScore, rootPv, false);
         // Only a whole iteration with a move to play is a result.
         if (stop || rootPv.length == 0) continue;
-        lastComplete_ = CResultLine{depth, seldepth, score, rootPv};
+        results_.Completed(CRootResult{depth, seldepth, score, rootPv});
         shared_.hooks->HelperCompleted(depth);
     }
 }

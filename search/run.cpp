@@ -93,8 +93,8 @@ void CSearchRun::RunMain() {
     const CDiagrama& gameBoard = *shared_.root;
     const CSearchOptions& options = *shared_.options;
     // Before any thread looks at the root's moves.
-    tbRoot_ = RankRootMoves(*shared_.tables, gameBoard, gameBoard.Reloj50(), options.tb50MoveRule, options.tbProbeLimit,
-                            limits_.searchMoves, limits_.numSearchMoves);
+    tbRoot_ = RankRootMoves(*shared_.tables, gameBoard, gameBoard.Reloj50(), options.tb50MoveRule,
+                            options.tbProbeLimit, limits_.searchMoves, limits_.numSearchMoves);
     for (int i = 1; i < threads_.Count(); i++) threads_.Start(i, [](CSearch& s) { s.Help(); });
     search_.Iterate();
     {
@@ -113,7 +113,7 @@ void CSearchRun::RunMain() {
     }
     // Every answer comes with a report of its result, even from a search
     // too short for reports of its own: clients read the score from it.
-    search_.ReportUnshownResult();
+    search_.Results().ReportUnshown();
     if (shared_.listener) shared_.listener->BestMove(search_.BestMove(), options.ponder ? search_.PonderMove() : 0);
 }
 
@@ -172,18 +172,19 @@ void CSearchRun::ChooseAnswer() {
     const CSearch* from[kMaxThreads];
     int n = 0;
     // The main search's answer so far, at the depth of its last complete iteration.
-    if (search_.LastComplete().depth >= least) {
-        results[n] = CThreadResult{search_.LastComplete().depth, search_.AnswerScore(), search_.BestMove() & kNombreJugada};
+    const CRootResults& own = search_.Results();
+    if (own.LastComplete().depth >= least) {
+        results[n] = CThreadResult{own.LastComplete().depth, own.AnswerScore(), search_.BestMove() & kNombreJugada};
         from[n++] = &search_;
     }
     for (const auto& h : helpers_) {
-        const CSearch::CResultLine& r = h->LastComplete();
+        const CRootResult& r = h->Results().LastComplete();
         if (r.depth < least) continue;
         results[n] = CThreadResult{r.depth, r.score, r.pv.First() & kNombreJugada};
         from[n++] = h.get();
     }
     if (n == 0) return;
     const CSearch* chosen = from[VoteResult(results, n)];
-    if (chosen != &search_) search_.Adopt(chosen->LastComplete());
+    if (chosen != &search_) search_.Adopt(chosen->Results().LastComplete());
 }
 

@@ -24,7 +24,8 @@ CSearch::CSearch(const CSearchShared& shared, int index)
       lines_(1),
       reportedLines_(1),
       rootMove_(0),
-      nodeLimit_(0) {
+      nodeLimit_(0),
+      results_(shared, index == 0) {
     memset(pathKeys, 0, sizeof pathKeys);
     memset(pathMoves, 0, sizeof pathMoves);
     memset(pathState, 0, sizeof pathState);
@@ -35,7 +36,7 @@ void CSearch::Reset(bool sharing) {
     nodes = 0;
     tbHits_ = 0;
     sharing_ = sharing;
-    lastComplete_ = CResultLine();
+    results_.Reset();
 }
 
 void CSearch::Begin() {
@@ -56,7 +57,7 @@ void CSearch::Begin() {
     lines_ = reportedLines_ = 1;
     gameOver_ = false;
     rootFiltered_ = false;
-    hasResult_ = resultShown_ = resultShownAfterPonderHit_ = false;
+    results_.Begin();
 }
 
 void CSearch::BeginIteration(int depth) {

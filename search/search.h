@@ -13,6 +13,7 @@
 #include "search/killers.h"
 #include "search/plies.h"
 #include "search/pv.h"
+#include "search/results.h"
 #include "search/shared.h"
 
 // The first iterations go by too fast to be worth a report of their own;
@@ -33,15 +34,6 @@ public:
     CSearch& operator=(const CSearch&) = delete;
 
     const int index;
-
-    // What a report tells: the iteration's depth and reach, and the score
-    // and variation of a single-line search.
-    struct CResultLine {
-        int depth;
-        int seldepth;
-        int score;
-        CVariation pv;
-    };
 
     // --- a search, as the game runs it ----------------------------------------
     // A new search: not stopped, no nodes yet; sharing says whether other
@@ -67,19 +59,12 @@ public:
     // The answer and the reply it expects; 0 for none.
     u32 BestMove() const { return bestMove; }
     u32 PonderMove() const { return ponderMove; }
-    // Before the answer: the result it comes from, if no report has told it
-    // yet (or told it only before a "ponderhit").
-    void ReportUnshownResult();
-    // The last iteration this search completed (depth 0: none yet), which
-    // the answer may come from when several threads search. A helper writes
-    // it while it runs; the main search reads it once the helper has ended.
-    const CResultLine& LastComplete() const { return lastComplete_; }
+    // The root's results and their reports (results.h).
+    CRootResults& Results() { return results_; }
+    const CRootResults& Results() const { return results_; }
     // The main search answers with another thread's completed iteration: it
     // becomes the result reported before the answer, and the answer.
-    void Adopt(const CResultLine& result);
-    // The score of the answer so far (of a better move found in an
-    // unfinished iteration, if there is one).
-    int AnswerScore() const { return result_.score; }
+    void Adopt(const CRootResult& result);
     void ClearKillers() { killers.Clear(); }
 
     // --- the pieces of a search, for the game's tests -------------------------
@@ -123,12 +108,6 @@ public:
     const CEstadoPrevio& PathStateAt(int i) const { return pathState[i]; }
 
 private:
-    // One root line of an iteration: its score and variation.
-    struct CLine {
-        int score;
-        CVariation pv;
-    };
-
     // Counts a node; past kPollNodes nodes since the last look, the limits
     // are looked at (stop is set when one of them ends the search).
     void CheckTime() {
@@ -166,16 +145,14 @@ private:
     // The root's moves left out of this search: not in "searchmoves", or
     // not among those the endgame tables keep.
     bool RootSkips(u32 move) const;
-    // The root's result (a new best move or a finished iteration): reported
-    // from the fifth iteration on, and kept for ReportUnshownResult; a root
-    // without a move keeps its score at depth 0, told only before the answer.
+    // The root's result (a new best move or a finished iteration), or the
+    // lines of a finished iteration: reported from the fifth iteration on,
+    // and kept for the report before the answer; a root without a move
+    // keeps its score at depth 0, told only before the answer.
     void Report(int score, const CVariation& pv);
     void ReportLines();
-    // The result the answer now comes from (lines: the last complete
-    // iteration's lines), told at once from the fifth iteration on.
-    void KeepResult(const CResultLine& result, bool lines);
-    void ShowResult();
-    void PrintLine(const CResultLine& at, int score, const CVariation& pv, int multipv);
+    // Whether a result kept now is told at once.
+    bool TellsNow() const { return iterationDepth >= kFirstReportedIteration && !gameOver_; }
     // Weakened play: one of the lines of the last iteration, chosen by score
     // and chance as UCI_Elo asks.
     void ChooseWeakerLine();
@@ -222,14 +199,6 @@ private:
     int reportedLines_;      // of which the reports show this many
     u32 rootMove_;           // the move of the last root improvement
     s64 nodeLimit_;          // the node budget of this search, 0: none
-    std::vector<CLine> current_, completed_;  // this iteration's lines, the last complete iteration's
-    // The result the answer comes from: one line, or (resultLines_) the
-    // lines of the last complete iteration; whether a report has told it,
-    // and whether that report came after a "ponderhit".
-    CResultLine result_;
-    bool resultLines_ = false;
-    bool hasResult_ = false;
-    bool resultShown_ = false;
-    bool resultShownAfterPonderHit_ = false;
-    CResultLine lastComplete_ = CResultLine();
+    std::vector<CRootLine> current_, completed_;  // this iteration's lines, the last complete iteration's
+    CRootResults results_;
 };
