@@ -1,36 +1,11 @@
 // The game: its position, the record of its keys, its options, table and
 // endgame tables; a search of it is handed to the run (run.cpp).
 #include <cassert>
-#include <cstring>
 
 #include "board/fen.h"
 #include "eval/tablas.h"
 #include "movegen/jugadas.h"
 #include "search/Ajedrez.h"
-
-namespace {
-
-// In Chess960 an alias becomes the king taking its castling rook, when the
-// right is held (otherwise it names no move).
-const char* CastlingAlias(const char* text, const CDiagrama& b, char (&buffer)[kLargoTextoJugada]) {
-    static const char* const kShort[] = {"0-0", "O-O", "00", "OO"};
-    static const char* const kLong[] = {"0-0-0", "O-O-O", "000", "OOO"};
-    const int side = b.ColorJuegan;
-    int castling = -1;
-    for (const char* alias : kShort)
-        if (!strcmp(text, alias)) castling = ladoCorto;
-    for (const char* alias : kLong)
-        if (!strcmp(text, alias)) castling = ladoLargo;
-    if (castling < 0) return text;
-    if (!b.ajedrez960) {
-        if (castling == ladoCorto) return side == negro ? "e8g8" : "e1g1";
-        return side == negro ? "e8c8" : "e1c1";
-    }
-    if (!b.TieneEnroque(side, castling)) return text;
-    return TextoJugada(HazEnroque960(b.PosReyes[side], b.TorreEnroque(side, castling)), buffer);
-}
-
-}  // namespace
 
 CPartida::CPartida() : readyFlag(0), run_(gameBoard, record, options, hash, tables) {
     // The table is allocated lazily (zero pages), so its size costs memory
@@ -70,7 +45,7 @@ int CPartida::SetPosition(const char* text) {
 
 int CPartida::PlayMoveText(const char* text) {
     char alias[kLargoTextoJugada];
-    int result = MueveTexto(gameBoard, CastlingAlias(text, gameBoard, alias));
+    int result = MueveTexto(gameBoard, AliasEnroque(text, gameBoard, alias));
     gameBoard.DescartaClave();
     gameBoard.NormalizaEnroques();
     record.Add(gameBoard.GetHash());
