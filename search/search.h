@@ -33,8 +33,6 @@ public:
     CSearch(const CSearch&) = delete;
     CSearch& operator=(const CSearch&) = delete;
 
-    const int index;
-
     // --- a search, as the game runs it ----------------------------------------
     // A new search: not stopped, no nodes yet; sharing says whether other
     // threads search beside this one.
@@ -48,36 +46,36 @@ public:
     // until it is stopped or has completed the depth asked for.
     void Help();
     // Every node returns at once from now on.
-    void RequestStop() { stop = 1; }
+    void RequestStop() { stop_ = 1; }
 
     // --- what it found ------------------------------------------------------
-    s64 Nodes() const { return nodes; }
+    s64 Nodes() const { return nodes_; }
     // Probes of the endgame tables that found the position there.
     s64 TbHits() const { return tbHits_; }
     // The running iteration (one past the last when the search ran out).
-    int IterationDepth() const { return iterationDepth; }
+    int IterationDepth() const { return iterationDepth_; }
     // The answer and the reply it expects; 0 for none.
-    u32 BestMove() const { return bestMove; }
-    u32 PonderMove() const { return ponderMove; }
+    u32 BestMove() const { return bestMove_; }
+    u32 PonderMove() const { return ponderMove_; }
     // The root's results and their reports (results.h).
     CRootResults& Results() { return results_; }
     const CRootResults& Results() const { return results_; }
     // The main search answers with another thread's completed iteration: it
     // becomes the result reported before the answer, and the answer.
     void Adopt(const CRootResult& result);
-    void ClearKillers() { killers.Clear(); }
+    void ClearKillers() { killers_.Clear(); }
 
     // --- the pieces of a search, for the game's tests -------------------------
     // Board, path and counters for a new search of the game's position.
     void Begin();
     // The path and counters for one iteration of this depth from the root.
     void BeginIteration(int depth);
-    CDiagrama& Board() { return board; }
+    CDiagrama& Board() { return board_; }
     // A node budget from now on (0: none), looked at every kPollNodes
     // nodes as a "go nodes" search past its first iteration looks at it.
     void LimitNodes(s64 budget) {
         nodeLimit_ = budget;
-        polling = budget > 0;
+        polling_ = budget > 0;
     }
     int PVS(int depth, int alpha, int beta, CVariation& pv, bool nullOk);
     // counted: the node was counted already (the node search's horizon
@@ -99,20 +97,20 @@ public:
     int RepetitionCount(u64 key) const;
     // The fifty-move rule: the board's halfmove clock has reached
     // kFiftyMovePlies and the side to move is not mated.
-    bool FiftyMoveDraw() { return board.Reloj50() >= kFiftyMovePlies && !Mated(); }
+    bool FiftyMoveDraw() { return board_.Reloj50() >= kFiftyMovePlies && !Mated(); }
     // The side to move is in check and has no legal move.
     bool Mated();
-    int Ply() const { return ply; }
-    int Seldepth() const { return seldepth; }
-    u64 PathKey(int i) const { return pathKeys[i]; }
-    const CEstadoPrevio& PathStateAt(int i) const { return pathState[i]; }
+    int Ply() const { return ply_; }
+    int Seldepth() const { return seldepth_; }
+    u64 PathKey(int i) const { return pathKeys_[i]; }
+    const CEstadoPrevio& PathStateAt(int i) const { return pathState_[i]; }
 
 private:
     // Counts a node; past kPollNodes nodes since the last look, the limits
     // are looked at (stop is set when one of them ends the search).
     void CheckTime() {
-        nodes.Add(1);
-        if (polling && nodes - nodesAtCheck > kPollNodes) PollLimits();
+        nodes_.Add(1);
+        if (polling_ && nodes_ - nodesAtCheck_ > kPollNodes) PollLimits();
     }
     void PollLimits();
     // The endgame tables' outcome of the board's position as a score at
@@ -152,7 +150,7 @@ private:
     void Report(int score, const CVariation& pv);
     void ReportLines();
     // Whether a result kept now is told at once.
-    bool TellsNow() const { return iterationDepth >= kFirstReportedIteration && !gameOver_; }
+    bool TellsNow() const { return iterationDepth_ >= kFirstReportedIteration && !gameOver_; }
     // Weakened play: one of the lines of the last iteration, chosen by score
     // and chance as UCI_Elo asks.
     void ChooseWeakerLine();
@@ -164,14 +162,16 @@ private:
     u32 ExpectedReply(u32 answer);
 
     const CSearchShared& shared_;
+    // 0 for the main search, which reports and answers; the others help.
+    const int index_;
 
     // --- counters -----------------------------------------------------------
-    CCounter nodes;            // nodes visited in this search (node search and quiescence)
-    s64 nodesAtCheck;          // nodes when the limits were last looked at
-    int iterationDepth;        // the running iteration
-    int seldepth;              // the longest path reached
-    std::atomic<int> stop;     // 1: every node returns at once; set by the clock or from outside
-    bool polling;              // the main search of a search with a time or node limit
+    CCounter nodes_;           // nodes visited in this search (node search and quiescence)
+    s64 nodesAtCheck_;         // nodes when the limits were last looked at
+    int iterationDepth_;       // the running iteration
+    int seldepth_;             // the longest path reached
+    std::atomic<int> stop_;    // 1: every node returns at once; set by the clock or from outside
+    bool polling_;             // the main search of a search with a time or node limit
     bool sharing_;             // other threads search beside this one
     CCounter tbHits_;          // probes of the endgame tables that hit
     // The most pieces of a position the node search probes the tables with,
@@ -182,15 +182,15 @@ private:
     bool tbRule50_ = true;
 
     // --- the path -------------------------------------------------------------
-    int ply;                     // length of the path
-    u64 pathKeys[kPathSize];     // key of each position on it; 0 is the root
-    u32 pathMoves[kPathSize];    // the move played from each
-    CEstadoPrevio pathState[kPathSize];  // what unmaking a move from it puts back (board/Diagrama.h)
+    int ply_;                      // length of the path
+    u64 pathKeys_[kPathSize];      // key of each position on it; 0 is the root
+    u32 pathMoves_[kPathSize];     // the move played from each
+    CEstadoPrevio pathState_[kPathSize];  // what unmaking a move from it puts back (board/Diagrama.h)
 
-    CDiagrama board;
-    CKillers killers;
-    u32 bestMove;
-    u32 ponderMove;
+    CDiagrama board_;
+    CKillers killers_;
+    u32 bestMove_;
+    u32 ponderMove_;
 
     bool rootFiltered_;      // RootSkips has something to leave out
     bool gameOver_ = false;  // the root has no legal move: mated or stalemated

@@ -51,42 +51,42 @@ void CSearch::ChooseWeakerLine() {
             chosen = i;
         }
     }
-    bestMove = completed_[chosen].pv.First();
-    ponderMove = completed_[chosen].pv.Second();
+    bestMove_ = completed_[chosen].pv.First();
+    ponderMove_ = completed_[chosen].pv.Second();
 }
 
 void CSearch::NameWeakReply() {
     // At a small node budget the chosen line often ends with its first move.
-    if (bestMove != 0 && ponderMove == 0) ponderMove = ExpectedReply(bestMove);
+    if (bestMove_ != 0 && ponderMove_ == 0) ponderMove_ = ExpectedReply(bestMove_);
 }
 
 u32 CSearch::ExpectedReply(u32 answer) {
-    const CEstadoPrevio atRoot = board.Estado();
-    board.Mueve(CJugada(answer));
+    const CEstadoPrevio atRoot = board_.Estado();
+    board_.Mueve(CJugada(answer));
     u32 data = 0, hashMove = 0;
-    shared_.hash->Probe(board.GetHash(), data, hashMove);
+    shared_.hash->Probe(board_.GetHash(), data, hashMove);
     // The table's move when it is a legal reply, else the reply that leaves
     // the answering side the lowest static evaluation.
     CListaJugadas lista;
-    GeneraJugadas(board, lista);
+    GeneraJugadas(board_, lista);
     u32 reply = 0;
     int replyScore = 0;
     for (int i = 0; i < lista.n; i++) {
         const CJugada j(lista.jugadas[i]);
-        if (j.jugada == 0 || !board.EsLegal(j)) continue;
+        if (j.jugada == 0 || !board_.EsLegal(j)) continue;
         if (hashMove != 0 && (j.jugada & kNombreJugada) == (hashMove & kNombreJugada)) {
             reply = j.jugada;
             break;
         }
-        const CEstadoPrevio before = board.Estado();
-        board.Mueve(j);
-        const int score = -Evalua(board);
-        board.DesMueve(j, before);
+        const CEstadoPrevio before = board_.Estado();
+        board_.Mueve(j);
+        const int score = -Evalua(board_);
+        board_.DesMueve(j, before);
         if (reply == 0 || score > replyScore) {
             reply = j.jugada;
             replyScore = score;
         }
     }
-    board.DesMueve(CJugada(answer), atRoot);
+    board_.DesMueve(CJugada(answer), atRoot);
     return reply;
 }
