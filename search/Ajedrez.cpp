@@ -13,24 +13,15 @@
 #include "eval/evaluacion.h"
 #include "movegen/Sort.h"
 #include "movegen/pesos.h"
+#include "search/constants.h"
 #include "search/node_moves.h"
 #include "search/score.h"
 #include "search/search.h"
 
 namespace {
 
-// Margins of futility pruning by remaining depth (1 to 4), in centipawns.
-const int kFutilityMargin[5] = {0, 60, 80, 200, 200};
-const int kMaxFutilityDepth = 4;
-// The null move's search is this much shallower than the node's.
-const int kNullMoveReduction = 4;
-// Late moves are reduced once this many legal moves have been searched.
-const int kLateMoveCount = 4;
 // The capture and check bits of a move word.
 const u32 kCaptureOrCheck = kMascaraCaptura | kMascaraJaque;
-// A table's outcome holds at any depth: it is stored as this much deeper
-// than the node, so that the transposition table answers it next time.
-const int kTbStoreDepthBonus = 6;
 
 inline int TbStoreDepth(int depth) { return depth + kTbStoreDepthBonus; }
 
@@ -153,7 +144,7 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, CVariation& pv, bool nullOk
     int legal = 0;
     u32 bestMove = 0;
     // With other threads: the later moves they are busy with come last.
-    const bool spread = sharing_ && depth >= CBusyMoves::kMinDepth;
+    const bool spread = sharing_ && depth >= kMinBusyDepth;
     CNodeMoves moves(picker, spread ? shared_.busy : nullptr, key);
     CJugada m;
     while ((m = moves.Next(legal > 0)).jugada != 0) {

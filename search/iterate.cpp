@@ -5,18 +5,11 @@
 
 #include "movegen/Sort.h"
 #include "movegen/jugadas.h"
+#include "search/constants.h"
 #include "search/node_moves.h"
 #include "search/score.h"
 #include "search/search.h"
 #include "search/weak.h"
-
-namespace {
-
-// Under a clock, five iterations that all end in a mate score are enough:
-// deeper ones find the same mate.
-const int kMateIterationsEnough = 5;
-
-}  // namespace
 
 bool CSearch::RootNarrowed() const { return shared_.limits->numSearchMoves > 0 || shared_.rootTables->active; }
 
@@ -152,7 +145,7 @@ void CSearch::SearchLines(int depth) {
     Push(key);
     const int side = board_.ColorJuegan;
     CSort picker(board_, modoBusqueda, hashMove, killers_.Get(ply_, side, 0), killers_.Get(ply_, side, 1));
-    const bool spread = sharing_ && depth >= CBusyMoves::kMinDepth;
+    const bool spread = sharing_ && depth >= kMinBusyDepth;
     CNodeMoves moves(picker, spread ? shared_.busy : nullptr, key);
     int found = 0;  // lines kept in current_, best first
     CVariation child;

@@ -9,20 +9,12 @@
 
 #include "board/Diagrama.h"
 #include "board/types.h"
+#include "search/constants.h"
 #include "search/counter.h"
 #include "search/killers.h"
-#include "search/plies.h"
 #include "search/pv.h"
 #include "search/results.h"
 #include "search/shared.h"
-
-// The first iterations go by too fast to be worth a report of their own;
-// their result is reported only if the search answers with it.
-const int kFirstReportedIteration = 5;
-// The limits are looked at once this many nodes have passed since the last
-// look: often enough to stop within a fraction of a millisecond, seldom
-// enough that reading the clock costs nothing measurable.
-const int kPollNodes = 300;
 
 // Aligned to a cache line, so that searches running on different threads
 // never write to one line.
