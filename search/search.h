@@ -25,11 +25,11 @@ public:
     CSearch(const CSearch&) = delete;
     CSearch& operator=(const CSearch&) = delete;
 
-    // --- a search, as the game runs it ----------------------------------------
+    // --- a search, as the run drives it ---------------------------------------
     // A new search: not stopped, no nodes yet; sharing says whether other
     // threads search beside this one.
     void Reset(bool sharing);
-    // Iterative deepening on the game's position, within the game's limits;
+    // Iterative deepening on the game's position, within the run's limits;
     // BestMove holds the answer afterwards.
     void Iterate();
     // A helper's iterative deepening on the same position, silent and without
@@ -57,7 +57,7 @@ public:
     void Adopt(const CRootResult& result);
     void ClearKillers() { killers_.Clear(); }
 
-    // --- the pieces of a search, for the game's tests -------------------------
+    // --- the pieces of a search, public for the search suite to drive ---------
     // Board, path and counters for a new search of the game's position.
     void Begin();
     // The path and counters for one iteration of this depth from the root.
