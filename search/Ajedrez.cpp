@@ -30,7 +30,7 @@ inline int Max(int a, int b) { return a > b ? a : b; }
 }  // namespace
 
 int CSearch::PVS(int depth, int alphaIn, int betaIn, CVariation& pv, bool nullOk) {
-    CHashTable& hash = *shared_.hash;
+    CHashTable& hash = *hash_;
 
     // Count the node; the limits are looked at every kPollNodes nodes.
     CheckTime();

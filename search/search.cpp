@@ -7,6 +7,7 @@
 
 CSearch::CSearch(const CSearchShared& shared, int index)
     : shared_(shared),
+      hash_(nullptr),
       index_(index),
       nodes_(0),
       nodesAtCheck_(0),
@@ -40,6 +41,7 @@ void CSearch::Reset(bool sharing) {
 }
 
 void CSearch::Begin() {
+    hash_ = shared_.hash;
     nodes_ = 0;
     tbHits_ = 0;
     nodesAtCheck_ = 0;

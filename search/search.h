@@ -154,6 +154,10 @@ private:
     u32 ExpectedReply(u32 answer);
 
     const CSearchShared& shared_;
+    // The shared table, which every node reads and writes, taken from shared_
+    // when a search begins: one load nearer (through shared_ the node search
+    // ran 2 to 4 % slower on the bench).
+    CHashTable* hash_;
     // 0 for the main search, which reports and answers; the others help.
     const int index_;
 
