@@ -1,4 +1,5 @@
-// A position's pseudo-legal moves as a list, and move input by coordinate text.
+// A position's pseudo-legal moves as a list, and move input by coordinate
+// text, castling words ("O-O") included.
 #pragma once
 #include "board/Diagrama.h"
 #include "board/types.h"
@@ -26,3 +27,9 @@ u32 BuscaJugada(const CDiagrama& d, const char* texto);
 // A refused text leaves the board as it was. So no moves from a position
 // the FEN reader takes reach one it refuses (the side not to move in check).
 int MueveTexto(CDiagrama& d, const char* texto);
+
+// A castling word ("O-O", "0-0-0", "OO"...) as coordinate text for the side
+// to move: the king's squares in standard chess, in Chess960 the king taking
+// its castling rook while the right is held (written into buffer). Any other
+// text, and a Chess960 castling without its right, comes back as it was.
+const char* AliasEnroque(const char* texto, const CDiagrama& d, char (&buffer)[kLargoTextoJugada]);

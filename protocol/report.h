@@ -1,7 +1,7 @@
 // The search's reports and answer as UCI lines.
 #pragma once
+#include "search/constants.h"
 #include "search/listener.h"
-#include "search/plies.h"
 
 // Room for a variation's text: a path's worth of moves of up to five
 // letters, each after a space, and the terminator.

@@ -27,7 +27,7 @@ CUci::CUci(CPartida& partida)
     if (pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0) abort();
     line[0] = 0;
     token[0] = 0;
-    partida_.listener = &listener_;
+    partida_.SetListener(&listener_);
 }
 
 CUci::~CUci() {
@@ -35,7 +35,7 @@ CUci::~CUci() {
         partida_.Stop();
         FinishSearch();
     }
-    if (partida_.listener == &listener_) partida_.listener = nullptr;
+    if (partida_.Listener() == &listener_) partida_.SetListener(nullptr);
     close(wake_[0]);
     close(wake_[1]);
 }

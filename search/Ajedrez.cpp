@@ -13,24 +13,15 @@
 #include "eval/evaluacion.h"
 #include "movegen/Sort.h"
 #include "movegen/pesos.h"
-#include "search/Ajedrez.h"
+#include "search/constants.h"
 #include "search/node_moves.h"
 #include "search/score.h"
+#include "search/search.h"
 
 namespace {
 
-// Margins of futility pruning by remaining depth (1 to 4), in centipawns.
-const int kFutilityMargin[5] = {0, 60, 80, 200, 200};
-const int kMaxFutilityDepth = 4;
-// The null move's search is this much shallower than the node's.
-const int kNullMoveReduction = 4;
-// Late moves are reduced once this many legal moves have been searched.
-const int kLateMoveCount = 4;
 // The capture and check bits of a move word.
 const u32 kCaptureOrCheck = kMascaraCaptura | kMascaraJaque;
-// A table's outcome holds at any depth: it is stored as this much deeper
-// than the node, so that the transposition table answers it next time.
-const int kTbStoreDepthBonus = 6;
 
 inline int TbStoreDepth(int depth) { return depth + kTbStoreDepthBonus; }
 
@@ -39,16 +30,16 @@ inline int Max(int a, int b) { return a > b ? a : b; }
 }  // namespace
 
 int CSearch::PVS(int depth, int alphaIn, int betaIn, CVariation& pv, bool nullOk) {
-    CHashTable& hash = game_.hash;
+    CHashTable& hash = *hash_;
 
     // Count the node; the limits are looked at every kPollNodes nodes.
     CheckTime();
-    if (stop) return alphaIn;
+    if (stop_) return alphaIn;
 
     // Mate-distance pruning: no line from here can do better than mating at
     // the next ply or worse than being mated at the one after. alpha and beta
     // are the working window from here on.
-    const int p = ply;
+    const int p = ply_;
     int alpha = Max(alphaIn, MatedAt(p + 2));
     if (alpha >= betaIn) return alpha;
     int beta;
@@ -64,11 +55,11 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, CVariation& pv, bool nullOk
     // plays only captures and promotions, which start the clock again, so
     // it needs no test of its own). The root is searched whatever its
     // history.
-    const u64 key = board.GetHash();
+    const u64 key = board_.GetHash();
     if (p > 0 && (RepetitionCount(key) >= 1 || FiftyMoveDraw())) return 0;
 
     // Check extension.
-    const int inCheck = board.EnJaque();
+    const int inCheck = board_.EnJaque();
     if (inCheck) depth++;
 
     // Horizon: the node goes on as the quiescence search's first one, and
@@ -106,8 +97,8 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, CVariation& pv, bool nullOk
     // win that reaches beta and a loss that stays under alpha; a win below
     // beta leaves only mates to search for, and a loss inside the window
     // is the node's score, for no line can do better than the tables say.
-    if (tbPieces_ > 0 && p > 0 && board.Reloj50() == 0 && depth >= tbDepth_ &&
-        popCount(board.ocupadas[blanco] | board.ocupadas[negro]) <= tbPieces_) {
+    if (tbPieces_ > 0 && p > 0 && board_.Reloj50() == 0 && depth >= tbDepth_ &&
+        popCount(board_.ocupadas[blanco] | board_.ocupadas[negro]) <= tbPieces_) {
         int s;
         u32 bound;
         if (ProbeTables(s, bound)) {
@@ -123,12 +114,12 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, CVariation& pv, bool nullOk
     // Null move: if passing still holds beta, a real move will too. Not
     // without pieces, where zugzwang makes passing a false friend.
     CVariation child;
-    if (nullOk && depth > 1 && !inCheck && nullWindow && board.CuentaPiezasJuegan() > 0) {
-        board.MueveNulo();
+    if (nullOk && depth > 1 && !inCheck && nullWindow && board_.CuentaPiezasJuegan() > 0) {
+        board_.MueveNulo();
         int value = -PVS(Max(depth - kNullMoveReduction, 0), -beta, -beta + 1, child, false);
-        board.MueveNulo();
+        board_.MueveNulo();
         // A stopped search returned its window, not a result: nothing to keep.
-        if (value >= beta && !stop) {
+        if (value >= beta && !stop_) {
             hash.Store(key, HashData(beta, kHashLower, depth), hashMove);
             return beta;
         }
@@ -136,31 +127,31 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, CVariation& pv, bool nullOk
 
     // Enter the path; the killers of this ply are the picker's hints.
     Push(key);
-    const int side = board.ColorJuegan;
-    const u32 killer1 = killers.Get(ply, side, 0);
-    const u32 killer2 = killers.Get(ply, side, 1);
-    if (stop) {
+    const int side = board_.ColorJuegan;
+    const u32 killer1 = killers_.Get(ply_, side, 0);
+    const u32 killer2 = killers_.Get(ply_, side, 1);
+    if (stop_) {
         Pop();
         return alpha;
     }
 
     // The picker, and what this node may prune or reduce.
-    CSort picker(board, modoBusqueda, hashMove, killer1, killer2);
-    const bool reductionOk = !inCheck && nullWindow && depth != 1 && board.CuentaPiezasJuegan() > 1;
+    CSort picker(board_, modoBusqueda, hashMove, killer1, killer2);
+    const bool reductionOk = !inCheck && nullWindow && depth != 1 && board_.CuentaPiezasJuegan() > 1;
     const bool futile =
-        !inCheck && depth <= kMaxFutilityDepth && alpha > EvaluaMaterial(board) + kFutilityMargin[depth];
+        !inCheck && depth <= kMaxFutilityDepth && alpha > EvaluaMaterial(board_) + kFutilityMargin[depth];
 
     int legal = 0;
     u32 bestMove = 0;
     // With other threads: the later moves they are busy with come last.
-    const bool spread = sharing_ && depth >= CBusyMoves::kMinDepth;
-    CNodeMoves moves(picker, spread ? &game_.busy_ : nullptr, key);
+    const bool spread = sharing_ && depth >= kMinBusyDepth;
+    CNodeMoves moves(picker, spread ? shared_.busy : nullptr, key);
     CJugada m;
     while ((m = moves.Next(legal > 0)).jugada != 0) {
-        if (stop) break;
+        if (stop_) break;
         if (m.desglose.captura == rey) {
             // King capture: the move that led here was illegal.
-            const int r = MatedAt(ply);
+            const int r = MatedAt(ply_);
             if (beta <= r) hash.Store(key, HashData(beta, kHashLower, depth), m.jugada);
             Pop();
             return r;
@@ -173,7 +164,7 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, CVariation& pv, bool nullOk
         int e = 0;
         bool reduced = false;
         if (!inCheck) {
-            if (board.PeonASeptima(m)) {
+            if (board_.PeonASeptima(m)) {
                 e = 1;
             } else if (reductionOk && legal > kLateMoveCount && (m.jugada & kCaptureOrCheck) == 0 &&
                        PesoDe(m.jugada) <= kPesoTranquila) {
@@ -191,9 +182,9 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, CVariation& pv, bool nullOk
         // Make the move; one that leaves its own king attacked is taken back
         // unsearched.
         MakeMove(m.jugada);
-        if (board.Atacada(board.PosReyes[side], side)) {
+        if (board_.Atacada(board_.PosReyes[side], side)) {
             UnmakeMove();
-            if (stop) break;
+            if (stop_) break;
             continue;
         }
 
@@ -209,17 +200,17 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, CVariation& pv, bool nullOk
         moves.Starting(m);
         if (legal == 0 || nullWindow) {
             value = -PVS(depth - 1 + e, -beta, -alpha, child, true);
-            if (reduced && value > alpha && !stop) {
+            if (reduced && value > alpha && !stop_) {
                 child.Clear();
                 value = -PVS(depth - 1, -beta, -alpha, child, false);
             }
         } else {
             value = -PVS(depth - 1 + e, -alpha - 1, -alpha, child, true);
-            if (value > alpha && !stop) {
+            if (value > alpha && !stop_) {
                 if (reduced) {
                     child.Clear();
                     value = -PVS(depth - 1, -alpha - 1, -alpha, child, false);
-                    if (value > alpha && !stop) {
+                    if (value > alpha && !stop_) {
                         child.Clear();
                         value = -PVS(depth - 1, -beta, -alpha, child, false);
                     }
@@ -236,7 +227,7 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, CVariation& pv, bool nullOk
         legal++;
         if (legal == 1) bestMove = m.jugada;
         UnmakeMove();
-        if (stop) break;
+        if (stop_) break;
         // Kept on purpose although the assertion above makes it unreachable:
         // it is the old guard against a child that found no move at all.
         if (value == -kInfiniteScore) continue;
@@ -244,7 +235,7 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, CVariation& pv, bool nullOk
 
         // Cutoff: a quiet move that refutes becomes a killer.
         if (value >= beta) {
-            if (m.desglose.captura == 0) killers.Store(ply, side, m.jugada);
+            if (m.desglose.captura == 0) killers_.Store(ply_, side, m.jugada);
             hash.Store(key, HashData(beta, kHashLower, depth), m.jugada);
             Pop();
             assert(beta > -30000 && beta < 30000);
@@ -254,7 +245,7 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, CVariation& pv, bool nullOk
         // A new best move: its variation, and at the root the answer so far.
         if (value > alpha) {
             pv.Set(m.jugada, child);
-            if (!stop && depth >= iterationDepth && ply == 1) RootImproved(value, pv);
+            if (!stop_ && depth >= iterationDepth_ && ply_ == 1) RootImproved(value, pv);
             bestMove = m.jugada;
             alpha = value;
         }
@@ -263,12 +254,12 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, CVariation& pv, bool nullOk
     // End of the node: mate or stalemate when no legal move was searched;
     // the result is stored unless the search stopped or it is a draw score.
     int result;
-    if (legal == 0 && !stop)
-        result = inCheck ? MatedAt(ply) : 0;
+    if (legal == 0 && !stop_)
+        result = inCheck ? MatedAt(ply_) : 0;
     else
         result = alpha;
     Pop();
-    if (stop || result == 0) return result;
+    if (stop_ || result == 0) return result;
     // On purpose, though it looks like a slip: the bound is judged against
     // beta only, so a node that failed low under a wide window is stored as
     // exact. Every node count the engine is known by comes from this rule.

@@ -10,8 +10,6 @@
 class CBusyMoves {
 public:
     CBusyMoves();
-    // Nodes this shallow are not worth the bookkeeping.
-    static const int kMinDepth = 3;
     // A move named by its squares and promotion in the position of the key.
     static u64 MoveKey(u64 positionKey, u32 move) { return positionKey ^ (u64(move & kNombreJugada) * 0x9E3779B97F4A7C15ull); }
     bool Busy(u64 moveKey) const;

@@ -2,7 +2,7 @@
 // off there, tried early in sibling nodes where they often cut off again.
 #pragma once
 #include "board/move.h"
-#include "search/plies.h"
+#include "search/constants.h"
 
 class CKillers {
 public:

@@ -2,7 +2,7 @@
 // kept as move words. Only the report and the answer turn them into text.
 #pragma once
 #include "board/types.h"
-#include "search/plies.h"
+#include "search/constants.h"
 
 struct CVariation {
     int length = 0;

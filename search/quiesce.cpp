@@ -4,33 +4,33 @@
 #include "eval/evaluacion.h"
 #include "movegen/Sort.h"
 #include "movegen/pesos.h"
-#include "search/Ajedrez.h"
 #include "search/score.h"
+#include "search/search.h"
 
 int CSearch::Quiesce(int alpha, int beta, bool counted) {
-    if (stop || ply >= kMaxQuiescePly) return Evalua(board);
+    if (stop_ || ply_ >= kMaxQuiescePly) return Evalua(board_);
     // A node the node search hands over at its horizon is counted there.
     if (!counted) CheckTime();
-    const u64 key = board.GetHash();
-    const int e = Evalua(board);
+    const u64 key = board_.GetHash();
+    const int e = Evalua(board_);
     if (e >= beta) return e;
     int best = e > alpha ? e : alpha;
     Push(key);
-    const int side = board.ColorJuegan;
-    CSort picker(board, modoQuiescencia);
+    const int side = board_.ColorJuegan;
+    CSort picker(board_, modoQuiescencia);
     for (;;) {
         CJugada m = picker.SiguienteQ();
-        if (m.jugada == 0 || stop) break;
+        if (m.jugada == 0 || stop_) break;
         // The opponent's last move left its king en prise: this side has won.
         if (m.desglose.captura == rey) {
-            const int r = MateAt(ply);
+            const int r = MateAt(ply_);
             Pop();
             return r;
         }
         // Only the captures and promotions the exchange test approves.
         if (PesoDe(m.jugada) < kPesoCapturaAprobada) continue;
         MakeMove(m.jugada);
-        if (board.Atacada(board.PosReyes[side], side)) {
+        if (board_.Atacada(board_.PosReyes[side], side)) {
             UnmakeMove();
             continue;
         }

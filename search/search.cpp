@@ -3,65 +3,68 @@
 #include <cstring>
 
 #include "board/fen.h"
-#include "search/Ajedrez.h"
+#include "search/search.h"
 
-CSearch::CSearch(CPartida& game, int index)
-    : index(index),
-      game_(game),
-      nodes(0),
-      nodesAtCheck(0),
-      iterationDepth(0),
-      seldepth(0),
-      stop(0),
-      polling(false),
+CSearch::CSearch(const CSearchShared& shared, int index)
+    : shared_(shared),
+      hash_(nullptr),
+      index_(index),
+      nodes_(0),
+      nodesAtCheck_(0),
+      iterationDepth_(0),
+      seldepth_(0),
+      stop_(0),
+      polling_(false),
       sharing_(false),
       tbHits_(0),
-      ply(0),
-      bestMove(0),
-      ponderMove(0),
+      ply_(0),
+      bestMove_(0),
+      ponderMove_(0),
       rootFiltered_(false),
       severalLines_(false),
       lines_(1),
       reportedLines_(1),
       rootMove_(0),
-      nodeLimit_(0) {
-    memset(pathKeys, 0, sizeof pathKeys);
-    memset(pathMoves, 0, sizeof pathMoves);
-    memset(pathState, 0, sizeof pathState);
+      nodeLimit_(0),
+      results_(shared, index == 0) {
+    memset(pathKeys_, 0, sizeof pathKeys_);
+    memset(pathMoves_, 0, sizeof pathMoves_);
+    memset(pathState_, 0, sizeof pathState_);
 }
 
 void CSearch::Reset(bool sharing) {
-    stop = 0;
-    nodes = 0;
+    stop_ = 0;
+    nodes_ = 0;
     tbHits_ = 0;
     sharing_ = sharing;
-    lastComplete_ = CResultLine();
+    results_.Reset();
 }
 
 void CSearch::Begin() {
-    nodes = 0;
+    hash_ = shared_.hash;
+    nodes_ = 0;
     tbHits_ = 0;
-    nodesAtCheck = 0;
-    polling = false;
+    nodesAtCheck_ = 0;
+    polling_ = false;
     char fen[kLargoFen];
-    board.ajedrez960 = game_.gameBoard.ajedrez960;
-    board.LeeFen(game_.gameBoard.EscribeFen(fen), 0);
-    board.FijaReloj50(game_.gameBoard.Reloj50());
+    board_.ajedrez960 = shared_.root->ajedrez960;
+    board_.LeeFen(shared_.root->EscribeFen(fen), 0);
+    board_.FijaReloj50(shared_.root->Reloj50());
     BeginIteration(0);
-    const CSearchOptions& options = game_.options;
-    tbPieces_ = std::min(options.tbProbeLimit, game_.tables.Largest());
+    const CSearchOptions& options = *shared_.options;
+    tbPieces_ = std::min(options.tbProbeLimit, shared_.tables->Largest());
     tbDepth_ = options.tbProbeDepth;
     tbRule50_ = options.tb50MoveRule;
     severalLines_ = false;
     lines_ = reportedLines_ = 1;
     gameOver_ = false;
     rootFiltered_ = false;
-    hasResult_ = resultShown_ = resultShownAfterPonderHit_ = false;
+    results_.Begin();
 }
 
 void CSearch::BeginIteration(int depth) {
-    iterationDepth = depth;
-    seldepth = 0;
-    memset(pathKeys, 0, sizeof pathKeys);
-    ply = 0;
+    iterationDepth_ = depth;
+    seldepth_ = 0;
+    memset(pathKeys_, 0, sizeof pathKeys_);
+    ply_ = 0;
 }

@@ -1,53 +1,35 @@
 // One search: the board it works on, the path from the root to the node being
-// searched, its killers, counters and the answer it has found so far. What is
-// shared with other searches (the game position and record, the limits, the
-// transposition table, the listener) belongs to the game, CPartida.
+// searched, its killers, counters and the answer it has found so far. What it
+// shares with the other searches (the game position and record, the limits,
+// the transposition table, the listener...) it is handed as one value when
+// it is made (shared.h).
 #pragma once
 #include <atomic>
 #include <vector>
 
 #include "board/Diagrama.h"
 #include "board/types.h"
+#include "search/constants.h"
 #include "search/counter.h"
 #include "search/killers.h"
-#include "search/plies.h"
 #include "search/pv.h"
-
-class CPartida;
-
-// The first iterations go by too fast to be worth a report of their own;
-// their result is reported only if the search answers with it.
-const int kFirstReportedIteration = 5;
-// The limits are looked at once this many nodes have passed since the last
-// look: often enough to stop within a fraction of a millisecond, seldom
-// enough that reading the clock costs nothing measurable.
-const int kPollNodes = 300;
+#include "search/results.h"
+#include "search/shared.h"
 
 // Aligned to a cache line, so that searches running on different threads
 // never write to one line.
 class alignas(64) CSearch {
 public:
     // index 0 is the main search, which reports and answers; the others help.
-    CSearch(CPartida& game, int index);
+    CSearch(const CSearchShared& shared, int index);
     CSearch(const CSearch&) = delete;
     CSearch& operator=(const CSearch&) = delete;
 
-    const int index;
-
-    // What a report tells: the iteration's depth and reach, and the score
-    // and variation of a single-line search.
-    struct CResultLine {
-        int depth;
-        int seldepth;
-        int score;
-        CVariation pv;
-    };
-
-    // --- a search, as the game runs it ----------------------------------------
+    // --- a search, as the run drives it ---------------------------------------
     // A new search: not stopped, no nodes yet; sharing says whether other
     // threads search beside this one.
     void Reset(bool sharing);
-    // Iterative deepening on the game's position, within the game's limits;
+    // Iterative deepening on the game's position, within the run's limits;
     // BestMove holds the answer afterwards.
     void Iterate();
     // A helper's iterative deepening on the same position, silent and without
@@ -56,43 +38,36 @@ public:
     // until it is stopped or has completed the depth asked for.
     void Help();
     // Every node returns at once from now on.
-    void RequestStop() { stop = 1; }
+    void RequestStop() { stop_ = 1; }
 
     // --- what it found ------------------------------------------------------
-    s64 Nodes() const { return nodes; }
+    s64 Nodes() const { return nodes_; }
     // Probes of the endgame tables that found the position there.
     s64 TbHits() const { return tbHits_; }
     // The running iteration (one past the last when the search ran out).
-    int IterationDepth() const { return iterationDepth; }
+    int IterationDepth() const { return iterationDepth_; }
     // The answer and the reply it expects; 0 for none.
-    u32 BestMove() const { return bestMove; }
-    u32 PonderMove() const { return ponderMove; }
-    // Before the answer: the result it comes from, if no report has told it
-    // yet (or told it only before a "ponderhit").
-    void ReportUnshownResult();
-    // The last iteration this search completed (depth 0: none yet), which
-    // the answer may come from when several threads search. A helper writes
-    // it while it runs; the main search reads it once the helper has ended.
-    const CResultLine& LastComplete() const { return lastComplete_; }
+    u32 BestMove() const { return bestMove_; }
+    u32 PonderMove() const { return ponderMove_; }
+    // The root's results and their reports (results.h).
+    CRootResults& Results() { return results_; }
+    const CRootResults& Results() const { return results_; }
     // The main search answers with another thread's completed iteration: it
     // becomes the result reported before the answer, and the answer.
-    void Adopt(const CResultLine& result);
-    // The score of the answer so far (of a better move found in an
-    // unfinished iteration, if there is one).
-    int AnswerScore() const { return result_.score; }
-    void ClearKillers() { killers.Clear(); }
+    void Adopt(const CRootResult& result);
+    void ClearKillers() { killers_.Clear(); }
 
-    // --- the pieces of a search, for the game's tests -------------------------
+    // --- the pieces of a search, public for the search suite to drive ---------
     // Board, path and counters for a new search of the game's position.
     void Begin();
     // The path and counters for one iteration of this depth from the root.
     void BeginIteration(int depth);
-    CDiagrama& Board() { return board; }
+    CDiagrama& Board() { return board_; }
     // A node budget from now on (0: none), looked at every kPollNodes
     // nodes as a "go nodes" search past its first iteration looks at it.
     void LimitNodes(s64 budget) {
         nodeLimit_ = budget;
-        polling = budget > 0;
+        polling_ = budget > 0;
     }
     int PVS(int depth, int alpha, int beta, CVariation& pv, bool nullOk);
     // counted: the node was counted already (the node search's horizon
@@ -114,26 +89,20 @@ public:
     int RepetitionCount(u64 key) const;
     // The fifty-move rule: the board's halfmove clock has reached
     // kFiftyMovePlies and the side to move is not mated.
-    bool FiftyMoveDraw() { return board.Reloj50() >= kFiftyMovePlies && !Mated(); }
+    bool FiftyMoveDraw() { return board_.Reloj50() >= kFiftyMovePlies && !Mated(); }
     // The side to move is in check and has no legal move.
     bool Mated();
-    int Ply() const { return ply; }
-    int Seldepth() const { return seldepth; }
-    u64 PathKey(int i) const { return pathKeys[i]; }
-    const CEstadoPrevio& PathStateAt(int i) const { return pathState[i]; }
+    int Ply() const { return ply_; }
+    int Seldepth() const { return seldepth_; }
+    u64 PathKey(int i) const { return pathKeys_[i]; }
+    const CEstadoPrevio& PathStateAt(int i) const { return pathState_[i]; }
 
 private:
-    // One root line of an iteration: its score and variation.
-    struct CLine {
-        int score;
-        CVariation pv;
-    };
-
     // Counts a node; past kPollNodes nodes since the last look, the limits
     // are looked at (stop is set when one of them ends the search).
     void CheckTime() {
-        nodes.Add(1);
-        if (polling && nodes - nodesAtCheck > kPollNodes) PollLimits();
+        nodes_.Add(1);
+        if (polling_ && nodes_ - nodesAtCheck_ > kPollNodes) PollLimits();
     }
     void PollLimits();
     // The endgame tables' outcome of the board's position as a score at
@@ -166,16 +135,14 @@ private:
     // The root's moves left out of this search: not in "searchmoves", or
     // not among those the endgame tables keep.
     bool RootSkips(u32 move) const;
-    // The root's result (a new best move or a finished iteration): reported
-    // from the fifth iteration on, and kept for ReportUnshownResult; a root
-    // without a move keeps its score at depth 0, told only before the answer.
+    // The root's result (a new best move or a finished iteration), or the
+    // lines of a finished iteration: reported from the fifth iteration on,
+    // and kept for the report before the answer; a root without a move
+    // keeps its score at depth 0, told only before the answer.
     void Report(int score, const CVariation& pv);
     void ReportLines();
-    // The result the answer now comes from (lines: the last complete
-    // iteration's lines), told at once from the fifth iteration on.
-    void KeepResult(const CResultLine& result, bool lines);
-    void ShowResult();
-    void PrintLine(const CResultLine& at, int score, const CVariation& pv, int multipv);
+    // Whether a result kept now is told at once.
+    bool TellsNow() const { return iterationDepth_ >= kFirstReportedIteration && !gameOver_; }
     // Weakened play: one of the lines of the last iteration, chosen by score
     // and chance as UCI_Elo asks.
     void ChooseWeakerLine();
@@ -186,15 +153,21 @@ private:
     // evaluation; 0 when there is none.
     u32 ExpectedReply(u32 answer);
 
-    CPartida& game_;
+    const CSearchShared& shared_;
+    // The shared table, which every node reads and writes, taken from shared_
+    // when a search begins: one load nearer (through shared_ the node search
+    // ran 2 to 4 % slower on the bench).
+    CHashTable* hash_;
+    // 0 for the main search, which reports and answers; the others help.
+    const int index_;
 
     // --- counters -----------------------------------------------------------
-    CCounter nodes;            // nodes visited in this search (node search and quiescence)
-    s64 nodesAtCheck;          // nodes when the limits were last looked at
-    int iterationDepth;        // the running iteration
-    int seldepth;              // the longest path reached
-    std::atomic<int> stop;     // 1: every node returns at once; set by the clock or from outside
-    bool polling;              // the main search of a search with a time or node limit
+    CCounter nodes_;           // nodes visited in this search (node search and quiescence)
+    s64 nodesAtCheck_;         // nodes when the limits were last looked at
+    int iterationDepth_;       // the running iteration
+    int seldepth_;             // the longest path reached
+    std::atomic<int> stop_;    // 1: every node returns at once; set by the clock or from outside
+    bool polling_;             // the main search of a search with a time or node limit
     bool sharing_;             // other threads search beside this one
     CCounter tbHits_;          // probes of the endgame tables that hit
     // The most pieces of a position the node search probes the tables with,
@@ -205,15 +178,15 @@ private:
     bool tbRule50_ = true;
 
     // --- the path -------------------------------------------------------------
-    int ply;                     // length of the path
-    u64 pathKeys[kPathSize];     // key of each position on it; 0 is the root
-    u32 pathMoves[kPathSize];    // the move played from each
-    CEstadoPrevio pathState[kPathSize];  // what unmaking a move from it puts back (board/Diagrama.h)
+    int ply_;                      // length of the path
+    u64 pathKeys_[kPathSize];      // key of each position on it; 0 is the root
+    u32 pathMoves_[kPathSize];     // the move played from each
+    CEstadoPrevio pathState_[kPathSize];  // what unmaking a move from it puts back (board/Diagrama.h)
 
-    CDiagrama board;
-    CKillers killers;
-    u32 bestMove;
-    u32 ponderMove;
+    CDiagrama board_;
+    CKillers killers_;
+    u32 bestMove_;
+    u32 ponderMove_;
 
     bool rootFiltered_;      // RootSkips has something to leave out
     bool gameOver_ = false;  // the root has no legal move: mated or stalemated
@@ -222,14 +195,6 @@ private:
     int reportedLines_;      // of which the reports show this many
     u32 rootMove_;           // the move of the last root improvement
     s64 nodeLimit_;          // the node budget of this search, 0: none
-    std::vector<CLine> current_, completed_;  // this iteration's lines, the last complete iteration's
-    // The result the answer comes from: one line, or (resultLines_) the
-    // lines of the last complete iteration; whether a report has told it,
-    // and whether that report came after a "ponderhit".
-    CResultLine result_;
-    bool resultLines_ = false;
-    bool hasResult_ = false;
-    bool resultShown_ = false;
-    bool resultShownAfterPonderHit_ = false;
-    CResultLine lastComplete_ = CResultLine();
+    std::vector<CRootLine> current_, completed_;  // this iteration's lines, the last complete iteration's
+    CRootResults results_;
 };

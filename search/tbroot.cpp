@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "board/bitboard.h"
-#include "search/plies.h"
+#include "search/constants.h"
 #include "search/score.h"
 #include "search/search.h"
 

@@ -3,6 +3,8 @@
 #include <cassert>
 #include <cstdlib>
 
+#include "search/constants.h"
+
 namespace {
 // Every search level keeps a picker and a variation of moves on the stack, some
 // kilobytes a ply, and the sanitizer builds make frames larger still: far
@@ -11,9 +13,6 @@ const size_t kStackBytes = size_t(64) << 20;
 }  // namespace
 
 int VoteResult(const CThreadResult* r, int n) {
-    // Every result votes, the worst too: a margin of zero would give its
-    // thread no say at all.
-    const int kVoteFloor = 20;
     int worst = r[0].score;
     for (int i = 1; i < n; i++)
         if (r[i].score < worst) worst = r[i].score;

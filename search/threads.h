@@ -1,4 +1,4 @@
-// The threads a game searches with. Each runs one search object and sleeps
+// The threads a run of a search uses. Each runs one search object and sleeps
 // between searches; thread 0 runs the main search, the others help it.
 #pragma once
 #include <pthread.h>

@@ -4,7 +4,7 @@
 
 #include "eval/evaluacion.h"
 #include "movegen/jugadas.h"
-#include "search/Ajedrez.h"
+#include "search/search.h"
 
 namespace {
 
@@ -41,52 +41,52 @@ CWeakening WeakPlay(int elo) {
 void CSearch::ChooseWeakerLine() {
     if (completed_.size() < 2) return;
     // Each line's score gets a random bonus up to the spread; the best sum wins.
-    const int spread = WeakPlay(game_.options.uciElo).spread;
+    const int spread = WeakPlay(shared_.options->uciElo).spread;
     size_t chosen = 0;
     int bestSum = 0;
     for (size_t i = 0; i < completed_.size(); i++) {
-        const int sum = completed_[i].score + int(game_.Random() % u32(spread + 1));
+        const int sum = completed_[i].score + int(shared_.hooks->Random() % u32(spread + 1));
         if (i == 0 || sum > bestSum) {
             bestSum = sum;
             chosen = i;
         }
     }
-    bestMove = completed_[chosen].pv.First();
-    ponderMove = completed_[chosen].pv.Second();
+    bestMove_ = completed_[chosen].pv.First();
+    ponderMove_ = completed_[chosen].pv.Second();
 }
 
 void CSearch::NameWeakReply() {
     // At a small node budget the chosen line often ends with its first move.
-    if (bestMove != 0 && ponderMove == 0) ponderMove = ExpectedReply(bestMove);
+    if (bestMove_ != 0 && ponderMove_ == 0) ponderMove_ = ExpectedReply(bestMove_);
 }
 
 u32 CSearch::ExpectedReply(u32 answer) {
-    const CEstadoPrevio atRoot = board.Estado();
-    board.Mueve(CJugada(answer));
+    const CEstadoPrevio atRoot = board_.Estado();
+    board_.Mueve(CJugada(answer));
     u32 data = 0, hashMove = 0;
-    game_.hash.Probe(board.GetHash(), data, hashMove);
+    shared_.hash->Probe(board_.GetHash(), data, hashMove);
     // The table's move when it is a legal reply, else the reply that leaves
     // the answering side the lowest static evaluation.
     CListaJugadas lista;
-    GeneraJugadas(board, lista);
+    GeneraJugadas(board_, lista);
     u32 reply = 0;
     int replyScore = 0;
     for (int i = 0; i < lista.n; i++) {
         const CJugada j(lista.jugadas[i]);
-        if (j.jugada == 0 || !board.EsLegal(j)) continue;
+        if (j.jugada == 0 || !board_.EsLegal(j)) continue;
         if (hashMove != 0 && (j.jugada & kNombreJugada) == (hashMove & kNombreJugada)) {
             reply = j.jugada;
             break;
         }
-        const CEstadoPrevio before = board.Estado();
-        board.Mueve(j);
-        const int score = -Evalua(board);
-        board.DesMueve(j, before);
+        const CEstadoPrevio before = board_.Estado();
+        board_.Mueve(j);
+        const int score = -Evalua(board_);
+        board_.DesMueve(j, before);
         if (reply == 0 || score > replyScore) {
             reply = j.jugada;
             replyScore = score;
         }
     }
-    board.DesMueve(CJugada(answer), atRoot);
+    board_.DesMueve(CJugada(answer), atRoot);
     return reply;
 }

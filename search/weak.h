@@ -3,9 +3,6 @@
 #pragma once
 #include "board/types.h"
 
-// Root lines searched so that chance has some to choose from.
-const int kWeakLines = 4;
-
 struct CWeakening {
     s64 nodes;   // the node budget of a search
     int spread;  // the most chance may add to a line's score, in centipawns

@@ -102,8 +102,8 @@ int ToolBench(CPartida& partida, int argc, char** argv) {
     // No listener: the searches print nothing. A line a position on standard
     // error shows that a deep bench is at work; standard output keeps only
     // the totals, whose last line distributed testing reads.
-    CSearchListener* listener = partida.listener;
-    partida.listener = nullptr;
+    CSearchListener* listener = partida.Listener();
+    partida.SetListener(nullptr);
     s64 total = 0;
     const int count = int(sizeof kPositions / sizeof kPositions[0]);
     auto start = std::chrono::steady_clock::now();
@@ -113,7 +113,7 @@ int ToolBench(CPartida& partida, int argc, char** argv) {
         total += partida.TotalNodes();
     }
     auto end = std::chrono::steady_clock::now();
-    partida.listener = listener;
+    partida.SetListener(listener);
 
     s64 ms = std::chrono::duration_cast<std::chrono::milliseconds>(end - start).count();
     s64 nps = total * 1000 / (ms > 0 ? ms : 1);

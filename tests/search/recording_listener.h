@@ -44,7 +44,7 @@ public:
 
 class GameFixture : public ::testing::Test {
 protected:
-    GameFixture() { partida.listener = &listener; }
+    GameFixture() { partida.SetListener(&listener); }
 
     // As "ucinewgame", "position fen F" would leave it, with no limits set,
     // and the main search's board on the position as a search begins.

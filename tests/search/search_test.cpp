@@ -29,11 +29,11 @@ protected:
     int RootSearch(int depth, CVariation& pv, int alpha = -kInfiniteScore, int beta = kInfiniteScore) {
         search.Begin();
         search.BeginIteration(depth);
-        partida.listener = nullptr;
+        partida.SetListener(nullptr);
         partida.hash.NewSearch();
         pv.Clear();
         int score = search.PVS(depth, alpha, beta, pv, false);
-        partida.listener = &listener;
+        partida.SetListener(&listener);
         return score;
     }
 };
@@ -197,9 +197,9 @@ TEST_F(SearchTest, ReportFields) {
     EXPECT_EQ(pv.substr(0, pv.find(' ')), listener.bestMoves[0]);
 
     // A search without a listener (the bench) reports nothing, and nothing breaks.
-    partida.listener = nullptr;
+    partida.SetListener(nullptr);
     Think(6);
-    partida.listener = &listener;
+    partida.SetListener(&listener);
     EXPECT_TRUE(listener.reports.empty());
 }
 
@@ -421,8 +421,8 @@ TEST_F(SearchTest, StoppedQuiescenceReturnsTheEvaluation) {
 TEST(TwoGames, SearchSideBySide) {
     RecordingListener la, lb;
     CPartida a, b;
-    a.listener = &la;
-    b.listener = &lb;
+    a.SetListener(&la);
+    b.SetListener(&lb);
     for (CPartida* p : {&a, &b}) p->NewGame();
     ASSERT_EQ(b.SetPosition(kBackRankMate), 1);
     CLimits limits;
