@@ -90,7 +90,7 @@ void CDiagrama::TrasladaPieza(int pieza, int color, int desde, int hasta) {
 
 // --- key ----------------------------------------------------------------------
 
-u64 CDiagrama::GetHash() {
+u64 CDiagrama::Clave() {
     if (clave == 0) {
         u64 k = 0;
         for (int s = 0; s < 64; s++)

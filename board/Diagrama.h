@@ -35,7 +35,7 @@ struct CJugadaLigera;
 
 class CDiagrama {
     // Pieces and side to move; 0 = not computed yet. Written only by make,
-    // unmake, LeeFen and GetHash, which keep it in step with the pieces (read
+    // unmake, LeeFen and Clave, which keep it in step with the pieces (read
     // it through ClavePiezas). It stays the first field, so that the board's
     // layout is what the make was measured with.
     u64 clave;
@@ -124,10 +124,10 @@ public:
     void NormalizaEnroques();
 
     // --- key ----------------------------------------------------------------
-    u64 GetHash();
-    // The cached part of the key GetHash adds the rest to; 0 until computed.
+    u64 Clave();
+    // The cached part of the key Clave adds the rest to; 0 until computed.
     u64 ClavePiezas() const { return clave; }
-    // Forgets the cached part: the next GetHash works it out from the pieces.
+    // Forgets the cached part: the next Clave works it out from the pieces.
     void DescartaClave() { clave = 0; }
 
     // --- make and unmake ----------------------------------------------------

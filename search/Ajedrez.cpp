@@ -55,7 +55,7 @@ int CSearch::PVS(int depth, int alphaIn, int betaIn, CVariation& pv, bool nullOk
     // plays only captures and promotions, which start the clock again, so
     // it needs no test of its own). The root is searched whatever its
     // history.
-    const u64 key = board_.GetHash();
+    const u64 key = board_.Clave();
     if (p > 0 && (RepetitionCount(key) >= 1 || FiftyMoveDraw())) return 0;
 
     // Check extension.

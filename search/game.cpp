@@ -28,7 +28,7 @@ void CPartida::NewGame() {
     gameBoard.LeeFen(kFenInicial, 0);
     readyFlag = 1;
     Stop();
-    record.Restart(gameBoard.GetHash());
+    record.Restart(gameBoard.Clave());
 }
 
 int CPartida::SetPosition(const char* text) {
@@ -39,7 +39,7 @@ int CPartida::SetPosition(const char* text) {
         return 0;
     }
     gameBoard.NormalizaEnroques();
-    record.Restart(gameBoard.GetHash());
+    record.Restart(gameBoard.Clave());
     return 1;
 }
 
@@ -48,7 +48,7 @@ int CPartida::PlayMoveText(const char* text) {
     int result = MueveTexto(gameBoard, AliasEnroque(text, gameBoard, alias));
     gameBoard.DescartaClave();
     gameBoard.NormalizaEnroques();
-    record.Add(gameBoard.GetHash());
+    record.Add(gameBoard.Clave());
     return result;
 }
 

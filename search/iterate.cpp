@@ -137,7 +137,7 @@ void CSearch::SearchLines(int depth) {
     CHashTable& hash = *shared_.hash;
     CheckTime();
     if (stop_) return;
-    const u64 key = board_.GetHash();
+    const u64 key = board_.Clave();
     const bool inCheck = board_.EnJaque();
     if (inCheck) depth++;
     u32 data = 0, hashMove = 0;

@@ -11,7 +11,7 @@ int CSearch::Quiesce(int alpha, int beta, bool counted) {
     if (stop_ || ply_ >= kMaxQuiescePly) return Evalua(board_);
     // A node the node search hands over at its horizon is counted there.
     if (!counted) CheckTime();
-    const u64 key = board_.GetHash();
+    const u64 key = board_.Clave();
     const int e = Evalua(board_);
     if (e >= beta) return e;
     int best = e > alpha ? e : alpha;

@@ -64,7 +64,7 @@ u32 CSearch::ExpectedReply(u32 answer) {
     const CEstadoPrevio atRoot = board_.Estado();
     board_.Mueve(CJugada(answer));
     u32 data = 0, hashMove = 0;
-    shared_.hash->Probe(board_.GetHash(), data, hashMove);
+    shared_.hash->Probe(board_.Clave(), data, hashMove);
     // The table's move when it is a legal reply, else the reply that leaves
     // the answering side the lowest static evaluation.
     CListaJugadas lista;

@@ -135,7 +135,7 @@ TEST(EsLegal, KingMovesAndPins) {
 
 TEST(EsLegal, LeavesTheBoardAsItWas) {
     CDiagrama d = Tablero("r3k2r/8/8/3pP3/8/8/8/R3K2R w KQkq d6");
-    d.GetHash();
+    d.Clave();
     const CDiagrama antes = d;
     for (const char* m : {"e5d6", "e1g1", "e1c1", "a1a8", "h1h8", "e1d1"}) {
         d.EsLegal(int(Jugada(d, m)));

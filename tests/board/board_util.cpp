@@ -128,7 +128,7 @@ u32 Jugada(const CDiagrama& d, const char* text) {
 u64 ClaveFresca(const CDiagrama& d) {
     CDiagrama copia = d;
     copia.DescartaClave();
-    copia.GetHash();
+    copia.Clave();
     return copia.ClavePiezas();
 }
 

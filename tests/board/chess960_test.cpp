@@ -96,7 +96,7 @@ TEST(LeeFen960, RightsWithoutTheirRookAreRefused) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.fen);
         CDiagrama d = Tablero960("rk5r/8/8/8/8/8/8/RK5R w HAha - 0 1");
-        d.GetHash();
+        d.Clave();
         const CDiagrama antes = d;
         const char* motivo = nullptr;
         EXPECT_EQ(d.LeeFen(c.fen, 0, &motivo), 0);
@@ -112,7 +112,7 @@ TEST(LeeFen960, RightsWithoutTheirRookAreRefused) {
 
 // Plays the move, checks the board, unmakes it and checks that everything is back.
 void IdaYVuelta(CDiagrama& d, u32 j) {
-    d.GetHash();
+    d.Clave();
     const CDiagrama antes = d;
     const CEstadoPrevio estado = d.Estado();
     d.Mueve(j);
@@ -174,7 +174,7 @@ TEST(Mueve960, RandomGamesUnwindToTheStart) {
     int enroques = 0;
     for (const char* fen : inicios) {
         CDiagrama inicio = Tablero960(fen);
-        inicio.GetHash();
+        inicio.Clave();
         for (int game = 0; game < 60; game++) ASSERT_TRUE(RandomGameUnwinds(inicio, rng, 120, true, &enroques)) << fen;
     }
     EXPECT_GT(enroques, 100);
@@ -199,7 +199,7 @@ TEST(Mueve960, PerftAgreesWithStockfish) {
     };
     for (const auto& c : casos) {
         CDiagrama d = Tablero960(c.fen);
-        d.GetHash();
+        d.Clave();
         const CDiagrama antes = d;
         EXPECT_EQ(Perft(d, c.depth), c.nodes) << c.fen;
         EXPECT_TRUE(MismaPosicion(d, antes));

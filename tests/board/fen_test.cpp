@@ -54,7 +54,7 @@ TEST(Diagrama, SquareQueries) {
 // leaves the board byte for byte as a new one.
 TEST(Diagrama, PosicionInicialResetsEveryField) {
     CDiagrama d = Tablero("r3k2r/8/8/3pP3/8/8/8/R3K2R b KQkq d6");
-    d.GetHash();
+    d.Clave();
     d.PosicionInicial();
     const CDiagrama nuevo;
     EXPECT_EQ(memcmp(static_cast<const void*>(&d), static_cast<const void*>(&nuevo), sizeof d), 0);
@@ -276,14 +276,14 @@ TEST(NormalizaEnroques, GivesTheWordOfTheFenRoundTrip) {
     };
     for (const auto& c : kCasos) {
         CDiagrama d = Tablero(c.fen);
-        d.GetHash();  // make keeps a key in step only once there is one
+        d.Clave();  // make keeps a key in step only once there is one
         for (const char* m : c.jugadas) d.Mueve(Jugada(d, m));
         d.NormalizaEnroques();
         EXPECT_EQ(d.enroques, c.palabra) << c.fen;
         CDiagrama leido;
         ASSERT_EQ(leido.LeeFen(Fen(d).c_str()), 1) << c.fen;
         EXPECT_EQ(leido.enroques, d.enroques) << c.fen;
-        EXPECT_EQ(leido.GetHash(), d.GetHash()) << c.fen;
+        EXPECT_EQ(leido.Clave(), d.Clave()) << c.fen;
         EXPECT_TRUE(Coherente(d)) << c.fen;
     }
 }
@@ -362,7 +362,7 @@ TEST(LeeFen, BadTextsAreRefused) {
     for (const Caso& caso : casos) {
         for (int espejo = 0; espejo < 2; espejo++) {
             CDiagrama d = Tablero("r3k2r/8/8/3pP3/8/8/8/R3K2R w KQkq d6");
-            d.GetHash();
+            d.Clave();
             const CDiagrama before = d;
             const char* why = nullptr;
             EXPECT_EQ(d.LeeFen(caso.fen, espejo, &why), 0) << caso.fen;
@@ -426,7 +426,7 @@ TEST(LeeFen, RandomTextsLeaveAConsistentBoard) {
         if (LeeAjustado(d, text, int(next() & 1))) {
             taken++;
             ASSERT_TRUE(Coherente(d)) << text;
-            d.GetHash();
+            d.Clave();
         } else {
             ASSERT_TRUE(MismaPosicion(d, CDiagrama())) << text;
         }
@@ -476,10 +476,10 @@ TEST(LeeFen, EveryPrefixIsReadWithinItsEnd) {
 
 // --- the key ------------------------------------------------------------------
 
-TEST(GetHash, ComputesTheKeyOnce) {
+TEST(PositionKey, ComputesTheKeyOnce) {
     CDiagrama d;
     EXPECT_EQ(d.ClavePiezas(), 0u);
-    const u64 k = d.GetHash();
+    const u64 k = d.Clave();
     EXPECT_NE(d.ClavePiezas(), 0u);
     u64 expect = ClaveTurno(blanco);
     for (int s = 0; s < 64; s++)
@@ -487,26 +487,26 @@ TEST(GetHash, ComputesTheKeyOnce) {
     EXPECT_EQ(d.ClavePiezas(), expect);
     EXPECT_EQ(k, expect ^ ClaveAlPaso(0) ^ ClaveEnroque(0) ^ (d.ocupadas[blanco] | d.ocupadas[negro]));
     d.casillas[0] = 0;  // no recomputation while clave is set
-    EXPECT_EQ(d.GetHash(), k);
+    EXPECT_EQ(d.Clave(), k);
     d.DescartaClave();  // until it is forgotten
-    EXPECT_EQ(d.GetHash(), k ^ ClavePieza(0, torre, blanco));
+    EXPECT_EQ(d.Clave(), k ^ ClavePieza(0, torre, blanco));
 }
 
-TEST(GetHash, TheConstantsAreTheFixedTable) {
+TEST(PositionKey, TheConstantsAreTheFixedTable) {
     EXPECT_EQ(hashRandom[0], 0x5D6B7D5E4C7B3C27ULL);
     EXPECT_EQ(hashRandom[1], 0x4E19575811233958ULL);
     EXPECT_EQ(hashRandom[2], 0x3A6965033956455AULL);
     for (int i = 0; i < 1500; i++) EXPECT_EQ(hashRandom[i] & 0x8080808080808080ULL, 0u) << i;
 }
 
-TEST(GetHash, EnPassantAndCastlingChangeTheKey) {
+TEST(PositionKey, EnPassantAndCastlingChangeTheKey) {
     CDiagrama a = Tablero("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3");
     CDiagrama b = Tablero("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq -");
     CDiagrama c = Tablero("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b Qkq -");
     CDiagrama w = Tablero("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR w KQkq -");
-    EXPECT_NE(a.GetHash(), b.GetHash());
-    EXPECT_NE(b.GetHash(), c.GetHash());
-    EXPECT_NE(b.GetHash(), w.GetHash());
+    EXPECT_NE(a.Clave(), b.Clave());
+    EXPECT_NE(b.Clave(), c.Clave());
+    EXPECT_NE(b.Clave(), w.Clave());
     EXPECT_EQ(a.ClavePiezas(), b.ClavePiezas());
     EXPECT_NE(w.ClavePiezas(), b.ClavePiezas());
 }

@@ -14,7 +14,7 @@ namespace {
 
 // Plays the move, checks the board, unmakes it and checks that everything is back.
 void Ida_y_vuelta(CDiagrama& d, u32 j) {
-    d.GetHash();
+    d.Clave();
     const CDiagrama antes = d;
     const CEstadoPrevio estado = d.Estado();
     EXPECT_EQ(d.Mueve(j), 1);
@@ -118,7 +118,7 @@ TEST(Mueve, EnPassantDetails) {
 
 TEST(Mueve, TheKeyIsFreshAfterEveryMove) {
     CDiagrama d;
-    d.GetHash();
+    d.Clave();
     const char* partida[] = {"e2e4", "d7d5", "e4d5", "g8f6", "f1b5", "c7c6", "d5c6", "d8d2", "b1d2", "b7c6"};
     for (const char* m : partida) {
         d.Mueve(Jugada(d, m));
@@ -129,15 +129,15 @@ TEST(Mueve, TheKeyIsFreshAfterEveryMove) {
 
 TEST(Mueve, TranspositionsShareTheKey) {
     CDiagrama a, b;
-    a.GetHash(), b.GetHash();
+    a.Clave(), b.Clave();
     for (const char* m : {"g1f3", "g8f6", "b1c3", "b8c6"}) a.Mueve(Jugada(a, m));
     for (const char* m : {"b1c3", "b8c6", "g1f3", "g8f6"}) b.Mueve(Jugada(b, m));
-    EXPECT_EQ(a.GetHash(), b.GetHash());
+    EXPECT_EQ(a.Clave(), b.Clave());
 }
 
 TEST(MueveNulo, TwiceRestoresSideAndKey) {
     CDiagrama d = Tablero("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3");
-    d.GetHash();
+    d.Clave();
     const CDiagrama antes = d;
     d.MueveNulo();
     EXPECT_EQ(d.ColorJuegan, blanco);
@@ -159,7 +159,7 @@ TEST(Mueve, RandomGamesUnwindToTheStart) {
     std::mt19937 rng(99);
     for (const char* fen : inicios) {
         CDiagrama inicio = Tablero(fen);
-        inicio.GetHash();
+        inicio.Clave();
         for (int game = 0; game < 60; game++) ASSERT_TRUE(RandomGameUnwinds(inicio, rng, 120, false, nullptr)) << fen;
     }
 }
@@ -182,7 +182,7 @@ TEST(Mueve, PerftAgreesWithStandardChess) {
     };
     for (const P& p : casos) {
         CDiagrama d = Tablero(p.fen);
-        d.GetHash();
+        d.Clave();
         const CDiagrama antes = d;
         const long n = Perft(d, p.depth);
         EXPECT_EQ(n, p.nodes) << p.fen;
@@ -252,9 +252,9 @@ TEST_F(Comprobaciones, DesMueveAndGetHash) {
     EXPECT_DEATH(
         {
             d.en_pasant = 70;
-            d.GetHash();
+            d.Clave();
         },
-        "Diagrama.*u64 CDiagrama::GetHash\\(\\).*en_pasant < 64");
+        "Diagrama.*u64 CDiagrama::Clave\\(\\).*en_pasant < 64");
     EXPECT_DEATH(
         {
             d.Mueve(HazJugada(12, 28, peon));

@@ -79,7 +79,7 @@ TEST(Reloj50, CountedByTheMakeAndPutBackByTheUnmake) {
     for (const auto& c : casos) {
         CDiagrama d = c.ajedrez960 ? Tablero960(c.fen) : Tablero(c.fen);
         ASSERT_EQ(d.Reloj50(), 41) << c.fen;
-        d.GetHash();
+        d.Clave();
         const CDiagrama antes = d;
         const CEstadoPrevio estado = d.Estado();
         const u32 j = Jugada(d, c.jugada);

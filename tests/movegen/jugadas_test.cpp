@@ -54,7 +54,7 @@ TEST(MueveTexto, RefusesWhatNamesNoMove) {
     for (const char* t : textos) {
         SCOPED_TRACE(t);
         CDiagrama d;
-        d.GetHash();
+        d.Clave();
         const CDiagrama antes = d;
         // A text exactly as long as it is, so that a read past its end shows
         // under the address sanitizer.

@@ -86,7 +86,7 @@ public:
         memset(ultimas_, 0, sizeof ultimas_);
         memset(killers_, 0, sizeof killers_);
         memset(visitas_, 0, sizeof visitas_);
-        d.GetHash();
+        d.Clave();
         CDiagrama antes;
         memcpy(static_cast<void*>(&antes), &d, sizeof d);
         const u64 total = profundidad == 0 ? 1 : Nodo(profundidad, 0);

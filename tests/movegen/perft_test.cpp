@@ -47,11 +47,11 @@ TEST(Perft, CountingPathAgreesWithMakingEveryListedMove) {
         SCOPED_TRACE(fen);
         CDiagrama d;
         ASSERT_TRUE(Lee(d, fen));
-        const u64 clave = d.GetHash();
+        const u64 clave = d.Clave();
         const std::string antes = Fen(d);
         for (int p = 1; p <= 3; p++) EXPECT_EQ(Perft(d, p), PerftLlano(d, p)) << "depth " << p;
         EXPECT_EQ(Fen(d), antes);
-        EXPECT_EQ(d.GetHash(), clave);
+        EXPECT_EQ(d.Clave(), clave);
     }
 }
 

@@ -60,7 +60,7 @@ TEST_F(PositionRecord, StartposWithMovesRecordsEveryKey) {
               "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 ");
     partida.MainSearch().Begin();
     EXPECT_EQ(Fen(partida.MainSearch().Board()), Fen(partida.gameBoard));
-    EXPECT_EQ(gameKeys[2], partida.gameBoard.GetHash());
+    EXPECT_EQ(gameKeys[2], partida.gameBoard.Clave());
     EXPECT_NE(gameKeys[0], gameKeys[1]);
     EXPECT_NE(gameKeys[1], gameKeys[2]);
 

@@ -21,7 +21,7 @@ protected:
     u64 RoundTripKey() {
         CDiagrama b;
         EXPECT_EQ(b.LeeFen(Fen(partida.gameBoard).c_str(), 0), 1);
-        return b.GetHash();
+        return b.Clave();
     }
 
     CPartida partida;
@@ -45,7 +45,7 @@ TEST_F(GameTest, MovesExtendTheKeyRecord) {
     EXPECT_EQ(record.keys[0], start);
     EXPECT_NE(record.keys[1], start);
     EXPECT_NE(record.keys[2], record.keys[1]);
-    EXPECT_EQ(record.keys[2], partida.gameBoard.GetHash());
+    EXPECT_EQ(record.keys[2], partida.gameBoard.Clave());
     // A word naming no move is refused, and the unchanged key is recorded again.
     EXPECT_EQ(partida.PlayMoveText("e2e4"), -1);
     EXPECT_EQ(partida.PlayMoveText(""), -1);
@@ -101,7 +101,7 @@ TEST_F(GameTest, Chess960CastlingAndKeys) {
             CDiagrama b;
             b.ajedrez960 = true;
             ASSERT_EQ(b.LeeFen(Fen(partida.gameBoard).c_str(), 0), 1);
-            EXPECT_EQ(record.keys[record.count], b.GetHash()) << m;
+            EXPECT_EQ(record.keys[record.count], b.Clave()) << m;
         }
         EXPECT_EQ(Fen(partida.gameBoard), c.after);
     }
@@ -192,7 +192,7 @@ TEST_F(GameTest, LongGamesKeepTheLastKeys) {
     const char* shuffle[4] = {"g1f3", "g8f6", "f3g1", "f6g8"};
     for (int i = 0; i < 1100; i++) ASSERT_EQ(partida.PlayMoveText(shuffle[i % 4]), 0);
     EXPECT_EQ(record.count, kGameKeys - 1);
-    EXPECT_EQ(record.keys[record.count], partida.gameBoard.GetHash());
+    EXPECT_EQ(record.keys[record.count], partida.gameBoard.Clave());
     // 1100 moves is a multiple of the four-move cycle: back at the start.
     EXPECT_EQ(Fen(partida.gameBoard), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - ");
     for (int i = 0; i + 4 < kGameKeys; i++) ASSERT_EQ(record.keys[i], record.keys[i + 4]) << i;
@@ -233,18 +233,18 @@ TEST_F(GameTest, UnmakeRestoresCastlingAndEnPassant) {
         ASSERT_EQ(partida.SetPosition(c.fen), 1);
         search.Begin();
         CDiagrama& b = search.Board();
-        const u64 key = b.GetHash();
+        const u64 key = b.Clave();
         const int enroques = b.enroques, en_pasant = b.en_pasant, clock = b.Reloj50();
         const std::string fen = Fen(b);
         search.Push(key);
         search.MakeMove(c.move);
-        EXPECT_NE(b.GetHash(), key);
+        EXPECT_NE(b.Clave(), key);
         search.UnmakeMove();
         search.Pop();
         EXPECT_EQ(b.enroques, enroques) << c.fen;
         EXPECT_EQ(b.en_pasant, en_pasant) << c.fen;
         EXPECT_EQ(b.Reloj50(), clock) << c.fen;
-        EXPECT_EQ(b.GetHash(), key) << c.fen;
+        EXPECT_EQ(b.Clave(), key) << c.fen;
         EXPECT_EQ(Fen(b), fen) << c.fen;
     }
 }

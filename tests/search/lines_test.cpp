@@ -136,7 +136,7 @@ TEST_F(LinesTest, TheTableKeepsTheBestLinesMoveAtTheRoot) {
         CDiagrama board;
         ASSERT_EQ(board.LeeFen(fen), 1);
         u32 data = 0, move = 0;
-        partida.hash.Probe(board.GetHash(), data, move);
+        partida.hash.Probe(board.Clave(), data, move);
         EXPECT_EQ(MoveText(move), listener.bestMoves[0]) << fen;
     }
 }

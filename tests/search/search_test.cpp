@@ -66,7 +66,7 @@ TEST_F(SearchTest, CheckmateAndStalemate) {
     EXPECT_EQ(RootSearch(3, pv), 1 - 30000);
     EXPECT_EQ(pv.length, 0);
     u32 data = 0, move = 0;
-    partida.hash.Probe(search.Board().GetHash(), data, move);
+    partida.hash.Probe(search.Board().Clave(), data, move);
     EXPECT_NE(data, 0u) << "a mate score is stored";
 
     Prepare(kStalemate);
@@ -75,7 +75,7 @@ TEST_F(SearchTest, CheckmateAndStalemate) {
     // The entry the search reserved carries no generation, so finding it again
     // voids it; a stored result would come back as stored.
     data = 1;
-    partida.hash.Probe(search.Board().GetHash(), data, move);
+    partida.hash.Probe(search.Board().Clave(), data, move);
     EXPECT_EQ(data, kHashVoided) << "a stalemate is not stored";
 
     // Without a legal move the answer is the null move, told once, at depth
@@ -277,7 +277,7 @@ TEST_F(SearchTest, NodeBudgetEndsTheSearch) {
 
 TEST_F(SearchTest, RepetitionIsADrawBeforeAnyMove) {
     Prepare("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
-    const u64 key = search.Board().GetHash();
+    const u64 key = search.Board().Clave();
     partida.record.keys[0] = key;
     partida.record.keys[1] = key + 1;
     partida.record.count = 1;
@@ -350,7 +350,7 @@ TEST_F(SearchTest, TableBoundCutsOnlyNullWindows) {
     Prepare("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
     CVariation pv;
     partida.hash.NewSearch();
-    const u64 key = search.Board().GetHash();
+    const u64 key = search.Board().Clave();
     // Stored in this very search, so RootSearch must not start a new one;
     // an iteration deeper than any search here reports nothing.
     auto rootSearch = [&](int depth, int alpha, int beta) {
@@ -387,7 +387,7 @@ TEST_F(SearchTest, AStoppedNullMoveStoresNothing) {
         const int value = search.PVS(kDepth, 20, 21, pv, true);
         EXPECT_EQ(search.Nodes() < 2 * kPollNodes, stopped);
         u32 data = 0, move = 0;
-        partida.hash.Probe(search.Board().GetHash(), data, move);
+        partida.hash.Probe(search.Board().Clave(), data, move);
         if (stopped) {
             EXPECT_EQ(value, 20) << "the window's low side, as every stopped node returns";
             EXPECT_EQ(data, kHashVoided) << "only the entry reserved on entry, never written";

@@ -190,7 +190,7 @@ TEST_F(TablesTest, ANodeTakesTheTablesOutcomeAsABound) {
         if (c.bound == 0) continue;
         EXPECT_GE(search.TbHits(), 1) << c.name;
         u32 data = 0, move = 0;
-        partida.hash.Probe(search.Board().GetHash(), data, move);
+        partida.hash.Probe(search.Board().Clave(), data, move);
         EXPECT_EQ(HashBound(data), c.bound) << c.name;
         EXPECT_EQ(HashScore(data), score) << c.name;
         EXPECT_GT(HashDepth(data), kDepth) << c.name << ": deeper than searched, as it holds at any depth";
