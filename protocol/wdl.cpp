@@ -8,17 +8,19 @@
 namespace {
 
 // The model, fitted by scripts/wdl-fit.py to the games of
-// scripts/wdl-games.sh (seed 778715883, 10+0.1, the build of c6e039a,
-// whose evaluation this is): 979 games against itself and 883 against
-// eight peers, four fifths of them in the fit and a fifth held out to
-// measure it (the README's "Win, draw and loss odds"). The win chance is
-// 1 / (1 + exp(-(s - a) / b)) at score s, where a, the score of even odds
-// between a win and a draw, and b, how fast the odds turn, are cubics in
-// x = clamp(material, kWdlMinMaterial, kFullMaterial) / kFullMaterial; the
-// loss chance is the win chance at -s and the draw chance the rest.
+// scripts/wdl-games.sh at 10+0.1: 979 games against itself and 883 against
+// eight peers played by the build of c6e039a (seed 778715883), and 1117 more
+// against itself by the build of 90a2be3 (seeds 20270103 and 20270104),
+// both with this evaluation; four fifths of the games in the fit and a fifth
+// held out to measure it (the README's "Win, draw and loss odds"). The win
+// chance is 1 / (1 + exp(-(s - a) / b)) at score s, where a, the score of
+// even odds between a win and a draw, and b, how fast the odds turn, are
+// cubics in x = clamp(material, kWdlMinMaterial, kFullMaterial) /
+// kFullMaterial; the loss chance is the win chance at -s and the draw chance
+// the rest.
 const int kWdlMinMaterial = 10;
-const double kWdlA[] = {531.5564, -2144.2990, 3057.5161, -1413.1731};
-const double kWdlB[] = {147.4274, -180.6212, 134.0616, -3.2834};
+const double kWdlA[] = {505.8361, -1939.7932, 2692.9557, -1216.4112};
+const double kWdlB[] = {129.1566, -119.7184, 2.7702, 84.3886};
 
 const int kFullMaterial = 78;
 // Beyond this the odds are 1000 per mille to the nearest unit anyway; the
