@@ -5,6 +5,7 @@
 
 #include "board/bitboard.h"
 #include "board/psq.h"
+#include "campo_distinto.h"
 #include "reference_movegen.h"
 
 namespace {
@@ -31,31 +32,10 @@ public:
 
 }  // namespace
 
-#define VK_CAMPO(f) \
-    if (a.f != b.f) return ::testing::AssertionFailure() << #f << ": " << a.f << " vs " << b.f;
-
 ::testing::AssertionResult MismaPosicion(const CDiagrama& a, const CDiagrama& b) {
-    VK_CAMPO(ClavePiezas())
-    VK_CAMPO(ColorJuegan)
-    for (int c = 0; c < 2; c++) {
-        VK_CAMPO(ocupadas[c])
-        VK_CAMPO(PosReyes[c])
-        for (int k = 0; k < 8; k++) VK_CAMPO(piezas[k][c])
-    }
-    for (int s = 0; s < 64; s++) VK_CAMPO(casillas[s])
-    VK_CAMPO(enroques)
-    VK_CAMPO(en_pasant)
-    VK_CAMPO(Reloj50())
-    VK_CAMPO(pstApertura)
-    VK_CAMPO(pstFinal)
-    for (int i = 0; i < 16; i++) VK_CAMPO(numPiezas[i])
-    VK_CAMPO(firmaMaterial)
-    VK_CAMPO(ajedrez960)
-    for (int c = 0; c < 2; c++)
-        for (int lado = 0; lado < 2; lado++) VK_CAMPO(TorreEnroque(c, lado))
-    for (int s = 0; s < 64; s++)
-        if (a.BitTorre(s) != b.BitTorre(s)) return ::testing::AssertionFailure() << "bitTorre[" << s << "]";
-    return ::testing::AssertionSuccess();
+    const std::string campo = CampoDistinto(a, b);
+    if (campo.empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << campo;
 }
 
 ::testing::AssertionResult Coherente(const CDiagrama& d) {

@@ -32,6 +32,7 @@
 #include "board/zobrist.h"
 #include "movegen/Sort.h"
 #include "tests/movegen/sort_abierto.h"
+#include "tests/board/campo_distinto.h"
 #include "tests/board/texto.h"
 
 // The board sums whatever the piece-square table holds, and outside the
@@ -102,35 +103,6 @@ public:
     int muestraHojas = 1;
     std::string fallo;
     CCoberturaBusqueda cobertura;
-
-    // The first field in which two boards differ, empty when none does.
-    static std::string CampoDistinto(const CDiagrama& a, const CDiagrama& b) {
-        if (memcmp(&a, &b, sizeof a) == 0) return std::string();
-#define VK_DISTINTO(f) \
-    if (a.f != b.f) return #f " (" + std::to_string(a.f) + " against " + std::to_string(b.f) + ")";
-        VK_DISTINTO(ClavePiezas())
-        VK_DISTINTO(ColorJuegan)
-        for (int c = 0; c < 2; c++) {
-            VK_DISTINTO(ocupadas[c])
-            VK_DISTINTO(PosReyes[c])
-            for (int k = 0; k < 8; k++) VK_DISTINTO(piezas[k][c])
-        }
-        for (int s = 0; s < 64; s++) VK_DISTINTO(casillas[s])
-        VK_DISTINTO(enroques)
-        VK_DISTINTO(en_pasant)
-        VK_DISTINTO(Reloj50())
-        VK_DISTINTO(pstApertura)
-        VK_DISTINTO(pstFinal)
-        for (int i = 0; i < 16; i++) VK_DISTINTO(numPiezas[i])
-        VK_DISTINTO(firmaMaterial)
-        VK_DISTINTO(ajedrez960)
-        for (int c = 0; c < 2; c++)
-            for (int lado = 0; lado < 2; lado++) VK_DISTINTO(TorreEnroque(c, lado))
-        for (int s = 0; s < 64; s++) VK_DISTINTO(BitTorre(s))
-#undef VK_DISTINTO
-        // Only padding between the fields differs.
-        return std::string();
-    }
 
 private:
     static const int kMaxPly = 32;
