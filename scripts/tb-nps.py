@@ -9,7 +9,8 @@ with SyzygyPath=TABLES and without it, the two in turn, N rounds (default
 each position's median ratio (with tables / without) and tbhits, and each
 set's median ratio. The endings (5 to 7 pieces, random placements of
 common material) reach the 3-4-piece tables only by captures; the middle
-game positions are the bench's first eighteen, which no table touches.
+game positions are the bench's eighteen after the start position, read
+from the engine's bench, which no table touches.
 """
 import argparse
 import statistics
@@ -38,26 +39,16 @@ ENDINGS = [
     "N7/k1p5/8/8/8/K1b5/1R6/8 w - - 0 1",  # KRNvKBP
 ]
 
-MIDDLE = [
-    "rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR w KQkq c6 0 2",
-    "r1bqkbnr/pppp1ppp/2n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 3 3",
-    "rnbqkb1r/ppp2ppp/4pn2/3p4/2PP4/2N5/PP2PPPP/R1BQKBNR w KQkq - 2 4",
-    "rnbq1rk1/ppp1ppbp/3p1np1/8/2PPP3/2N2N2/PP2BPPP/R1BQK2R b KQ - 1 6",
-    "r1bqk1nr/pppp1ppp/2n5/2b1p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4",
-    "rnbqkbnr/ppp1p1pp/8/3pPp2/8/8/PPPP1PPP/RNBQKBNR w KQkq f6 0 3",
-    "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
-    "r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - - 0 10",
-    "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8",
-    "r2q1rk1/pP1p2pp/Q4n2/bbp1p3/Np6/1B3NBn/pPPP1PPP/R3K2R b KQ - 0 1",
-    "r1b2rk1/2q1bppp/p2p1n2/np2p3/3PP3/5N1P/PPBN1PP1/R1BQR1K1 w - - 0 13",
-    "3r1rk1/pp3ppp/2n1bq2/2b1p3/4P3/2NB1N2/PPQ2PPP/R4RK1 w - - 0 14",
-    "r1bqr1k1/pp1n1pbp/2pp1np1/4p3/2PPP3/2N1BP2/PP1QN1PP/R3KB1R w KQ - 0 10",
-    "2kr3r/ppp2ppp/2n1bn2/2b1p3/4P3/2N1BN2/PPP1BPPP/2KR3R w - - 0 11",
-    "r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq - 4 4",
-    "r1b1k2r/ppppqppp/2n5/2b1P3/2B5/2N2N2/PPP2nPP/R1BQK2R w KQkq - 0 8",
-    "2r2rk1/1b2qppp/p3pn2/1p6/3N4/P1B1P3/1P2QPPP/2RR2K1 b - - 0 20",
-    "r2qk2r/pb1nbppp/1pp1pn2/3p4/2PP4/1PN1PN2/PB2BPPP/R2QK2R w KQkq - 2 9",
-]
+# The bench's middle games: its positions after the start, up to the first
+# endgame. Read from the engine's own bench, which names each position on
+# standard error, so that the set cannot drift from the bench's.
+BENCH_MIDDLE = range(2, 20)
+
+
+def bench_middle_games(engine):
+    err = subprocess.run([engine, "bench", "1"], capture_output=True, text=True, timeout=120).stderr
+    fens = [l.split(": ", 1)[1] for l in err.splitlines() if l.startswith("Position ")]
+    return [fens[i - 1] for i in BENCH_MIDDLE]
 
 
 def search(engine, fen, movetime, tables):
@@ -78,7 +69,7 @@ def main():
     p.add_argument("--rounds", type=int, default=3)
     p.add_argument("--set", choices=["endings", "middle", "all"], default="all")
     a = p.parse_args()
-    sets = {"endings": ENDINGS, "middle": MIDDLE}
+    sets = {"endings": ENDINGS, "middle": bench_middle_games(a.engine)}
     for name in (["endings", "middle"] if a.set == "all" else [a.set]):
         ratios = []
         for fen in sets[name]:
